@@ -1,0 +1,87 @@
+#include "core/TextOps.h"
+
+#include "core/QuoteMarker.h"
+
+#include <QLocale>
+
+QString ReplaceAll(const QString& search, const QString& text, const QString& replacement)
+{
+    if (search.isEmpty())
+        return text;
+    qsizetype found = text.indexOf(search, 0, Qt::CaseSensitive);
+    if (found < 0)
+        return text;
+
+    // One pass: each match is copied once and the search resumes after it.
+    QString result;
+    result.reserve(text.size());
+    qsizetype from = 0;
+    while (found >= 0) {
+        result.append(QStringView(text).mid(from, found - from));
+        result.append(replacement);
+        from = found + search.size();
+        found = text.indexOf(search, from, Qt::CaseSensitive);
+    }
+    result.append(QStringView(text).mid(from));
+    return result;
+}
+
+QString ValueAfter(const QString& key, const QString& text)
+{
+    if (key.isEmpty())
+        return {};
+    const qsizetype found = text.indexOf(key, 0, Qt::CaseSensitive);
+    if (found < 0)
+        return {};
+    const qsizetype start = found + key.size() + 1;
+    if (start >= text.size())
+        return {};
+    return text.mid(start, 9);
+}
+
+QString ExtractUpTo(const QString& text, const QString& search, const QString& terminator)
+{
+    const QString end = terminator.isEmpty() ? QStringLiteral(">") : terminator;
+    if (search.isEmpty())
+        return {};
+    const qsizetype found = text.indexOf(search, 0, Qt::CaseSensitive);
+    if (found < 0)
+        return {};
+    const qsizetype close = text.indexOf(end, found, Qt::CaseSensitive);
+    if (close < 0)
+        return text.mid(found);
+    return text.mid(found, close + end.size() - found);
+}
+
+QString WrapSelection(const QString& kind, const QString& selection, const QString& extra)
+{
+    if (kind == u"BR")
+        return QStringLiteral("<BR>");
+    if (kind == u"HR")
+        return QStringLiteral("<HR>");
+    if (kind == u"P")
+        return selection.isEmpty() ? QStringLiteral("<P>") : QStringLiteral("<P>") + selection + QStringLiteral("</P>");
+    if (kind == u"mailto")
+        return QuoteMarker::Resolve(QStringLiteral("<A HREF=%mailto:") + extra + QStringLiteral("%>") + selection + QStringLiteral("</A>"));
+    if (kind == u"&quot;")
+        return QStringLiteral("&quot;") + selection + QStringLiteral("&quot;");
+    if (kind == u"Paragrafo")
+        return QStringLiteral("<P") + extra + QStringLiteral(">") + selection + QStringLiteral("</P>");
+    if (kind == u"QuotItalic")
+        return QStringLiteral("&quot;<I>") + selection + QStringLiteral("</I>&quot;");
+    if (kind == u"font")
+        return extra + selection + QStringLiteral("</FONT>");
+    return QStringLiteral("<") + kind + QStringLiteral(">") + selection + QStringLiteral("</") + kind + QStringLiteral(">");
+}
+
+QString NomeBreveFile(const QString& path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    return path.mid(cut + 1);
+}
+
+QString ChangeCase(const QString& text, int mode)
+{
+    const QLocale locale;
+    return mode == 0 ? locale.toUpper(text) : locale.toLower(text);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// The shared text operations every command and dialog builds on. All of them are plain
+// functions, exact and case-sensitive, and linear in the length of the text.
+
+// Every occurrence of `search` in `text` replaced by `replacement`; the replacement is never
+// searched again and occurrences do not overlap. An empty search text matches nothing.
+QString ReplaceAll(const QString& search, const QString& text, const QString& replacement);
+
+// The nine characters that begin one character after the first occurrence of `key`
+// (the character right after the key, usually "=", is skipped); "" when the key is missing.
+QString ValueAfter(const QString& key, const QString& text);
+
+// From the first occurrence of `search` up to and including the first `terminator` at or after
+// it (">" when the terminator is empty); the rest of the text when no terminator follows;
+// "" when `search` is missing.
+QString ExtractUpTo(const QString& text, const QString& search, const QString& terminator);
+
+// The selection wrapped in the markup of `kind` ("B", "BR", "P", "mailto", "font"...).
+QString WrapSelection(const QString& kind, const QString& selection, const QString& extra);
+
+// The file name of a path: what follows its last "\" or "/".
+QString NomeBreveFile(const QString& path);
+
+// Mode 0: upper case, mode 1: lower case, by the user's locale.
+QString ChangeCase(const QString& text, int mode);

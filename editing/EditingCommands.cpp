@@ -1,0 +1,7 @@
+#include "editing/EditingCommands.h"
+
+#include "app/EditorFrm.h"
+
+void installEditingCommands(EditorFrm&)
+{
+}

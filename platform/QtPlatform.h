@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QPointer>
+
+class QTextBrowser;
+
+// The real platform layer on Qt.
+class QtPlatform final : public Platform {
+public:
+    Answer messageBox(QWidget* parent, const QString& title, const QString& text, Icon icon,
+                      Buttons buttons) override;
+    std::optional<QString> inputBox(QWidget* parent, const QString& prompt, const QString& title,
+                                    const QString& defaultText) override;
+    QString openFileName(QWidget* parent, const FileRequest& request) override;
+    QString saveFileName(QWidget* parent, const FileRequest& request) override;
+    int runDialog(QDialog& dialog) override;
+    void popupMenu(QMenu& menu, const QPoint& globalPos) override;
+    int startProgram(const QString& program, const QStringList& arguments) override;
+    bool openUrl(const QString& url) override;
+    LockKeys lockKeys() override;
+    QStringList scalableFontFamilies() override;
+    std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
+    void showHelp(QWidget* parent, const QString& topic) override;
+
+private:
+    QPointer<QTextBrowser> helpWindow_;
+};

@@ -1,0 +1,7 @@
+#include "style/StyleCommands.h"
+
+#include "app/EditorFrm.h"
+
+void installStyleCommands(EditorFrm&)
+{
+}

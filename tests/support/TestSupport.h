@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/Commands.h"
+#include "app/EditorFrm.h"
+#include "app/EditorText.h"
+#include "core/Settings.h"
+#include "platform/ScriptedPlatform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A main window on the scripted platform, with its settings file in a temporary folder.
+class EditorFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        Settings::setFolderOverride(dir.path());
+    }
+    void TearDown() override
+    {
+        frm.reset();
+        Settings::setFolderOverride({});
+    }
+
+    // Writes Editor.ini before the window starts.
+    void writeSettings(const QByteArray& bytes)
+    {
+        QFile f(dir.filePath(QStringLiteral("Editor.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    EditorFrm& start(const QStringList& arguments = {})
+    {
+        frm = std::make_unique<EditorFrm>(platform, arguments);
+        frm->resize(800, 600);
+        return *frm;
+    }
+
+    bool trigger(const QString& name) { return frm->commands().trigger(name); }
+    QString text() const { return frm->editor()->text(); }
+    void setText(const QString& t) { frm->editor()->setText(t); }
+    // Selects [from, from + length) in characters.
+    void select(int from, int length)
+    {
+        EditorText* e = frm->editor();
+        const long start = e->positionFromLineIndex(0, 0);
+        const long a = e->SendScintilla(QsciScintilla::SCI_POSITIONRELATIVE, start, long(from));
+        const long b = e->SendScintilla(QsciScintilla::SCI_POSITIONRELATIVE, a, long(length));
+        e->SendScintilla(QsciScintilla::SCI_SETSEL, a, b);
+    }
+    // Caret position in characters.
+    int caret() const
+    {
+        const long pos = frm->editor()->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+        return int(frm->editor()->SendScintilla(QsciScintilla::SCI_COUNTCHARACTERS, 0L, pos));
+    }
+
+    QTemporaryDir dir;
+    ScriptedPlatform platform;
+    std::unique_ptr<EditorFrm> frm;
+};
