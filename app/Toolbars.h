@@ -1,8 +1,15 @@
 #pragma once
 
+#include <QString>
+
 class EditorFrm;
+class QWidget;
 
 // The buttons of the three toolbar strips and their commands.
 void installToolbars(EditorFrm& frm);
 // Gives every toolbar button its pictures and tooltip.
 void LoadToolbarImages(EditorFrm& frm);
+// The raised image of a toolbar button: array "Image1", "Image2" or "Image3", odd index.
+QWidget* ToolbarImage(EditorFrm& frm, const QString& array, int index);
+// Opens the popup menu `menuName` beside the toolbar image, through the platform layer.
+void ShowButtonMenu(EditorFrm& frm, const QString& menuName, QWidget* image);
