@@ -1,0 +1,50 @@
+#include "app/EditorFont.h"
+
+#include "app/EditorText.h"
+
+#include <QWidget>
+
+namespace {
+
+QFont currentFont(QWidget* control)
+{
+    if (auto* editor = qobject_cast<EditorText*>(control))
+        return editor->editorFont();
+    return control->font();
+}
+
+void applyFont(QWidget* control, const QFont& font)
+{
+    if (auto* editor = qobject_cast<EditorText*>(control))
+        editor->setEditorFont(font);
+    else
+        control->setFont(font);
+}
+
+} // namespace
+
+void IncreFont(QWidget* control)
+{
+    QFont font = currentFont(control);
+    if (font.pointSizeF() < 24.0) {
+        font.setPointSizeF(font.pointSizeF() + 1.0);
+        applyFont(control, font);
+    }
+}
+
+void DecreFont(QWidget* control)
+{
+    QFont font = currentFont(control);
+    if (font.pointSizeF() > 3.75) {
+        font.setPointSizeF(font.pointSizeF() - 1.0);
+        applyFont(control, font);
+    }
+}
+
+void CambiaFont(QWidget* control)
+{
+    QFont font = currentFont(control);
+    font.setFamily(font.family() == QStringLiteral("Courier New") ? QStringLiteral("Arial")
+                                                                    : QStringLiteral("Courier New"));
+    applyFont(control, font);
+}
