@@ -58,7 +58,7 @@ TEST(JavaScriptSkeleton, ThreeScriptBlocksWithCommentGuardAndCrLf)
     EXPECT_EQ(JavaScriptSkeleton(-1), QString());
 }
 
-TEST(WrapCommands, EveryCommandNamedOnceWithUpperCaseKinds)
+TEST(WrapCommands, EachCommandOnceAndTheEditMenuRepeatsTheToolbar)
 {
     QStringList names;
     for (const WrapCommand& w : WrapCommands()) {
