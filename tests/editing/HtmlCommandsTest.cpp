@@ -42,14 +42,17 @@ TEST(JavaScriptSkeleton, ThreeScriptBlocksWithCommentGuardAndCrLf)
 {
     for (int i = 0; i < 3; ++i) {
         const QString s = JavaScriptSkeleton(i);
-        EXPECT_TRUE(s.startsWith(QStringLiteral("<SCRIPT LANGUAGE=\"JavaScript\">\r\n<!--\r\n"))) << i;
+        EXPECT_TRUE(s.startsWith(QStringLiteral("<SCRIPT LANGUAGE=\"JavaScript\">\r\n<!--\r\n")))
+            << i;
         EXPECT_TRUE(s.endsWith(QStringLiteral("// -->\r\n</SCRIPT>\r\n"))) << i;
         // Every line break is CR LF.
         EXPECT_EQ(s.count(u'\n'), s.count(QStringLiteral("\r\n"))) << i;
         EXPECT_EQ(s.count(u'\r'), s.count(QStringLiteral("\r\n"))) << i;
     }
     EXPECT_EQ(JavaScriptSkeleton(0),
-              QStringLiteral("<SCRIPT LANGUAGE=\"JavaScript\">\r\n<!--\r\n\r\n// -->\r\n</SCRIPT>\r\n"));
+              QStringLiteral("<SCRIPT LANGUAGE=\"JavaScript\">\r\n<!--\r\n"
+                             "\r\n"
+                             "// -->\r\n</SCRIPT>\r\n"));
     EXPECT_TRUE(JavaScriptSkeleton(1).contains(QStringLiteral("window.open(")));
     EXPECT_TRUE(JavaScriptSkeleton(1).contains(QStringLiteral("width=")));
     EXPECT_TRUE(JavaScriptSkeleton(1).contains(QStringLiteral("height=")));
@@ -82,7 +85,8 @@ TEST(WrapCommands, EachCommandOnceAndTheEditMenuRepeatsTheToolbar)
 TEST(EmailPrompt, ExactWords)
 {
     EXPECT_EQ(EmailPromptText(),
-              QStringLiteral("Inserire l'indirizzo di posta elettronica,\nrispettando MAIUSCOLE e minuscole:"));
+              QStringLiteral("Inserire l'indirizzo di posta elettronica,\n"
+                             "rispettando MAIUSCOLE e minuscole:"));
     EXPECT_EQ(EmailPromptTitle(), QStringLiteral("E-Mail"));
 }
 
