@@ -1,0 +1,75 @@
+#include "editing/HtmlCommands.h"
+
+#include "core/TextOps.h"
+
+#include <QDateTime>
+
+const QList<WrapCommand>& WrapCommands()
+{
+    static const QList<WrapCommand> table = [] {
+        using S = QString;
+        return QList<WrapCommand>{
+            {S("Image2(5)"), S("B")},           {S("Image2(7)"), S("I")},
+            {S("Image2(9)"), S("U")},           {S("Image2(13)"), S("CENTER")},
+            {S("Image2(15)"), S("TT")},         {S("Image2(19)"), S("BR")},
+            {S("mnuParagrafo(0)"), S("P")},     {S("mnuCite(0)"), S("&quot;")},
+            {S("mnuCite(1)"), S("QuotItalic")}, {S("mnuCite(2)"), S("BLOCKQUOTE")},
+            {S("mnuHR(0)"), S("HR")},           {S("EditMnu(8)"), S("B")},
+            {S("EditMnu(9)"), S("I")},          {S("EditMnu(10)"), S("U")},
+            {S("EditMnu(11)"), S("P")},
+        };
+    }();
+    return table;
+}
+
+QString FormattaParagrafo(const QString& selection)
+{
+    return QStringLiteral("<P>")
+        + ReplaceAll(QStringLiteral("\r\n"), selection, QStringLiteral("<BR>\r\n"))
+        + QStringLiteral("</P>");
+}
+
+QString DataOraText(const QDateTime& when)
+{
+    // Fixed separators: the text goes into a web page, not into the user's own locale.
+    return when.toString(QStringLiteral("dd/MM/yyyy HH:mm "));
+}
+
+namespace {
+QString scriptBlock(const QString& body)
+{
+    return QStringLiteral("<SCRIPT LANGUAGE=\"JavaScript\">\r\n<!--\r\n") + body
+        + QStringLiteral("// -->\r\n</SCRIPT>\r\n");
+}
+} // namespace
+
+QString JavaScriptSkeleton(int index)
+{
+    switch (index) {
+    case 0:
+        return scriptBlock(QStringLiteral("\r\n"));
+    case 1:
+        return scriptBlock(QStringLiteral(
+            "// Uso: <A HREF=\"javascript:ApriFinestra('pagina.htm')\">Apri</A>\r\n"
+            "function ApriFinestra(indirizzo) {\r\n"
+            "\twindow.open(indirizzo, \"NuovaFinestra\", "
+            "\"width=400,height=300,scrollbars=yes,resizable=yes\");\r\n"
+            "}\r\n"));
+    case 2:
+        return scriptBlock(QStringLiteral(
+            "document.write(\"Ultima modifica: \" + document.lastModified);\r\n"));
+    default:
+        return {};
+    }
+}
+
+QString EmailPromptText()
+{
+    return QStringLiteral(
+        "Inserire l'indirizzo di posta elettronica,\nrispettando MAIUSCOLE e minuscole:");
+}
+
+QString EmailPromptTitle()
+{
+    return QStringLiteral("E-Mail");
+}

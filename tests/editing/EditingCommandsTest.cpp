@@ -1,0 +1,272 @@
+#include "support/TestSupport.h"
+
+#include "editing/EditingCommands.h"
+#include "editing/HtmlCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class EditingCommands : public EditorFixture {
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        start();
+    }
+    // A document with an empty undo history, so one undo shows what a command did.
+    void load(const QString& t)
+    {
+        setText(t);
+        frm->editor()->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+    }
+    QString selected() const { return frm->editor()->selectedText(); }
+    QClipboard* clipboard() const { return QGuiApplication::clipboard(); }
+    void undo() { frm->editor()->undo(); }
+};
+
+QString u8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+struct WrapCase {
+    const char* command;
+    const char* selection;    // selected inside "x " ... " y"
+    const char* withSelection;
+    const char* withoutSelection;  // inserted at the caret between "a" and "b"
+};
+
+const WrapCase WrapCases[] = {
+    {"Image2(5)", "ciao", "<B>ciao</B>", "<B></B>"},
+    {"Image2(7)", "ciao", "<I>ciao</I>", "<I></I>"},
+    {"Image2(9)", "ciao", "<U>ciao</U>", "<U></U>"},
+    {"Image2(13)", "ciao", "<CENTER>ciao</CENTER>", "<CENTER></CENTER>"},
+    {"Image2(15)", "ciao", "<TT>ciao</TT>", "<TT></TT>"},
+    {"Image2(19)", "ciao", "<BR>", "<BR>"},
+    {"EditMnu(8)", "ciao", "<B>ciao</B>", "<B></B>"},
+    {"EditMnu(9)", "ciao", "<I>ciao</I>", "<I></I>"},
+    {"EditMnu(10)", "ciao", "<U>ciao</U>", "<U></U>"},
+    {"EditMnu(11)", "ciao", "<P>ciao</P>", "<P>"},
+    {"mnuParagrafo(0)", "ciao", "<P>ciao</P>", "<P>"},
+    {"mnuParagrafo(2)", "ciao", "<P>ciao</P>", "<P></P>"},
+    {"mnuCite(0)", "ciao", "&quot;ciao&quot;", "&quot;&quot;"},
+    {"mnuCite(1)", "ciao", "&quot;<I>ciao</I>&quot;", "&quot;<I></I>&quot;"},
+    {"mnuCite(2)", "ciao", "<BLOCKQUOTE>ciao</BLOCKQUOTE>", "<BLOCKQUOTE></BLOCKQUOTE>"},
+    {"mnuHR(0)", "ciao", "<HR>", "<HR>"},
+    {"mnuCases(0)", "Città è", "CITTÀ È", ""},
+    {"mnuCases(1)", "CITTÀ <B>", "città <b>", ""},
+    {"MnuJavaScript(0)", "ciao", nullptr, nullptr},
+    {"MnuJavaScript(1)", "ciao", nullptr, nullptr},
+    {"MnuJavaScript(2)", "ciao", nullptr, nullptr},
+};
+
+QString expectedFor(const WrapCase& c, const char* text)
+{
+    if (text)
+        return u8(text);
+    const QString name = u8(c.command);
+    return JavaScriptSkeleton(name.mid(name.indexOf(u'(') + 1, 1).toInt());
+}
+
+TEST_F(EditingCommands, EveryInsertingCommandWithAndWithoutSelection)
+{
+    for (const WrapCase& c : WrapCases) {
+        SCOPED_TRACE(c.command);
+        const QString command = u8(c.command);
+        const QString sel = u8(c.selection);
+        const QString before = QStringLiteral("x ") + sel + QStringLiteral(" y");
+        const QString out = expectedFor(c, c.withSelection);
+        load(before);
+        select(2, int(sel.size()));
+        ASSERT_TRUE(trigger(command));
+        EXPECT_EQ(text(), QStringLiteral("x ") + out + QStringLiteral(" y"));
+        EXPECT_EQ(caret(), 2 + out.size());
+        EXPECT_EQ(selected(), QString());
+        EXPECT_EQ(frm->state().SelectionBuffer, out);
+        undo();
+        EXPECT_EQ(text(), before);
+
+        const QString empty = expectedFor(c, c.withoutSelection);
+        load(QStringLiteral("ab"));
+        select(1, 0);
+        ASSERT_TRUE(trigger(command));
+        EXPECT_EQ(text(), QStringLiteral("a") + empty + QStringLiteral("b"));
+        EXPECT_EQ(caret(), 1 + empty.size());
+        undo();
+        EXPECT_EQ(text(), QStringLiteral("ab"));
+    }
+}
+
+TEST_F(EditingCommands, CommandsOfOtherFeaturesAreLeftAlone)
+{
+    for (const char* name : {"EditMnu(13)", "mnuParagrafo(1)", "mnuHR(1)", "Image2(1)", "Image2(3)",
+                             "Image2(23)", "Image2(25)", "Image2(27)", "Image2(33)", "Image2(35)"})
+        EXPECT_FALSE(frm->commands().hasHandler(u8(name))) << name;
+}
+
+TEST_F(EditingCommands, FormattaParagrafoOnLines)
+{
+    load(QStringLiteral("uno\r\ndue"));
+    select(0, 8);
+    ASSERT_TRUE(trigger(QStringLiteral("mnuParagrafo(2)")));
+    EXPECT_EQ(text(), QStringLiteral("<P>uno<BR>\r\ndue</P>"));
+    EXPECT_EQ(caret(), int(text().size()));
+
+    // A selection ending with a line break closes the paragraph on the next line.
+    load(QStringLiteral("uno\r\ndue"));
+    select(0, 5);
+    ASSERT_TRUE(trigger(QStringLiteral("mnuParagrafo(2)")));
+    EXPECT_EQ(text(), QStringLiteral("<P>uno<BR>\r\n</P>due"));
+    undo();
+    EXPECT_EQ(text(), QStringLiteral("uno\r\ndue"));
+}
+
+TEST_F(EditingCommands, EmailPromptEmptyOrCancelledChangesNothing)
+{
+    for (const std::optional<QString>& answer :
+         {std::optional<QString>(QString()), std::optional<QString>()}) {
+        load(QStringLiteral("x ciao y"));
+        select(2, 4);
+        frm->state().ModifiedFlag = false;
+        platform.inputs.push_back(answer);
+        ASSERT_TRUE(trigger(QStringLiteral("Image2(21)")));
+        EXPECT_EQ(text(), QStringLiteral("x ciao y"));
+        EXPECT_EQ(selected(), QStringLiteral("ciao"));
+        EXPECT_FALSE(frm->state().ModifiedFlag);
+    }
+    const auto calls = platform.callsOf(QStringLiteral("inputBox"));
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[0].title, QStringLiteral("E-Mail"));
+    EXPECT_EQ(calls[0].text, QStringLiteral("Inserire l'indirizzo di posta elettronica,\n"
+                                            "rispettando MAIUSCOLE e minuscole:"));
+    EXPECT_EQ(calls[0].arguments, QStringList{QString()});
+}
+
+TEST_F(EditingCommands, EmailPromptWrapsTheSelection)
+{
+    load(QStringLiteral("x ciao y"));
+    select(2, 4);
+    platform.inputs.push_back(QStringLiteral("a@b.it"));
+    ASSERT_TRUE(trigger(QStringLiteral("Image2(21)")));
+    const QString link = QStringLiteral("<A HREF=\"mailto:a@b.it\">ciao</A>");
+    EXPECT_EQ(text(), QStringLiteral("x ") + link + QStringLiteral(" y"));
+    EXPECT_EQ(caret(), 2 + link.size());
+    undo();
+    EXPECT_EQ(text(), QStringLiteral("x ciao y"));
+}
+
+TEST_F(EditingCommands, CutAndCopyWithoutSelectionKeepTheClipboard)
+{
+    for (const char* command : {"EditMnu(0)", "EditMnu(1)"}) {
+        clipboard()->setText(QStringLiteral("vecchio"));
+        load(QStringLiteral("abc"));
+        select(1, 0);
+        ASSERT_TRUE(trigger(u8(command)));
+        EXPECT_EQ(clipboard()->text(), QStringLiteral("vecchio")) << command;
+        EXPECT_EQ(text(), QStringLiteral("abc")) << command;
+    }
+}
+
+TEST_F(EditingCommands, CutAndCopyTheSelection)
+{
+    load(QStringLiteral("x ciào y"));
+    select(2, 4);
+    ASSERT_TRUE(trigger(QStringLiteral("EditMnu(1)")));
+    EXPECT_EQ(clipboard()->text(), u8("ciào"));
+    EXPECT_EQ(text(), u8("x ciào y"));
+
+    clipboard()->setText(QStringLiteral("vecchio"));
+    ASSERT_TRUE(trigger(QStringLiteral("EditMnu(0)")));
+    EXPECT_EQ(clipboard()->text(), u8("ciào"));
+    EXPECT_EQ(text(), QStringLiteral("x  y"));
+    EXPECT_EQ(caret(), 2);
+    undo();
+    EXPECT_EQ(text(), u8("x ciào y"));
+}
+
+TEST_F(EditingCommands, PasteReplacesTheSelection)
+{
+    clipboard()->setText(QStringLiteral("uno\r\ndue"));
+    load(QStringLiteral("x ciao y"));
+    select(2, 4);
+    ASSERT_TRUE(trigger(QStringLiteral("EditMnu(2)")));
+    EXPECT_EQ(text(), QStringLiteral("x uno\r\ndue y"));
+    EXPECT_EQ(caret(), 10);
+    undo();
+    EXPECT_EQ(text(), QStringLiteral("x ciao y"));
+
+    // An empty clipboard removes the selected text.
+    clipboard()->clear();
+    select(2, 4);
+    ASSERT_TRUE(trigger(QStringLiteral("EditMnu(2)")));
+    EXPECT_EQ(text(), QStringLiteral("x  y"));
+}
+
+TEST_F(EditingCommands, SelectAllSelectsTheWholeDocument)
+{
+    load(QStringLiteral("uno\r\ndue\r\n"));
+    select(1, 0);
+    ASSERT_TRUE(trigger(QStringLiteral("EditMnu(6)")));
+    EXPECT_EQ(selected(), QStringLiteral("uno\r\ndue\r\n"));
+}
+
+TEST_F(EditingCommands, DateAndTimeInsertsNow)
+{
+    load(QStringLiteral("x ciao y"));
+    select(2, 4);
+    ASSERT_TRUE(trigger(QStringLiteral("EditMnu(4)")));
+    const QRegularExpression re(QStringLiteral("^x \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d  y$"));
+    EXPECT_TRUE(re.match(text()).hasMatch()) << text().toStdString();
+    EXPECT_EQ(caret(), 2 + 17);
+    undo();
+    EXPECT_EQ(text(), QStringLiteral("x ciao y"));
+}
+
+TEST_F(EditingCommands, PopupButtonsOpenTheirMenus)
+{
+    const std::pair<const char*, const char*> popups[] = {
+        {"Image2(11)", "mnuCase"}, {"Image2(17)", "mnuPara"}, {"Image2(29)", "MnuCitazione"},
+        {"Image2(31)", "mnuRule"}, {"Image2(37)", "mnuJava"}, {"Image2(39)", "mnuColore"},
+    };
+    for (const auto& [command, menu] : popups) {
+        ASSERT_TRUE(trigger(u8(command))) << command;
+        const auto calls = platform.callsOf(QStringLiteral("popupMenu"));
+        ASSERT_FALSE(calls.isEmpty());
+        EXPECT_EQ(calls.last().objectName, u8(menu)) << command;
+    }
+    EXPECT_EQ(platform.callsOf(QStringLiteral("popupMenu")).size(), 6);
+}
+
+// A menu handler that chooses the item `name` of the popup menu.
+std::function<void(QMenu&)> choose(const QString& name)
+{
+    return [name](QMenu& menu) {
+        for (QAction* a : menu.actions()) {
+            if (a->objectName() == name)
+                a->trigger();
+        }
+    };
+}
+
+TEST_F(EditingCommands, ChoosingAPopupItemRunsIt)
+{
+    load(QStringLiteral("x ciao y"));
+    select(2, 4);
+    platform.menus.push_back(choose(QStringLiteral("mnuCases(0)")));
+    ASSERT_TRUE(trigger(QStringLiteral("Image2(11)")));
+    EXPECT_EQ(text(), QStringLiteral("x CIAO y"));
+
+    load(QString());
+    platform.menus.push_back(choose(QStringLiteral("MnuJavaScript(2)")));
+    ASSERT_TRUE(trigger(QStringLiteral("Image2(37)")));
+    EXPECT_EQ(text(), JavaScriptSkeleton(2));
+}
+
+} // namespace
