@@ -105,6 +105,10 @@ QWidget* BodyFrm::buildColors()
         BackPct_[i]->setColor(initial[i]);
         checks_[i] = new QCheckBox(QString::fromLatin1(captions[i]), box);
         checks_[i]->setObjectName(QString::fromLatin1(names[i]));
+        // Room for the bold caption of the colour being edited, so nothing shifts.
+        setBold(checks_[i], true);
+        checks_[i]->setMinimumWidth(checks_[i]->sizeHint().width());
+        setBold(checks_[i], false);
         grid->addWidget(BackPct_[i], i, 0);
         grid->addWidget(checks_[i], i, 1);
         connect(BackPct_[i], &ColorSwatch::doubleClicked, this, [this, i] { editColor(i); });
