@@ -1,0 +1,66 @@
+#include "BenchDocument.h"
+#include "style/BodyMarkup.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QString& document()
+{
+    static const QString doc = BenchDocument(10 * 1024 * 1024);
+    return doc;
+}
+
+void bytes(benchmark::State& state, const QString& doc)
+{
+    state.SetBytesProcessed(state.iterations() * doc.size() * qsizetype(sizeof(QChar)));
+}
+
+// The floor: one plain copy of the same text.
+void PlainCopy(benchmark::State& state)
+{
+    const QString& doc = document();
+    for (auto _ : state) {
+        QString copy(doc.constData(), doc.size());
+        benchmark::DoNotOptimize(copy.data());
+    }
+    bytes(state, doc);
+}
+BENCHMARK(PlainCopy)->Unit(benchmark::kMillisecond);
+
+// The page body dialog on a 10 MB page: read the colours, then rewrite the whole document.
+void BodyRewriteWhole(benchmark::State& state)
+{
+    const QString& doc = document();
+    BodyFields fields;
+    fields.write = {true, true, true, true};
+    for (int i = 0; i < BodyColor::Count; ++i)
+        fields.colorText[i] = DefaultBodyColor(i).text;
+    const QString tag = BodyTag(fields);
+    for (auto _ : state) {
+        const auto colors = ReadBodyColors(doc);
+        benchmark::DoNotOptimize(colors[0].value.text.data());
+        const ::BodyRewrite out = RewriteBody(doc, tag);
+        benchmark::DoNotOptimize(out.document.data());
+    }
+    bytes(state, doc);
+}
+BENCHMARK(BodyRewriteWhole)->Unit(benchmark::kMillisecond);
+
+// A page whose BODY tag is repeated on every paragraph: many removals in one pass.
+void BodyRewriteManyTags(benchmark::State& state)
+{
+    QString doc = document();
+    doc.replace(QStringLiteral("<P>"), QStringLiteral("<BODY><P>"));
+    const QString tag = BodyTag(BodyFields{});
+    for (auto _ : state) {
+        const ::BodyRewrite out = RewriteBody(doc, tag);
+        benchmark::DoNotOptimize(out.document.data());
+    }
+    bytes(state, doc);
+}
+BENCHMARK(BodyRewriteManyTags)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,327 @@
+#include "style/BodyFrm.h"
+
+#include "app/ImageButton.h"
+#include "core/AppState.h"
+#include "core/QuoteMarker.h"
+#include "core/StringTable.h"
+#include "core/TextOps.h"
+#include "platform/Platform.h"
+#include "style/ColorSwatch.h"
+#include "style/StyleDialogKit1.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* smallButton(const QString& name, const QString& caption, const QString& tip,
+                         QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    button->setAutoDefault(false);  // Enter in the path field must not press it
+    return button;
+}
+
+void setBold(QCheckBox* box, bool bold)
+{
+    QFont f = box->font();
+    f.setBold(bold);
+    box->setFont(f);
+}
+
+} // namespace
+
+BodyFrm::BodyFrm(AppState& state, Platform& platform, QWidget* parent)
+    : QDialog(parent)
+    , state_(state)
+    , platform_(platform)
+{
+    setObjectName(QStringLiteral("BodyFrm"));
+    StyleDialog::prepareWindow(*this, QStringLiteral("Corpo Pagina..."));
+    for (int i = 0; i < BodyColor::Count; ++i)
+        colors_[i] = DefaultBodyColor(i);
+    build();
+    setWide(false);
+    checks_[BodyColor::Page]->setChecked(true);
+    LcaseChk_->setChecked(true);
+    for (QScrollBar* bar : bars_)
+        DimScroll(bar);
+    ExaColLbl_->setText(QStringLiteral("#FFFFFF"));
+    readColors();
+}
+
+void BodyFrm::build()
+{
+    auto* upper = new QHBoxLayout;
+    upper->addWidget(buildColors());
+    upper->addWidget(buildPreview(), 1);
+
+    auto* buttons = new QHBoxLayout;
+    const StyleDialog::OkCancel okCancel = StyleDialog::addOkCancel(*this, buttons);
+    connect(okCancel.ok, &ImageButton::clicked, this, &BodyFrm::confirm);
+
+    auto* narrow = new QVBoxLayout;
+    narrow->addLayout(upper);
+    narrow->addWidget(buildImage());
+    narrow->addLayout(buttons);
+
+    auto* main = new QHBoxLayout(this);
+    main->addLayout(narrow);
+    main->addWidget(buildPanel(), 0, Qt::AlignTop);
+    main->setSizeConstraint(QLayout::SetFixedSize);
+
+    QWidget* order[] = {checks_[0], checks_[1], checks_[2], checks_[3], BackgroundLbl_,
+                        findChild<QWidget*>(QStringLiteral("ImgCmd")), FullPathChk_, LcaseChk_,
+                        bars_[0], bars_[1], bars_[2], AssegnaColore_,
+                        findChild<QWidget*>(QStringLiteral("CloseCmd")), okCancel.ok,
+                        okCancel.cancel};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+QWidget* BodyFrm::buildColors()
+{
+    static const char* const names[4] = {"BackChk", "TextChk", "LinkChk", "VLinkChk"};
+    static const char* const captions[4] = {"Colore Pagina", "Colore del testo",
+                                            "Colore Iper-Links", "Colore Links Visti"};
+    static const QColor initial[4] = {Qt::white, Qt::black, Qt::blue, Qt::magenta};
+    auto* box = new QWidget(this);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const int h = fontMetrics().height() + 6;
+    for (int i = 0; i < BodyColor::Count; ++i) {
+        BackPct_[i] = new ColorSwatch(QSize(h * 2, h), box);
+        BackPct_[i]->setObjectName(QStringLiteral("BackPct_%1").arg(i));
+        BackPct_[i]->setToolTip(QStringLiteral("Doppio click per modificare i colori..."));
+        BackPct_[i]->setColor(initial[i]);
+        checks_[i] = new QCheckBox(QString::fromLatin1(captions[i]), box);
+        checks_[i]->setObjectName(QString::fromLatin1(names[i]));
+        // Room for the bold caption of the colour being edited, so nothing shifts.
+        setBold(checks_[i], true);
+        checks_[i]->setMinimumWidth(checks_[i]->sizeHint().width());
+        setBold(checks_[i], false);
+        grid->addWidget(BackPct_[i], i, 0);
+        grid->addWidget(checks_[i], i, 1);
+        connect(BackPct_[i], &ColorSwatch::doubleClicked, this, [this, i] { editColor(i); });
+    }
+    return box;
+}
+
+QWidget* BodyFrm::buildPreview()
+{
+    static const char* const names[3] = {"TxtColLbl", "lnkColTxt", "VlinkColTxt"};
+    static const char* const captions[3] = {"Colore Testo", "Colore Links",
+                                            "Colore dei Links Visitati"};
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("BkColPct"));
+    frame->setToolTip(QStringLiteral("Ecco come appare il documento..."));
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(10, 6, 10, 6);
+    for (int i = 0; i < 3; ++i) {
+        previewLabels_[i] = new QLabel(QString::fromLatin1(captions[i]), frame);
+        previewLabels_[i]->setObjectName(QString::fromLatin1(names[i]));
+        QFont f = previewLabels_[i]->font();
+        f.setUnderline(i > 0);
+        previewLabels_[i]->setFont(f);
+        column->addWidget(previewLabels_[i]);
+    }
+    BkColPct_ = frame;
+    return frame;
+}
+
+QWidget* BodyFrm::buildImage()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Immagine di sfondo:"), this);
+    frame->setObjectName(QStringLiteral("BackImgFra"));
+    BackgroundLbl_ = new QLineEdit(frame);
+    BackgroundLbl_->setObjectName(QStringLiteral("BackgroundLbl"));
+    QPushButton* browse = smallButton(QStringLiteral("ImgCmd"), QStringLiteral("..."),
+                                      QStringLiteral("Seleziona file di sfondo"), frame);
+    browse->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
+    FullPathChk_ = new QCheckBox(QStringLiteral("Percorso"), frame);
+    FullPathChk_->setObjectName(QStringLiteral("FullPathChk"));
+    LcaseChk_ = new QCheckBox(QStringLiteral("Nome in minusc."), frame);
+    LcaseChk_->setObjectName(QStringLiteral("LcaseChk"));
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(BackgroundLbl_, 0, 0, 1, 3);
+    grid->addWidget(browse, 0, 3);
+    grid->addWidget(FullPathChk_, 1, 0);
+    grid->addWidget(LcaseChk_, 1, 1);
+    grid->setColumnStretch(2, 1);
+    connect(browse, &QPushButton::clicked, this, &BodyFrm::chooseImage);
+    return frame;
+}
+
+QWidget* BodyFrm::buildPanel()
+{
+    static const char* const names[3] = {"RedScroll", "GreenScroll", "BluScroll"};
+    static const char* const letters[3] = {"R", "G", "B"};
+    Frame1_ = new QGroupBox(QStringLiteral("Modifica Colori:"), this);
+    Frame1_->setObjectName(QStringLiteral("Frame1"));
+    auto* grid = new QGridLayout(Frame1_);
+    for (int i = 0; i < 3; ++i) {
+        bars_[i] = new QScrollBar(Qt::Horizontal, Frame1_);
+        bars_[i]->setObjectName(QString::fromLatin1(names[i]));
+        bars_[i]->setFocusPolicy(Qt::StrongFocus);
+        bars_[i]->setMinimumWidth(fontMetrics().averageCharWidth() * 26);
+        grid->addWidget(new QLabel(QString::fromLatin1(letters[i]), Frame1_), i, 0);
+        grid->addWidget(bars_[i], i, 1, 1, 3);
+        connect(bars_[i], &QScrollBar::valueChanged, this, [this, i] { barMoved(i); });
+    }
+    ExaColLbl_ = new QLabel(Frame1_);
+    ExaColLbl_->setObjectName(QStringLiteral("ExaColLbl"));
+    ExaColLbl_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    AssegnaColore_ = smallButton(QStringLiteral("AssegnaColore"), QStringLiteral("< OK"),
+                                 QStringLiteral("Fissa colore"), Frame1_);
+    QPushButton* close = smallButton(QStringLiteral("CloseCmd"), QStringLiteral("<<<"),
+                                     QStringLiteral("Chiude modifica colori"), Frame1_);
+    grid->addWidget(ExaColLbl_, 3, 1);
+    grid->addWidget(AssegnaColore_, 3, 2);
+    grid->addWidget(close, 3, 3);
+    grid->setColumnStretch(1, 1);
+    connect(AssegnaColore_, &QPushButton::clicked, this, &BodyFrm::assignColor);
+    connect(close, &QPushButton::clicked, this, &BodyFrm::closePanel);
+    return Frame1_;
+}
+
+void BodyFrm::readColors()
+{
+    BackgroundLbl_->clear();
+    const auto read = ReadBodyColors(state_.PendingText);
+    for (int i = 0; i < BodyColor::Count; ++i) {
+        if (read[i].found)
+            checks_[i]->setChecked(true);
+        for (int m = 0; m < read[i].unreadable; ++m) {
+            platform_.messageBox(parentWidget(), QStringLiteral("Attenzione"),
+                                 AnalyzeColorMessage(), Platform::Icon::Exclamation,
+                                 Platform::Buttons::Ok);
+        }
+        colors_[i] = read[i].value;
+        // Defaults are painted too, so the swatch shows what the tag would receive.
+        BackPct_[i]->setColor(toQColor(colors_[i].components));
+    }
+    paintPreview();
+}
+
+void BodyFrm::paintPreview()
+{
+    for (int i = 0; i < BodyColor::Count; ++i)
+        paintPreviewPart(i);
+}
+
+void BodyFrm::paintPreviewPart(int index)
+{
+    const QColor color = BackPct_[index]->color();
+    QWidget* target = index == BodyColor::Page ? BkColPct_ : previewLabels_[index - 1];
+    QPalette pal = target->palette();
+    pal.setColor(index == BodyColor::Page ? QPalette::Window : QPalette::WindowText, color);
+    target->setPalette(pal);
+}
+
+void BodyFrm::editColor(int index)
+{
+    setWide(true);
+    editing_ = index;
+    for (int i = 0; i < BodyColor::Count; ++i)
+        setBold(checks_[i], i == index);
+    const ColorComponents& c = colors_[index].components;
+    bars_[0]->setValue(c.red);
+    bars_[1]->setValue(c.green);
+    bars_[2]->setValue(c.blue);
+    // A bar already at its value does not move: show the colour being edited all the same.
+    for (int bar = 0; bar < 3; ++bar)
+        ExaColLbl_->setText(panelTexts_.moved(bar, bars_[bar]->value()));
+    BackPct_[index]->setColor(toQColor(c));
+}
+
+void BodyFrm::barMoved(int bar)
+{
+    if (!bars_[bar]->isSliderDown())
+        AssegnaColore_->setFocus();
+    const QString hex = panelTexts_.moved(bar, bars_[bar]->value());
+    BackPct_[editing_]->setColor(QColor(bars_[0]->value(), bars_[1]->value(), bars_[2]->value()));
+    ExaColLbl_->setText(hex);
+}
+
+void BodyFrm::assignColor()
+{
+    setBold(checks_[editing_], false);
+    colors_[editing_].components = {bars_[0]->value(), bars_[1]->value(), bars_[2]->value()};
+    colors_[editing_].text = QStringLiteral("\"") + ExaColLbl_->text() + QStringLiteral("\"");
+    paintPreviewPart(editing_);
+}
+
+void BodyFrm::closePanel()
+{
+    setWide(false);
+}
+
+bool BodyFrm::isWide() const
+{
+    return Frame1_->isVisibleTo(this);
+}
+
+void BodyFrm::setWide(bool wide)
+{
+    Frame1_->setVisible(wide);
+    if (layout())
+        layout()->activate();
+    if (isVisible())
+        StyleDialog::centerOnScreen(*this);
+}
+
+void BodyFrm::chooseImage()
+{
+    Platform::FileRequest request;
+    request.title = QStringLiteral("Seleziona immagine:");
+    request.filters = {QStringLiteral("immagini GIF (*.gif)"), QStringLiteral("immagini JPEG (*.jpg)"),
+                       QStringLiteral("All Files (*)")};
+    const QString path = platform_.openFileName(this, request);
+    // A cancelled file dialog keeps what the field holds.
+    if (!path.isEmpty())
+        BackgroundLbl_->setText(path);
+}
+
+BodyFields BodyFrm::fields() const
+{
+    BodyFields f;
+    for (int i = 0; i < BodyColor::Count; ++i) {
+        f.write[i] = checks_[i]->isChecked();
+        f.colorText[i] = colors_[i].text;
+    }
+    f.background = BackgroundLbl_->text();
+    f.fullPath = FullPathChk_->isChecked();
+    f.lowerCase = LcaseChk_->isChecked();
+    return f;
+}
+
+void BodyFrm::confirm()
+{
+    if (LcaseChk_->isChecked())
+        BackgroundLbl_->setText(ChangeCase(BackgroundLbl_->text(), 1));
+    const BodyRewrite rewrite = RewriteBody(state_.PendingText, BodyTag(fields()));
+    if (!rewrite.oldTagFound) {
+        platform_.messageBox(this, QStringLiteral("Attenzione..."),
+                             QuoteMarker::MessageText(StringTable::text(9001)),
+                             Platform::Icon::Exclamation, Platform::Buttons::Ok);
+    }
+    state_.PendingText = rewrite.document;
+    accept();
+}
+
+void BodyFrm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    StyleDialog::centerOnScreen(*this);
+}

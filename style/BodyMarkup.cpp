@@ -1,0 +1,95 @@
+#include "style/BodyMarkup.h"
+
+#include "core/TextOps.h"
+
+namespace {
+
+const std::array<QString, BodyColor::Count>& keys()
+{
+    // " LINK" with its blank, so that VLINK does not match.
+    static const std::array<QString, BodyColor::Count> k = {
+        QStringLiteral("BGCOLOR"), QStringLiteral("TEXT"), QStringLiteral(" LINK"),
+        QStringLiteral("VLINK")};
+    return k;
+}
+
+const std::array<QString, BodyColor::Count>& attributes()
+{
+    static const std::array<QString, BodyColor::Count> a = {
+        QStringLiteral(" BGCOLOR="), QStringLiteral(" TEXT="), QStringLiteral(" LINK="),
+        QStringLiteral(" VLINK=")};
+    return a;
+}
+
+} // namespace
+
+BodyColorValue DefaultBodyColor(int index)
+{
+    switch (index) {
+    case BodyColor::Page: return {QStringLiteral("\"#FFFFFF\""), {255, 255, 255}};
+    case BodyColor::Text: return {QStringLiteral("\"#000000\""), {0, 0, 0}};
+    case BodyColor::Link: return {QStringLiteral("\"#3A59FF\""), {58, 89, 255}};
+    default: return {QStringLiteral("\"#EA1BB6\""), {234, 27, 182}};
+    }
+}
+
+QString OldBodyTag(const QString& document)
+{
+    const QString tag = ExtractUpTo(document, QStringLiteral("<BODY"), QStringLiteral(">"));
+    // An unclosed "<BODY" would stretch to the end of the document.
+    return tag.endsWith(u'>') ? tag : QString();
+}
+
+std::array<BodyColorRead, BodyColor::Count> ReadBodyColors(const QString& document)
+{
+    const QString tag = OldBodyTag(document);
+    std::array<BodyColorRead, BodyColor::Count> colors;
+    for (int i = 0; i < BodyColor::Count; ++i) {
+        const QString value = tag.isEmpty() ? QString() : ValueAfter(keys()[i], tag);
+        BodyColorRead& read = colors[i];
+        if (value.isEmpty()) {
+            read.value = DefaultBodyColor(i);
+            continue;
+        }
+        const ColorAnalysisResult analysis = AnalyzeColor(value);
+        read.found = true;
+        read.value = {value, analysis.components()};
+        read.unreadable = analysis.unreadable;
+    }
+    return colors;
+}
+
+QString BodyBackgroundPath(const BodyFields& fields)
+{
+    const QString path = fields.lowerCase ? ChangeCase(fields.background, 1) : fields.background;
+    return fields.fullPath ? path : NomeBreveFile(path);
+}
+
+QString BodyTag(const BodyFields& fields)
+{
+    QString tag = QStringLiteral("<BODY");
+    for (int i = 0; i < BodyColor::Count; ++i) {
+        if (fields.write[i])
+            tag += attributes()[i] + fields.colorText[i];
+    }
+    if (!fields.background.isEmpty())
+        tag += QStringLiteral(" BACKGROUND=\"") + BodyBackgroundPath(fields) + QStringLiteral("\"");
+    return tag + QStringLiteral(">\r\n\r\n");
+}
+
+BodyRewrite RewriteBody(const QString& document, const QString& newTag)
+{
+    BodyRewrite out;
+    const QString oldTag = OldBodyTag(document);
+    out.oldTagFound = !oldTag.isEmpty();
+    // Each step is one pass over the text; a step that finds nothing shares the text unchanged.
+    QString text = document;
+    if (out.oldTagFound) {
+        text = ReplaceAll(oldTag, text, QString());
+        text = ReplaceAll(QStringLiteral("</BODY>"), text, QString());
+    }
+    text = ReplaceAll(QStringLiteral("</HEAD>"), text, QStringLiteral("</HEAD>\r\n") + newTag);
+    text = ReplaceAll(QStringLiteral("</HTML>"), text, QStringLiteral("</BODY>\r\n</HTML>"));
+    out.document = text;
+    return out;
+}

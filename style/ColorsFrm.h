@@ -1,0 +1,47 @@
+#pragma once
+
+#include "style/ColorAnalysis.h"
+
+#include <QDialog>
+#include <array>
+
+class ColorSwatch;
+class Platform;
+class QLabel;
+class QScrollBar;
+struct AppState;
+
+// "Seleziona colori...": sixteen swatches and three bars; OK stores the colour shown in
+// HexColLbl in PresetColor. Opening reads PresetColor with AnalyzeColor and shows its message
+// through the platform once for each unreadable part.
+class ColorsFrm final : public QDialog {
+    Q_OBJECT
+public:
+    ColorsFrm(AppState& state, Platform& platform, QWidget* parent = nullptr);
+
+    QString hexColor() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void build();
+    QWidget* buildSwatches();
+    QWidget* buildBars();
+    QWidget* buildChosen();
+    void barMoved(int bar);
+    void swatchClicked(int index);
+    void setBars(const ColorComponents& components);
+    void paintPreview();
+
+    AppState& state_;
+    std::array<ColorSwatch*, 16> ColorPct_{};
+    std::array<QScrollBar*, 3> bars_{};  // RedScroll, GreenScroll, BluScroll
+    ColorSwatch* ColorePct_ = nullptr;
+    QLabel* HexColLbl_ = nullptr;
+    ComponentTexts components_;
+};
+
+// Shows AnalyzeColorMessage() once for each unreadable part of `text` and returns the reading.
+ColorAnalysisResult AnalyzeColorWithMessages(const QString& text, Platform& platform,
+                                             QWidget* parent);
