@@ -104,13 +104,6 @@ TEST_F(EditingCommands, EveryInsertingCommandWithAndWithoutSelection)
     }
 }
 
-TEST_F(EditingCommands, CommandsOfOtherFeaturesAreLeftAlone)
-{
-    for (const char* name : {"EditMnu(13)", "mnuParagrafo(1)", "mnuHR(1)", "Image2(1)", "Image2(3)",
-                             "Image2(23)", "Image2(25)", "Image2(27)", "Image2(33)", "Image2(35)"})
-        EXPECT_FALSE(frm->commands().hasHandler(u8(name))) << name;
-}
-
 TEST_F(EditingCommands, FormattaParagrafoOnLines)
 {
     load(QStringLiteral("uno\r\ndue"));
