@@ -1,7 +1,9 @@
 #include "style/StyleCommands.h"
 
 #include "app/EditorFrm.h"
+#include "style/StyleCommands2.h"
 
-void installStyleCommands(EditorFrm&)
+void installStyleCommands(EditorFrm& frm)
 {
+    installStyleCommands2(frm);
 }
