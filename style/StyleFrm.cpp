@@ -84,6 +84,8 @@ void StyleFrm::createControls()
     SampleLbl->setFrameShape(QFrame::StyledPanel);
     SampleLbl->setFrameShadow(QFrame::Sunken);
     SampleLbl->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    SampleLbl->setBackgroundRole(QPalette::Base);
+    SampleLbl->setAutoFillBackground(true);
     QFont sample;
     sample.setFamilies({QStringLiteral("MS Sans Serif"), QApplication::font().family()});
     sample.setPointSizeF(13.5);
@@ -161,8 +163,9 @@ void StyleFrm::createLayout()
                                                       : fontMetrics().height() + 2;
     FontsLst->setMinimumHeight(row * 8 + 4);
     SelectLst->setMinimumHeight(row * 8 + 4);
-    TagLst->setMinimumHeight(row * 8 + 4);
-    TagsOkLst->setMinimumHeight(row * 8 + 4);
+    // Every tag in view at once, so a group can be picked without scrolling.
+    TagLst->setMinimumHeight(row * StyleDialogTags().size() + 2 * TagLst->frameWidth() + 2);
+    TagsOkLst->setMinimumHeight(TagLst->minimumHeight());
     FontsLst->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Times New Roman MMM")));
     SelectLst->setMinimumWidth(FontsLst->minimumWidth());
 

@@ -145,6 +145,12 @@ TEST_F(StyleFontWindows, StyleDialogWritesTheBlockInTheUsersLocale)
         child<QPushButton>(d, "InsTagCmd")->click();
         EXPECT_EQ(tags->count(), 11);
         EXPECT_EQ(child<QListWidget>(d, "TagsOkLst")->item(0)->text(), QStringLiteral("H1, P"));
+        // The sample stops growing past 24 points.
+        pick(fonts, "Times New Roman");
+        for (int i = 0; i < 14; ++i)
+            press(d, "cmdImg_9");
+        EXPECT_EQ(child<QLabel>(d, "MisuraFontLbl")->text(), QStringLiteral("24,5"));
+        checkLook(d, QStringLiteral("StyleFrm_filled"));
         return press(d, "cmdImg_5");
     });
     ASSERT_TRUE(trigger(QStringLiteral("mnuFontNames(1)")));
