@@ -49,9 +49,11 @@ void WriteStyleBlockReplacingOld(benchmark::State& state)
 }
 BENCHMARK(WriteStyleBlockReplacingOld)->Unit(benchmark::kMillisecond);
 
-void RemoveLinkUnderlineRefused(benchmark::State& state)
+// A page without a title: both searches run to the end and nothing is copied.
+void RemoveLinkUnderlineNoTitle(benchmark::State& state)
 {
-    const QString& doc = document();
+    static const QString doc =
+        ReplaceAll(QStringLiteral("</TITLE>"), BenchDocument(10 * 1024 * 1024), QString());
     const QString block = UnderlineBlock();
     for (auto _ : state) {
         UnderlineResult out = RemoveLinkUnderline(doc, block);
@@ -59,7 +61,7 @@ void RemoveLinkUnderlineRefused(benchmark::State& state)
     }
     setBytes(state);
 }
-BENCHMARK(RemoveLinkUnderlineRefused)->Unit(benchmark::kMillisecond);
+BENCHMARK(RemoveLinkUnderlineNoTitle)->Unit(benchmark::kMillisecond);
 
 void RemoveLinkUnderlineInserted(benchmark::State& state)
 {

@@ -78,22 +78,7 @@ void StyleFrm::createControls()
     TagsOkLst = makeList(this, "TagsOkLst", true);
     TagsOkLst->setSelectionMode(QAbstractItemView::NoSelection);
 
-    SampleLbl = new QLabel(QStringLiteral("Esempio font"), this);
-    SampleLbl->setObjectName(QStringLiteral("SampleLbl"));
-    SampleLbl->setAlignment(Qt::AlignCenter);
-    SampleLbl->setFrameShape(QFrame::StyledPanel);
-    SampleLbl->setFrameShadow(QFrame::Sunken);
-    SampleLbl->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    SampleLbl->setBackgroundRole(QPalette::Base);
-    SampleLbl->setAutoFillBackground(true);
-    QFont sample;
-    sample.setFamilies({QStringLiteral("MS Sans Serif"), QApplication::font().family()});
-    sample.setPointSizeF(13.5);
-    SampleLbl->setFont(sample);
-    // Room for the largest sample, so the dialog does not jump while the size changes.
-    QFont largest = sample;
-    largest.setPointSizeF(25.0);
-    SampleLbl->setFixedHeight(QFontMetrics(largest).height() + 12);
+    createSample();
 
     MisuraFontLbl = new QLabel(this);
     MisuraFontLbl->setObjectName(QStringLiteral("MisuraFontLbl"));
@@ -111,7 +96,7 @@ void StyleFrm::createControls()
     }
 }
 
-void StyleFrm::createLayout()
+QWidget* StyleFrm::createFontsFrame()
 {
     auto* fontsFra = new QGroupBox(QStringLiteral("Fonts presenti sul sistema: "), this);
     fontsFra->setObjectName(QStringLiteral("FontsFra"));
@@ -136,7 +121,11 @@ void StyleFrm::createLayout()
     fontsGrid->addLayout(sizeRow, 3, 0, 1, 3);
     fontsGrid->setColumnStretch(0, 1);
     fontsGrid->setColumnStretch(2, 1);
+    return fontsFra;
+}
 
+QLayout* StyleFrm::createTagsRow()
+{
     auto* sceltaTags = new QGroupBox(QStringLiteral("Tags cui applicare Fonts:"), this);
     sceltaTags->setObjectName(QStringLiteral("SceltaTags"));
     auto* tagsBox = new QVBoxLayout(sceltaTags);
@@ -148,17 +137,47 @@ void StyleFrm::createLayout()
     auto* tagsRow = new QHBoxLayout;
     tagsRow->addWidget(sceltaTags, 1);
     tagsRow->addWidget(tagsOkFra, 1);
+    return tagsRow;
+}
 
+void StyleFrm::createSample()
+{
+    SampleLbl = new QLabel(QStringLiteral("Esempio font"), this);
+    SampleLbl->setObjectName(QStringLiteral("SampleLbl"));
+    SampleLbl->setAlignment(Qt::AlignCenter);
+    SampleLbl->setFrameShape(QFrame::StyledPanel);
+    SampleLbl->setFrameShadow(QFrame::Sunken);
+    SampleLbl->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    SampleLbl->setBackgroundRole(QPalette::Base);
+    SampleLbl->setAutoFillBackground(true);
+    QFont sample;
+    sample.setFamilies({QStringLiteral("MS Sans Serif"), QApplication::font().family()});
+    sample.setPointSizeF(13.5);
+    SampleLbl->setFont(sample);
+    // Room for the largest sample, so the dialog does not jump while the size changes.
+    QFont largest = sample;
+    largest.setPointSizeF(25.0);
+    SampleLbl->setFixedHeight(QFontMetrics(largest).height() + 12);
+}
+
+void StyleFrm::createLayout()
+{
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdImg(5));
     buttons->addWidget(cmdImg(7));
 
     auto* main = new QVBoxLayout(this);
-    main->addWidget(fontsFra);
-    main->addLayout(tagsRow);
+    main->addWidget(createFontsFrame());
+    main->addLayout(createTagsRow());
     main->addLayout(buttons);
+    sizeLists();
+    chainTabOrder({FontsLst, cmdImg(1), cmdImg(3), SelectLst, cmdImg(9), cmdImg(11), TagLst,
+                   InsTagCmd, TagsOkLst, cmdImg(5), cmdImg(7)});
+}
 
+void StyleFrm::sizeLists()
+{
     const int row = FontsLst->sizeHintForRow(0) > 0 ? FontsLst->sizeHintForRow(0)
                                                       : fontMetrics().height() + 2;
     FontsLst->setMinimumHeight(row * 8 + 4);
@@ -168,9 +187,6 @@ void StyleFrm::createLayout()
     TagsOkLst->setMinimumHeight(TagLst->minimumHeight());
     FontsLst->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Times New Roman MMM")));
     SelectLst->setMinimumWidth(FontsLst->minimumWidth());
-
-    chainTabOrder({FontsLst, cmdImg(1), cmdImg(3), SelectLst, cmdImg(9), cmdImg(11), TagLst,
-                 InsTagCmd, TagsOkLst, cmdImg(5), cmdImg(7)});
 }
 
 void StyleFrm::connectControls()

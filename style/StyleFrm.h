@@ -7,6 +7,7 @@
 class ImageButton;
 class Platform;
 class QLabel;
+class QLayout;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -24,7 +25,11 @@ public:
 
 private:
     void createControls();
+    void createSample();
+    QWidget* createFontsFrame();
+    QLayout* createTagsRow();
     void createLayout();
+    void sizeLists();
     void connectControls();
     void fillLists();
     ImageButton* cmdImg(int oddIndex) const { return cmdImg_[oddIndex / 2]; }
