@@ -1,0 +1,86 @@
+#include "style/FontTagMarkup.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+struct FontCase {
+    const char* name;
+    FontTagFields fields;
+    const char* expected;
+};
+
+class FontTagTable : public ::testing::TestWithParam<FontCase> {};
+
+TEST_P(FontTagTable, WrapsTheSelection)
+{
+    EXPECT_EQ(FontTag(GetParam().fields, S("S")), S(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FontTagTable,
+    ::testing::Values(
+        FontCase{"FaceSizeColour", {S("Arial, Verdana"), S("3"), false, S("\"#FF0000\"")},
+                 "<FONT FACE=\"Arial, Verdana\"  SIZE=\"3\"  COLOR=\"#FF0000\" >S</FONT>"},
+        FontCase{"RelativeSize", {{}, S("2"), true, {}}, "<FONT SIZE=+2 >S</FONT>"},
+        FontCase{"FaceOnly", {S("Arial"), {}, false, {}}, "<FONT FACE=\"Arial\" >S</FONT>"},
+        FontCase{"Nothing", {}, "<FONT>S</FONT>"},
+        FontCase{"PercentInFontList", {S("Ari%al"), {}, false, {}},
+                 "<FONT FACE=\"Ari\"al\" >S</FONT>"},
+        FontCase{"ColourOnly", {{}, {}, false, S("\"#FFFFFF\"")},
+                 "<FONT COLOR=\"#FFFFFF\" >S</FONT>"},
+        FontCase{"SizeTrimmed", {{}, S(" 7 "), false, {}}, "<FONT SIZE=\"7\" >S</FONT>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FontTag, SelectionIsNotQuoted)
+{
+    EXPECT_EQ(FontTag({}, S("50% sconto")), S("<FONT>50% sconto</FONT>"));
+}
+
+TEST(OfferedFonts, JoinedWithCommaBlank)
+{
+    EXPECT_EQ(OfferedFonts({S("Arial"), S("Verdana")}), S("Arial, Verdana"));
+    EXPECT_EQ(OfferedFonts({S("Arial")}), S("Arial"));
+    EXPECT_EQ(OfferedFonts({}), QString());
+}
+
+struct UpdateCase {
+    const char* name;
+    QStringList webFonts;
+    const char* typed;
+    QStringList expected;
+};
+
+class UpdatedWebFontsTable : public ::testing::TestWithParam<UpdateCase> {};
+
+TEST_P(UpdatedWebFontsTable, FollowsTheTypedList)
+{
+    const UpdateCase& c = GetParam();
+    EXPECT_EQ(UpdatedWebFonts(c.webFonts, OfferedFonts(c.webFonts), S(c.typed)), c.expected);
+}
+
+const QString Arial = QStringLiteral("Arial");
+const QString Verdana = QStringLiteral("Verdana");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UpdatedWebFontsTable,
+    ::testing::Values(
+        UpdateCase{"TwoOfferedUntouched", {Verdana, Arial}, "Verdana, Arial", {Verdana, Arial}},
+        UpdateCase{"OneOfferedRebuilt", {Arial}, "Arial", {Arial}},
+        UpdateCase{"TypedWithoutBlank", {}, "Arial,Courier", {Arial, QStringLiteral("Courier")}},
+        UpdateCase{"CommaBlank", {}, "Arial, Times New Roman",
+                   {Arial, QStringLiteral("Times New Roman")}},
+        UpdateCase{"PiecesKeptAsTyped", {Arial}, " Arial ,,Verdana",
+                   {QStringLiteral(" Arial "), QString(), Verdana}},
+        UpdateCase{"EditedList", {Arial, Verdana}, "Arial, Verdana, Tahoma",
+                   {Arial, Verdana, QStringLiteral("Tahoma")}},
+        UpdateCase{"EmptiedListKeepsFonts", {Arial, Verdana}, "", {Arial, Verdana}},
+        UpdateCase{"EmptyStaysEmpty", {}, "", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
