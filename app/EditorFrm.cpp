@@ -213,6 +213,9 @@ void EditorFrm::arrangeEditor()
 
 void EditorFrm::setStatusWidget(QWidget* bar)
 {
+    // One bar at most: the one it replaces goes.
+    if (statusBar_ && statusBar_ != bar)
+        delete statusBar_.data();
     statusBar_ = bar;
     if (bar)
         bar->setParent(client_);

@@ -33,6 +33,15 @@ void ImageButton::setBitmaps(int pressedBitmap, int raisedBitmap)
     reloadPictures();
 }
 
+void ImageButton::setImageSize(QSize size)
+{
+    if (size == size_)
+        return;
+    size_ = size;
+    setFixedSize(size);
+    reloadPictures();
+}
+
 void ImageButton::reloadPictures()
 {
     const qreal dpr = devicePixelRatioF();
@@ -43,8 +52,13 @@ void ImageButton::reloadPictures()
 
 void ImageButton::click()
 {
-    pressedInFront_ = false;
-    update();
+    // The raised picture is back in front before the action runs (it may open a modal
+    // dialog or a popup menu).
+    if (pressedInFront_) {
+        pressedInFront_ = false;
+        if (isVisible())
+            repaint();
+    }
     Q_EMIT clicked();
 }
 
@@ -64,21 +78,32 @@ void ImageButton::paintEvent(QPaintEvent*)
     }
 }
 
-void ImageButton::mousePressEvent(QMouseEvent*)
+void ImageButton::mousePressEvent(QMouseEvent* event)
 {
-    // A press on a button that still looks pressed is simply a new press.
+    // A press on a button that still looks pressed (a release that did not count and no move
+    // since) is simply a new press.
     pressedInFront_ = true;
     update();
+    // The press point is where the pointer is: hit-test it as a move would, so a press made
+    // without any move before it (a window opened under the pointer) still counts.
+    hitTest(event->position().toPoint());
 }
 
 void ImageButton::mouseMoveEvent(QMouseEvent* event)
 {
-    if (HitTest(event->position().toPoint(), size())) {
+    hitTest(event->position().toPoint());
+}
+
+void ImageButton::hitTest(QPoint pos)
+{
+    if (HitTest(pos, size())) {
         PointerInside = true;
     } else {
-        pressedInFront_ = false;
         PointerInside = false;
-        update();
+        if (pressedInFront_) {
+            pressedInFront_ = false;
+            update();
+        }
     }
 }
 
