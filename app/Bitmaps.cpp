@@ -5,6 +5,7 @@
 #include <QPixmapCache>
 #include <QSvgRenderer>
 #include <array>
+#include <cmath>
 
 namespace Bitmaps {
 namespace {
@@ -128,11 +129,13 @@ void drawBevel(QPainter& p, QSize size, bool raised)
     p.fillRect(QRectF(w - 1, 0, 1, h), bottomRight);
 }
 
-// The symbol fills the square inside the bevel; pressed, it moves one pixel right and down.
+// The symbol sits in the square inside the bevel; pressed, it moves one pixel right and down.
 void drawSymbol(QPainter& p, QSvgRenderer* svg, QSize size, bool raised)
 {
     const QRectF inner(1, 1, size.width() - 2, size.height() - 2);
-    const qreal side = std::min(inner.width(), inner.height());
+    qreal side = std::min(inner.width(), inner.height());
+    // Larger buttons (dialogs) keep a margin round the symbol, as the toolbar ones do by design.
+    side -= 2 * std::floor(std::max<qreal>(0, side - 15) / 4);
     QRectF target(0, 0, side, side);
     target.moveCenter(inner.center());
     if (!raised)

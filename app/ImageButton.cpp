@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 bool ImageButton::PointerInside = false;
 
@@ -68,9 +70,13 @@ void ImageButton::paintEvent(QPaintEvent*)
         reloadPictures();
     QPainter p(this);
     const QPixmap& front = pressedInFront_ ? pressed_ : raised_;
-    p.drawPixmap(rect(), front);
-    if (!isEnabled()) {
-        p.fillRect(rect(), QColor(240, 240, 240, 150));
+    if (isEnabled()) {
+        p.drawPixmap(rect(), front);
+    } else {
+        // The style's own greyed look, as for any disabled icon.
+        QStyleOption option;
+        option.initFrom(this);
+        p.drawPixmap(rect(), style()->generatedIconPixmap(QIcon::Disabled, front, &option));
     }
     if (hasFocus()) {
         p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
