@@ -70,6 +70,7 @@ void Commands::setHandler(const QString& name, std::function<void()> handler)
         action = addAction(name, name);
     handlers_.insert(name, std::move(handler));
     action->setEnabled(true);
+    Q_EMIT handlerInstalled(name);
 }
 
 bool Commands::hasHandler(const QString& name) const

@@ -36,6 +36,10 @@ public:
     bool isChecked(const QString& name) const;
     void setChecked(const QString& name, bool checked);
 
+Q_SIGNALS:
+    // A handler was installed for the command: its buttons and items can now be enabled.
+    void handlerInstalled(const QString& name);
+
 private:
     QAction* addAction(const QString& name, const QString& caption);
     void fill(QMenu* menu, const QList<MenuItemSpec>& items);

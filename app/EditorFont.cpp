@@ -1,16 +1,23 @@
 #include "app/EditorFont.h"
 
+#include "app/Commands.h"
+#include "app/EditorFrm.h"
 #include "app/EditorText.h"
+#include "platform/Platform.h"
 
+#include <QFontInfo>
 #include <QWidget>
 
 namespace {
 
+// The control's font with its size in points, also when it was given in pixels.
 QFont currentFont(QWidget* control)
 {
-    if (auto* editor = qobject_cast<EditorText*>(control))
-        return editor->editorFont();
-    return control->font();
+    auto* editor = qobject_cast<EditorText*>(control);
+    QFont font = editor ? editor->editorFont() : control->font();
+    if (font.pointSizeF() <= 0)
+        font.setPointSizeF(QFontInfo(font).pointSizeF());
+    return font;
 }
 
 void applyFont(QWidget* control, const QFont& font)
@@ -47,4 +54,18 @@ void CambiaFont(QWidget* control)
     font.setFamily(font.family() == QStringLiteral("Courier New") ? QStringLiteral("Arial")
                                                                     : QStringLiteral("Courier New"));
     applyFont(control, font);
+}
+
+void installEditorFontCommands(EditorFrm& frm)
+{
+    Commands& c = frm.commands();
+    c.setHandler(QStringLiteral("Image1(23)"), [&frm] { IncreFont(frm.editor()); });
+    c.setHandler(QStringLiteral("Image1(25)"), [&frm] { DecreFont(frm.editor()); });
+    c.setHandler(QStringLiteral("Image1(27)"), [&frm] { CambiaFont(frm.editor()); });
+    c.setHandler(QStringLiteral("mnuFontNames(3)"), [&frm] {
+        const auto font = frm.platform().chooseFont(&frm, frm.editor()->editorFont());
+        if (font)
+            frm.editor()->setEditorFont(*font);
+        frm.editor()->setFocus();
+    });
 }

@@ -10,3 +10,8 @@ void IncreFont(QWidget* control);
 void DecreFont(QWidget* control);
 // "Courier New" (exactly) becomes "Arial"; any other face becomes "Courier New".
 void CambiaFont(QWidget* control);
+
+class EditorFrm;
+// The editor toolbar's three font buttons ("Image1(23)", "Image1(25)", "Image1(27)") and
+// "Seleziona Font per ZenfoEditor" (the font dialog on the editor font).
+void installEditorFontCommands(EditorFrm& frm);

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 const QString CaptionPrefix = QStringLiteral("Editor Html: ");
@@ -205,14 +206,21 @@ void EditorFrm::arrangeEditor()
     in.statusBarTicked = commands_->isChecked(QStringLiteral("mnuStatusBar"));
     in.currentHeight = editor_->height() * tppY;
     const EditorPlacement p = ArrangeEditor(in);
-    editor_->setGeometry(p.left / tppX, p.top / tppY, p.width / tppX, p.height / tppY);
-
-    if (statusBar_)
+    int editorHeight = p.height / tppY;
+    if (statusBar_) {
         statusBar_->setGeometry(0, clientH - statusBar_->height(), clientW, statusBar_->height());
+        statusBar_->raise();
+        // The bar is a little taller than the margin left for it: keep the text box above it.
+        editorHeight = std::clamp(statusBar_->y() - p.top / tppY, 0, editorHeight);
+    }
+    editor_->setGeometry(p.left / tppX, p.top / tppY, p.width / tppX, editorHeight);
 }
 
 void EditorFrm::setStatusWidget(QWidget* bar)
 {
+    // One bar at most: the one it replaces goes.
+    if (statusBar_ && statusBar_ != bar)
+        delete statusBar_.data();
     statusBar_ = bar;
     if (bar)
         bar->setParent(client_);

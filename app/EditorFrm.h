@@ -41,7 +41,8 @@ public:
     void toggleFormToolbar();
     void toggleHtmlToolbar();
 
-    // The status bar's space at the bottom, managed by the status bar feature.
+    // The status bar's space at the bottom, managed by the status bar feature. The window
+    // owns the bar: a new one (or none) deletes the previous one.
     void setStatusWidget(QWidget* bar);
     QWidget* statusWidget() const { return statusBar_; }
 

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 bool ImageButton::PointerInside = false;
 
@@ -33,6 +35,15 @@ void ImageButton::setBitmaps(int pressedBitmap, int raisedBitmap)
     reloadPictures();
 }
 
+void ImageButton::setImageSize(QSize size)
+{
+    if (size == size_)
+        return;
+    size_ = size;
+    setFixedSize(size);
+    reloadPictures();
+}
+
 void ImageButton::reloadPictures()
 {
     const qreal dpr = devicePixelRatioF();
@@ -43,8 +54,13 @@ void ImageButton::reloadPictures()
 
 void ImageButton::click()
 {
-    pressedInFront_ = false;
-    update();
+    // The raised picture is back in front before the action runs (it may open a modal
+    // dialog or a popup menu).
+    if (pressedInFront_) {
+        pressedInFront_ = false;
+        if (isVisible())
+            repaint();
+    }
     Q_EMIT clicked();
 }
 
@@ -54,9 +70,13 @@ void ImageButton::paintEvent(QPaintEvent*)
         reloadPictures();
     QPainter p(this);
     const QPixmap& front = pressedInFront_ ? pressed_ : raised_;
-    p.drawPixmap(rect(), front);
-    if (!isEnabled()) {
-        p.fillRect(rect(), QColor(240, 240, 240, 150));
+    if (isEnabled()) {
+        p.drawPixmap(rect(), front);
+    } else {
+        // The style's own greyed look, as for any disabled icon.
+        QStyleOption option;
+        option.initFrom(this);
+        p.drawPixmap(rect(), style()->generatedIconPixmap(QIcon::Disabled, front, &option));
     }
     if (hasFocus()) {
         p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
@@ -64,21 +84,32 @@ void ImageButton::paintEvent(QPaintEvent*)
     }
 }
 
-void ImageButton::mousePressEvent(QMouseEvent*)
+void ImageButton::mousePressEvent(QMouseEvent* event)
 {
-    // A press on a button that still looks pressed is simply a new press.
+    // A press on a button that still looks pressed (a release that did not count and no move
+    // since) is simply a new press.
     pressedInFront_ = true;
     update();
+    // The press point is where the pointer is: hit-test it as a move would, so a press made
+    // without any move before it (a window opened under the pointer) still counts.
+    hitTest(event->position().toPoint());
 }
 
 void ImageButton::mouseMoveEvent(QMouseEvent* event)
 {
-    if (HitTest(event->position().toPoint(), size())) {
+    hitTest(event->position().toPoint());
+}
+
+void ImageButton::hitTest(QPoint pos)
+{
+    if (HitTest(pos, size())) {
         PointerInside = true;
     } else {
-        pressedInFront_ = false;
         PointerInside = false;
-        update();
+        if (pressedInFront_) {
+            pressedInFront_ = false;
+            update();
+        }
     }
 }
 

@@ -20,6 +20,7 @@ public:
 
     bool isPressedLook() const { return pressedInFront_; }
     void setBitmaps(int pressedBitmap, int raisedBitmap);
+    void setImageSize(QSize size);
     int raisedBitmap() const { return raisedBitmap_; }
     QSize sizeHint() const override { return size_; }
 
@@ -39,6 +40,7 @@ protected:
 
 private:
     void reloadPictures();
+    void hitTest(QPoint pos);
 
     int pressedBitmap_;
     int raisedBitmap_;

@@ -1,0 +1,210 @@
+#include "app/StatusBar.h"
+
+#include "app/Commands.h"
+#include "app/EditorFrm.h"
+#include "app/EditorText.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QSizeGrip>
+#include <QStyle>
+#include <qdrawutil.h>
+
+namespace {
+
+const QString StatusBarItem = QStringLiteral("mnuStatusBar");
+const QString Part0Text = QStringLiteral("Zenfo!HTML Editor");
+const QString Part1Text = QStringLiteral("Pronto");
+constexpr int KeyPart = 2;
+
+bool barWanted(EditorFrm& frm)
+{
+    return frm.commands().isChecked(StatusBarItem);
+}
+
+// Creates the bar at the first resize (and any later one) while the item is ticked.
+class ResizeWatcher final : public QObject {
+public:
+    ResizeWatcher(EditorFrm& frm, QWidget* client)
+        : QObject(client)
+        , frm_(frm)
+    {
+        client->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && barWanted(frm_) && !StatusBarOf(frm_)) {
+            CreateStatusBar(frm_);
+            SetStatusText(StatusBarOf(frm_), KeyPart, StatusBarWidget::Sunken,
+                          frm_.state().KeyIndicatorText);
+        }
+        return false;
+    }
+
+private:
+    EditorFrm& frm_;
+};
+
+void toggleStatusBar(EditorFrm& frm)
+{
+    if (barWanted(frm)) {
+        frm.commands().setChecked(StatusBarItem, false);
+        frm.state().setOption(Option::StatusBar, false);
+        DestroyStatusBar(frm);
+    } else {
+        frm.commands().setChecked(StatusBarItem, true);
+        CreateStatusBar(frm);
+        frm.state().setOption(Option::StatusBar, true);
+        SetStatusText(StatusBarOf(frm), KeyPart, StatusBarWidget::Sunken,
+                      frm.state().KeyIndicatorText);
+    }
+    frm.arrangeEditor();
+}
+
+} // namespace
+
+StatusBarWidget::StatusBarWidget(const QString& part0Text, QWidget* parent)
+    : QWidget(parent)
+    , edges_{-1}
+    , texts_{part0Text}
+    , types_{Sunken}
+{
+    setObjectName(QStringLiteral("StatusBar"));
+    setFixedHeight(BarHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    grip_ = new QSizeGrip(this);
+    grip_->resize(grip_->sizeHint().boundedTo(QSize(BarHeight, BarHeight)));
+}
+
+bool StatusBarWidget::setParts(const QList<int>& rightEdges)
+{
+    if (rightEdges.isEmpty())
+        return false;
+    for (qsizetype i = 1; i < rightEdges.size(); ++i) {
+        if (rightEdges[i] <= rightEdges[i - 1])
+            return false;
+    }
+    edges_ = rightEdges;
+    texts_.resize(edges_.size());
+    types_.resize(edges_.size(), Sunken);
+    update();
+    return true;
+}
+
+QRect StatusBarWidget::partRect(int part) const
+{
+    if (part < 0 || part >= partCount())
+        return {};
+    const int left = part == 0 ? 0 : edges_[part - 1];
+    const int right = edges_[part] < 0 ? width() : edges_[part];
+    return QRect(left, 0, right - left, height());
+}
+
+QString StatusBarWidget::text(int part) const
+{
+    return part >= 0 && part < partCount() ? texts_[part] : QString();
+}
+
+int StatusBarWidget::drawingType(int part) const
+{
+    return part >= 0 && part < partCount() ? types_[part] : Sunken;
+}
+
+bool StatusBarWidget::setPartText(int part, int drawingType, const QString& text)
+{
+    if (part < 0 || part >= partCount())
+        return false;
+    texts_[part] = text;
+    types_[part] = drawingType;
+    update(partRect(part));
+    return true;
+}
+
+void StatusBarWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().window());
+    p.setPen(palette().color(QPalette::WindowText));
+    for (int part = 0; part < partCount(); ++part) {
+        // Parts keep their width: a narrow window cuts the last ones off.
+        const QRect r = partRect(part).adjusted(0, 2, -2, 0);
+        if (types_[part] != NoBorders)
+            qDrawShadePanel(&p, r, palette(), types_[part] == Sunken, 1);
+        p.drawText(r.adjusted(4, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                   texts_[part]);
+    }
+}
+
+void StatusBarWidget::resizeEvent(QResizeEvent*)
+{
+    grip_->move(width() - grip_->width(), height() - grip_->height());
+    grip_->raise();
+}
+
+QString KeyIndicatorText(const Platform::LockKeys& keys)
+{
+    QString text;
+    if (keys.caps)
+        text += QStringLiteral("Caps ");
+    if (keys.num)
+        text += QStringLiteral("Num ");
+    if (keys.scroll)
+        text += QStringLiteral("Scroll");
+    return text;
+}
+
+StatusBarWidget* StatusBarOf(EditorFrm& frm)
+{
+    return qobject_cast<StatusBarWidget*>(frm.statusWidget());
+}
+
+void CreateStatusBar(EditorFrm& frm)
+{
+    // The bar is placed along the bottom of the client area; the HTML strip then ends above it.
+    auto* bar = new StatusBarWidget(Part0Text);
+    frm.setStatusWidget(bar);
+    if (!bar->setParts({210, 430, 1000}))
+        return;
+    SetStatusText(bar, 1, StatusBarWidget::Sunken, Part1Text);
+    SetStatusText(bar, KeyPart, StatusBarWidget::Sunken, QString());
+}
+
+void DestroyStatusBar(EditorFrm& frm)
+{
+    if (frm.statusWidget())
+        frm.setStatusWidget(nullptr);  // the window deletes the bar and gives the strip back
+    frm.editor()->update();
+}
+
+void UpdateKeyIndicators(EditorFrm& frm)
+{
+    frm.state().KeyIndicatorText = KeyIndicatorText(frm.platform().lockKeys());
+    if (barWanted(frm))
+        SetStatusText(StatusBarOf(frm), KeyPart, StatusBarWidget::Sunken,
+                      frm.state().KeyIndicatorText);
+}
+
+void SetStatusText(StatusBarWidget* bar, int part, int drawingType, const QString& text)
+{
+    if (!bar)
+        return;
+    const int previousType = bar->drawingType(part);
+    if (bar->setPartText(part, drawingType, text) && previousType == drawingType)
+        bar->update();
+}
+
+void installStatusBar(EditorFrm& frm)
+{
+    frm.commands().setHandler(StatusBarItem, [&frm] { toggleStatusBar(frm); });
+    new ResizeWatcher(frm, frm.centralWidget());
+    QObject::connect(&frm, &EditorFrm::activated, &frm, [&frm] {
+        if (barWanted(frm))
+            UpdateKeyIndicators(frm);
+        else
+            DestroyStatusBar(frm);
+    });
+    QObject::connect(frm.editor(), &EditorText::keyPressed, &frm,
+                     [&frm] { UpdateKeyIndicators(frm); });
+}
