@@ -7,7 +7,7 @@
 #include "core/TextOps.h"
 #include "platform/Platform.h"
 #include "style/ColorSwatch.h"
-#include "style/StyleDialogKit1.h"
+#include "app/DialogKit.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -46,7 +46,7 @@ BodyFrm::BodyFrm(AppState& state, Platform& platform, QWidget* parent)
     , platform_(platform)
 {
     setObjectName(QStringLiteral("BodyFrm"));
-    StyleDialog::prepareWindow(*this, QStringLiteral("Corpo Pagina..."));
+    DialogKit::prepareWindow(*this, QStringLiteral("Corpo Pagina..."));
     for (int i = 0; i < BodyColor::Count; ++i)
         colors_[i] = DefaultBodyColor(i);
     build();
@@ -66,7 +66,7 @@ void BodyFrm::build()
     upper->addWidget(buildPreview(), 1);
 
     auto* buttons = new QHBoxLayout;
-    const StyleDialog::OkCancel okCancel = StyleDialog::addOkCancel(*this, buttons);
+    const DialogKit::OkCancel okCancel = DialogKit::addOkCancel(*this, buttons);
     connect(okCancel.ok, &ImageButton::clicked, this, &BodyFrm::confirm);
 
     auto* narrow = new QVBoxLayout;
@@ -278,7 +278,7 @@ void BodyFrm::setWide(bool wide)
     if (layout())
         layout()->activate();
     if (isVisible())
-        StyleDialog::centerOnScreen(*this);
+        DialogKit::centerOnScreen(*this);
 }
 
 void BodyFrm::chooseImage()
@@ -323,5 +323,5 @@ void BodyFrm::confirm()
 void BodyFrm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    StyleDialog::centerOnScreen(*this);
+    DialogKit::centerOnScreen(*this);
 }

@@ -4,7 +4,7 @@
 #include "core/AppState.h"
 #include "platform/Platform.h"
 #include "style/ColorSwatch.h"
-#include "style/StyleDialogKit1.h"
+#include "app/DialogKit.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -29,7 +29,7 @@ ColorsFrm::ColorsFrm(AppState& state, Platform& platform, QWidget* parent)
     , state_(state)
 {
     setObjectName(QStringLiteral("ColorsFrm"));
-    StyleDialog::prepareWindow(*this, QStringLiteral("Seleziona colori..."));
+    DialogKit::prepareWindow(*this, QStringLiteral("Seleziona colori..."));
     build();
     for (int i = 0; i < 16; ++i)
         ColorPct_[i]->setColor(toQColor(AnalyzeColor(SwatchColors()[i]).components()));
@@ -51,7 +51,7 @@ void ColorsFrm::build()
     top->addLayout(right);
 
     auto* buttons = new QHBoxLayout;
-    const StyleDialog::OkCancel okCancel = StyleDialog::addOkCancel(*this, buttons);
+    const DialogKit::OkCancel okCancel = DialogKit::addOkCancel(*this, buttons);
     connect(okCancel.ok, &ImageButton::clicked, this, [this] {
         state_.PresetColor = HexColLbl_->text();
         accept();
@@ -156,5 +156,5 @@ void ColorsFrm::paintPreview()
 void ColorsFrm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    StyleDialog::centerOnScreen(*this);
+    DialogKit::centerOnScreen(*this);
 }

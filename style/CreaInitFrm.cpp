@@ -3,7 +3,7 @@
 #include "app/ImageButton.h"
 #include "core/AppState.h"
 #include "core/EditorOps.h"
-#include "style/StyleDialogKit1.h"
+#include "app/DialogKit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,7 +16,7 @@ CreaInitFrm::CreaInitFrm(AppState& state, Settings::ErrorSink onSettingsError, Q
     , onSettingsError_(std::move(onSettingsError))
 {
     setObjectName(QStringLiteral("CreaInitFrm"));
-    StyleDialog::prepareWindow(*this, QStringLiteral("Inizializza Documento"));
+    DialogKit::prepareWindow(*this, QStringLiteral("Inizializza Documento"));
     build();
     for (int i = 0; i < 4; ++i)
         InitTxt_[i]->setText(state_.DocInitDefaults[i + 1]);
@@ -52,7 +52,7 @@ void CreaInitFrm::build()
     SalvaChk_->setObjectName(QStringLiteral("SalvaChk"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(SalvaChk_);
-    const StyleDialog::OkCancel okCancel = StyleDialog::addOkCancel(*this, buttons);
+    const DialogKit::OkCancel okCancel = DialogKit::addOkCancel(*this, buttons);
     connect(okCancel.ok, &ImageButton::clicked, this, &CreaInitFrm::confirm);
 
     auto* main = new QVBoxLayout(this);
@@ -91,6 +91,6 @@ void CreaInitFrm::confirm()
 void CreaInitFrm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    StyleDialog::centerOnScreen(*this);
+    DialogKit::centerOnScreen(*this);
     InitTxt_[0]->setFocus();
 }

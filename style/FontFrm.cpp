@@ -1,5 +1,6 @@
 #include "style/FontFrm.h"
 
+#include "app/DialogKit.h"
 #include "app/ImageButton.h"
 #include "core/AppState.h"
 #include "core/StringTable.h"
@@ -14,30 +15,14 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-namespace {
-
-// Tab order along the given widgets.
-void chainTabOrder(std::initializer_list<QWidget*> widgets)
-{
-    QWidget* previous = nullptr;
-    for (QWidget* w : widgets) {
-        if (previous)
-            QWidget::setTabOrder(previous, w);
-        previous = w;
-    }
-}
-
-} // namespace
-
 FontFrm::FontFrm(AppState& state, QWidget* parent)
     : QDialog(parent)
     , state_(state)
     , offered_(OfferedFonts(state.WebFonts))
 {
     setObjectName(QStringLiteral("FontFrm"));
-    setWindowTitle(QStringLiteral("Fonts per il Web..."));
     // No close box: the dialog is left through its two buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    DialogKit::prepareWindow(*this, QStringLiteral("Fonts per il Web..."));
     createControls();
     createLayout();
     connectControls();
@@ -79,12 +64,8 @@ void FontFrm::createControls()
     ColorCmd->setAutoDefault(false);
     ColorCmd->setFixedWidth(ColorCmd->sizeHint().height() + 4);
 
-    okButton_ = new ImageButton(10, 11, QSize(25, 25), this);
-    okButton_->setObjectName(QStringLiteral("cmdImg_1"));
-    okButton_->setToolTip(StringTable::text(31));
-    cancelButton_ = new ImageButton(12, 13, QSize(25, 25), this);
-    cancelButton_->setObjectName(QStringLiteral("cmdImg_3"));
-    cancelButton_->setToolTip(StringTable::text(33));
+    okButton_ = DialogKit::makeButton(this, QStringLiteral("cmdImg_1"), 10, 31);
+    cancelButton_ = DialogKit::makeButton(this, QStringLiteral("cmdImg_3"), 12, 33);
 }
 
 void FontFrm::createLayout()
@@ -122,7 +103,7 @@ void FontFrm::createLayout()
     main->addLayout(buttons);
     main->setSizeConstraint(QLayout::SetFixedSize);
 
-    chainTabOrder({FontsTxt, SizeHscroll, SommaSizeChk, ColorCmd, okButton_, cancelButton_});
+    DialogKit::chainTabOrder({FontsTxt, SizeHscroll, SommaSizeChk, ColorCmd, okButton_, cancelButton_});
 }
 
 void FontFrm::connectControls()

@@ -1,6 +1,7 @@
 #include "style/StyleFrm.h"
 
 #include "app/EditorFont.h"
+#include "app/DialogKit.h"
 #include "app/ImageButton.h"
 #include "core/AppState.h"
 #include "core/StringTable.h"
@@ -17,17 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Tab order along the given widgets.
-void chainTabOrder(std::initializer_list<QWidget*> widgets)
-{
-    QWidget* previous = nullptr;
-    for (QWidget* w : widgets) {
-        if (previous)
-            QWidget::setTabOrder(previous, w);
-        previous = w;
-    }
-}
 
 // Odd index, pressed bitmap, tooltip string of the six buttons.
 struct ButtonSpec {
@@ -62,7 +52,7 @@ StyleFrm::StyleFrm(AppState& state, Platform& platform, QWidget* parent)
     , platform_(platform)
 {
     setObjectName(QStringLiteral("StyleFrm"));
-    setWindowTitle(QStringLiteral("Stile pagina"));
+    DialogKit::prepareWindow(*this, QStringLiteral("Stile pagina"));
     createControls();
     createLayout();
     connectControls();
@@ -89,10 +79,8 @@ void StyleFrm::createControls()
     InsTagCmd->setAutoDefault(false);
 
     for (const ButtonSpec& b : Buttons) {
-        auto* button = new ImageButton(b.bitmap, b.bitmap + 1, QSize(25, 25), this);
-        button->setObjectName(QStringLiteral("cmdImg_%1").arg(b.index));
-        button->setToolTip(StringTable::text(b.tooltip));
-        cmdImg_[b.index / 2] = button;
+        cmdImg_[b.index / 2] =
+            DialogKit::makeButton(this, QStringLiteral("cmdImg_%1").arg(b.index), b.bitmap, b.tooltip);
     }
 }
 
@@ -172,7 +160,7 @@ void StyleFrm::createLayout()
     main->addLayout(createTagsRow());
     main->addLayout(buttons);
     sizeLists();
-    chainTabOrder({FontsLst, cmdImg(1), cmdImg(3), SelectLst, cmdImg(9), cmdImg(11), TagLst,
+    DialogKit::chainTabOrder({FontsLst, cmdImg(1), cmdImg(3), SelectLst, cmdImg(9), cmdImg(11), TagLst,
                    InsTagCmd, TagsOkLst, cmdImg(5), cmdImg(7)});
 }
 
