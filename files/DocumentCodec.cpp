@@ -45,25 +45,29 @@ char32_t nextCodePoint(const QChar* data, qsizetype size, qsizetype& i)
 
 QByteArray encodeWindows1252(const QString& text)
 {
-    QByteArray out;
-    out.reserve(text.size());
     const QChar* data = text.constData();
     const qsizetype size = text.size();
+    QByteArray out(size, Qt::Uninitialized);
+    char* dst = out.data();
+    qsizetype n = 0;
     for (qsizetype i = 0; i < size;) {
         const char16_t c = data[i].unicode();
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out += char(c);
-            ++i;
-            continue;
-        }
-        const int b = c < char16_t(High.byteOf.size()) ? High.byteOf[c] : -1;
+        int b = c;
+        if (c >= 0x80 && (c < 0xA0 || c > 0xFF))
+            b = c < char16_t(High.byteOf.size()) ? High.byteOf[c] : -1;
         if (b >= 0) {
-            out += char(b);
+            dst[n++] = char(b);
             ++i;
             continue;
         }
+        // Rare: a numeric reference takes more room than the one byte set aside.
+        out.truncate(n);
         appendReference(out, nextCodePoint(data, size, i));
+        n = out.size();
+        out.resize(n + (size - i));
+        dst = out.data();
     }
+    out.truncate(n);
     return out;
 }
 
