@@ -35,36 +35,14 @@ BrowFrm::BrowFrm(AppState& state, Platform& platform, QWidget* parent)
     setObjectName(QStringLiteral("BrowFrm"));
     setWindowTitle(QStringLiteral("Percorso Browsers usati"));
 
-    auto* frame = new QGroupBox(QStringLiteral("Inserire i percorsi dei programmi di Browsing usati: "), this);
+    auto* frame = new QGroupBox(
+        QStringLiteral("Inserire i percorsi dei programmi di Browsing usati: "), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* grid = new QGridLayout(frame);
     grid->setVerticalSpacing(2);
     QWidget* previous = nullptr;
-    for (int i = 0; i < 3; ++i) {
-        auto* label = new QLabel(QString::fromUtf8(Labels[i]), frame);
-        label->setObjectName(indexed("PathLbl", i));
-        auto* field = new QLineEdit(state_.BrowserPaths[i], frame);
-        field->setObjectName(indexed("PathTxt", i));
-        // What the field shows is the path in force; only "..." changes it.
-        field->setReadOnly(true);
-        field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 48);
-        SelectAllOnFocusAlways(field);
-        label->setBuddy(field);
-        auto* button = new QPushButton(QStringLiteral("..."), frame);
-        button->setObjectName(indexed("BrowCmd", i));
-        button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) * 3);
-        connect(button, &QPushButton::clicked, this, [this, i] { browse(i); });
-        if (i > 0)
-            grid->addItem(new QSpacerItem(0, 6), 3 * i - 1, 0);
-        grid->addWidget(label, 3 * i, 0, 1, 2);
-        grid->addWidget(field, 3 * i + 1, 0);
-        grid->addWidget(button, 3 * i + 1, 1);
-        pathTxt_[i] = field;
-        if (previous)
-            setTabOrder(previous, field);
-        setTabOrder(field, button);
-        previous = button;
-    }
+    for (int i = 0; i < 3; ++i)
+        previous = addPathRow(grid, i, previous);
 
     auto* ok = new ImageButton(10, 11, QSize(25, 25), this);
     ok->setObjectName(QStringLiteral("InitImg_1"));
@@ -85,6 +63,34 @@ BrowFrm::BrowFrm(AppState& state, Platform& platform, QWidget* parent)
     layout->addWidget(frame);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QWidget* BrowFrm::addPathRow(QGridLayout* grid, int i, QWidget* previous)
+{
+    QWidget* frame = grid->parentWidget();
+    auto* label = new QLabel(QString::fromUtf8(Labels[i]), frame);
+    label->setObjectName(indexed("PathLbl", i));
+    auto* field = new QLineEdit(state_.BrowserPaths[i], frame);
+    field->setObjectName(indexed("PathTxt", i));
+    // What the field shows is the path in force; only "..." changes it.
+    field->setReadOnly(true);
+    field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 48);
+    SelectAllOnFocusAlways(field);
+    label->setBuddy(field);
+    auto* button = new QPushButton(QStringLiteral("..."), frame);
+    button->setObjectName(indexed("BrowCmd", i));
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) * 3);
+    connect(button, &QPushButton::clicked, this, [this, i] { browse(i); });
+    if (i > 0)
+        grid->addItem(new QSpacerItem(0, 6), 3 * i - 1, 0);
+    grid->addWidget(label, 3 * i, 0, 1, 2);
+    grid->addWidget(field, 3 * i + 1, 0);
+    grid->addWidget(button, 3 * i + 1, 1);
+    pathTxt_[i] = field;
+    if (previous)
+        setTabOrder(previous, field);
+    setTabOrder(field, button);
+    return button;
 }
 
 void BrowFrm::browse(int index)

@@ -4,8 +4,8 @@
 #include <array>
 
 class Platform;
+class QGridLayout;
 class QLineEdit;
-class QPushButton;
 struct AppState;
 
 // "Percorso Browsers usati": the paths of the three browsers. A path changes only through its
@@ -16,6 +16,8 @@ public:
     BrowFrm(AppState& state, Platform& platform, QWidget* parent = nullptr);
 
 private:
+    // Label, field and "..." of browser `index`; returns the last widget in tab order.
+    QWidget* addPathRow(QGridLayout* grid, int index, QWidget* previous);
     void browse(int index);
 
     AppState& state_;
