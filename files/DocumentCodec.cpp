@@ -14,7 +14,7 @@ constexpr std::array<char16_t, 32> HighControls = {
 
 constexpr char Bom[] = "\xEF\xBB\xBF";
 
-// The reverse table for the characters that live in 0x80-0x9F, looked up by a small hash.
+// The reverse of HighControls, indexed by the character.
 struct HighTable {
     std::array<int, 0x2200> byteOf{};  // every mapped character is below U+2200
     constexpr HighTable()
