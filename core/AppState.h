@@ -39,6 +39,10 @@ struct AppState {
     QStringList AnchorNames;
     QStringList MunicipalityData;
     QString UserName;
+
+    // Document file
+    bool DocumentUtf8 = false;     // the file was UTF-8, so it is written back as UTF-8
+    bool DocumentUtf8Bom = false;  // and it began with a byte order mark
 };
 
 // Option flag indices of OptionFlags.

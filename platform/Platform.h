@@ -26,6 +26,7 @@ public:
         QString directory;
         QString proposedName;
         bool allowNewFile = false;  // open dialog: a missing name may be returned after asking
+        QString defaultSuffix;      // added to a typed name without one ("htm")
     };
 
     struct LockKeys {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -44,16 +45,18 @@ QMessageBox::StandardButtons toQt(Platform::Buttons buttons)
     return QMessageBox::Ok;
 }
 
-void prepare(QFileDialog& dialog, const Platform::FileRequest& request)
+// `folder`: where the dialog opens when the request names no folder.
+void prepare(QFileDialog& dialog, const Platform::FileRequest& request, const QString& folder)
 {
     dialog.setWindowTitle(request.title);
     dialog.setNameFilters(request.filters);
     if (request.selectedFilter >= 0 && request.selectedFilter < request.filters.size())
         dialog.selectNameFilter(request.filters[request.selectedFilter]);
-    if (!request.directory.isEmpty())
-        dialog.setDirectory(request.directory);
+    dialog.setDirectory(request.directory.isEmpty() ? folder : request.directory);
     if (!request.proposedName.isEmpty())
         dialog.selectFile(request.proposedName);
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
 }
 
 } // namespace
@@ -84,35 +87,58 @@ std::optional<QString> QtPlatform::inputBox(QWidget* parent, const QString& prom
 
 QString QtPlatform::openFileName(QWidget* parent, const FileRequest& request)
 {
-    QFileDialog dialog(parent);
-    prepare(dialog, request);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.allowNewFile ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    const QString path = dialog.selectedFiles().constFirst();
-    if (request.allowNewFile && !QFileInfo::exists(path)) {
+    FileRequest current = request;
+    // A typed name that does not exist is checked here, so the dialog keeps the suffix to
+    // itself: an existing file without one must open as it is.
+    current.defaultSuffix.clear();
+    for (;;) {
+        QFileDialog dialog(parent);
+        prepare(dialog, current, lastFolder());
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(request.allowNewFile ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setOption(QFileDialog::DontResolveSymlinks, true);  // a link is returned as itself
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        QString path = dialog.selectedFiles().constFirst();
+        lastFolder_ = QFileInfo(path).absolutePath();
+        if (!request.allowNewFile || QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+            return path;
+        if (!request.defaultSuffix.isEmpty() && !QFileInfo(path).fileName().contains(u'.'))
+            path += u'.' + request.defaultSuffix;
+        if (QFileInfo::exists(path))
+            return path;
         const Answer create = messageBox(
             parent, request.title,
-            QStringLiteral("Il file %1 non esiste.\nCrearlo?").arg(QFileInfo(path).fileName()),
-            Icon::Question, Buttons::YesNo);
-        if (create != Answer::Yes)
-            return {};
+            QStringLiteral("%1\nIl file non esiste.\nCreare il file?")
+                .arg(QDir::toNativeSeparators(path)),
+            Icon::Exclamation, Buttons::YesNo);
+        if (create == Answer::Yes)
+            return path;  // the name only: nothing is created
+        // "No" returns to the dialog, on the name the author typed.
+        current.directory = QFileInfo(path).absolutePath();
+        current.proposedName = QFileInfo(path).fileName();
     }
-    return path;
 }
 
 QString QtPlatform::saveFileName(QWidget* parent, const FileRequest& request)
 {
     QFileDialog dialog(parent);
-    prepare(dialog, request);
+    prepare(dialog, request, lastFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The caller asks before replacing a file, in the program's own words.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    const QString path = dialog.selectedFiles().constFirst();
+    lastFolder_ = QFileInfo(path).absolutePath();
+    return path;
+}
+
+QString QtPlatform::lastFolder() const
+{
+    // The folder of the last file dialog, at first the folder the program started in.
+    return lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_;
 }
 
 int QtPlatform::runDialog(QDialog& dialog)

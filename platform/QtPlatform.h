@@ -25,5 +25,8 @@ public:
     void showHelp(QWidget* parent, const QString& topic) override;
 
 private:
+    QString lastFolder() const;
+
     QPointer<QTextBrowser> helpWindow_;
+    QString lastFolder_;  // where the next file dialog opens
 };

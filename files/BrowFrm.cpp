@@ -1,0 +1,107 @@
+#include "files/BrowFrm.h"
+
+#include "app/ImageButton.h"
+#include "core/AppState.h"
+#include "core/EditorOps.h"
+#include "core/StringTable.h"
+#include "files/BrowserLaunch.h"
+#include "files/FileDialogs.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const char* const Labels[] = {"Percorso di MS Internet Explorer:",
+                              "Persorso di Netscape navigator:",
+                              "Persorso di altro programma usato:"};
+
+QString indexed(const char* name, int index)
+{
+    return QString::fromLatin1(name) + u'_' + QString::number(index);
+}
+} // namespace
+
+BrowFrm::BrowFrm(AppState& state, Platform& platform, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
+    , state_(state)
+    , platform_(platform)
+{
+    setObjectName(QStringLiteral("BrowFrm"));
+    setWindowTitle(QStringLiteral("Percorso Browsers usati"));
+
+    auto* frame = new QGroupBox(
+        QStringLiteral("Inserire i percorsi dei programmi di Browsing usati: "), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* grid = new QGridLayout(frame);
+    grid->setVerticalSpacing(2);
+    QWidget* previous = nullptr;
+    for (int i = 0; i < 3; ++i)
+        previous = addPathRow(grid, i, previous);
+
+    auto* ok = new ImageButton(10, 11, QSize(25, 25), this);
+    ok->setObjectName(QStringLiteral("InitImg_1"));
+    ok->setToolTip(StringTable::text(31));
+    connect(ok, &ImageButton::clicked, this, &QDialog::accept);
+    auto* cancel = new ImageButton(12, 13, QSize(25, 25), this);
+    cancel->setObjectName(QStringLiteral("InitImg_3"));
+    cancel->setToolTip(StringTable::text(33));
+    connect(cancel, &ImageButton::clicked, this, &QDialog::reject);
+    setTabOrder(previous, ok);
+    setTabOrder(ok, cancel);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QWidget* BrowFrm::addPathRow(QGridLayout* grid, int i, QWidget* previous)
+{
+    QWidget* frame = grid->parentWidget();
+    auto* label = new QLabel(QString::fromUtf8(Labels[i]), frame);
+    label->setObjectName(indexed("PathLbl", i));
+    auto* field = new QLineEdit(state_.BrowserPaths[i], frame);
+    field->setObjectName(indexed("PathTxt", i));
+    // What the field shows is the path in force; only "..." changes it.
+    field->setReadOnly(true);
+    field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 48);
+    SelectAllOnFocusAlways(field);
+    label->setBuddy(field);
+    auto* button = new QPushButton(QStringLiteral("..."), frame);
+    button->setObjectName(indexed("BrowCmd", i));
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) * 3);
+    connect(button, &QPushButton::clicked, this, [this, i] { browse(i); });
+    if (i > 0)
+        grid->addItem(new QSpacerItem(0, 6), 3 * i - 1, 0);
+    grid->addWidget(label, 3 * i, 0, 1, 2);
+    grid->addWidget(field, 3 * i + 1, 0);
+    grid->addWidget(button, 3 * i + 1, 1);
+    pathTxt_[i] = field;
+    if (previous)
+        setTabOrder(previous, field);
+    setTabOrder(field, button);
+    return button;
+}
+
+void BrowFrm::browse(int index)
+{
+    const QString path = ChooseFile(platform_, BrowserLaunch::ProgramFilter(),
+                                    BrowserLaunch::ProgramDefaultName(index),
+                                    BrowserLaunch::ProgramDefaultExtension(), ResultForm::FullPath,
+                                    this, QStringLiteral("Percorso Browsers..."));
+    // A cancelled dialog keeps the path that was in force.
+    if (path.isEmpty())
+        return;
+    state_.BrowserPaths[index] = path;
+    pathTxt_[index]->setText(path);
+}

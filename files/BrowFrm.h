@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class Platform;
+class QGridLayout;
+class QLineEdit;
+struct AppState;
+
+// "Percorso Browsers usati": the paths of the three browsers. A path changes only through its
+// "..." button, at the moment a program is chosen; both image buttons just close the dialog.
+class BrowFrm final : public QDialog {
+    Q_OBJECT
+public:
+    BrowFrm(AppState& state, Platform& platform, QWidget* parent = nullptr);
+
+private:
+    // Label, field and "..." of browser `index`; returns the last widget in tab order.
+    QWidget* addPathRow(QGridLayout* grid, int index, QWidget* previous);
+    void browse(int index);
+
+    AppState& state_;
+    Platform& platform_;
+    std::array<QLineEdit*, 3> pathTxt_{};
+};

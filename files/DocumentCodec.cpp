@@ -1,0 +1,185 @@
+#include "files/DocumentCodec.h"
+
+#include <array>
+
+namespace {
+
+// 0x80-0x9F of Windows-1252; the undefined bytes map to the C1 control of the same value so
+// they survive a round trip.
+constexpr std::array<char16_t, 32> HighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr char Bom[] = "\xEF\xBB\xBF";
+
+// The reverse of HighControls, indexed by the character.
+struct HighTable {
+    std::array<int, 0x2200> byteOf{};  // every mapped character is below U+2200
+    constexpr HighTable()
+    {
+        for (auto& b : byteOf)
+            b = -1;
+        for (int i = 0; i < int(HighControls.size()); ++i)
+            byteOf[HighControls[i]] = 0x80 + i;
+    }
+};
+constexpr HighTable High;
+
+void appendReference(QByteArray& out, char32_t codePoint)
+{
+    out += "&#";
+    out += QByteArray::number(uint(codePoint));
+    out += ';';
+}
+
+// The code point at `i` (a surrogate pair counts once); `i` moves past it.
+char32_t nextCodePoint(const QChar* data, qsizetype size, qsizetype& i)
+{
+    const char16_t c = data[i++].unicode();
+    if (QChar::isHighSurrogate(c) && i < size && QChar::isLowSurrogate(data[i].unicode()))
+        return QChar::surrogateToUcs4(c, data[i++].unicode());
+    return c;
+}
+
+QByteArray encodeWindows1252(const QString& text)
+{
+    const QChar* data = text.constData();
+    const qsizetype size = text.size();
+    QByteArray out(size, Qt::Uninitialized);
+    char* dst = out.data();
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < size;) {
+        const char16_t c = data[i].unicode();
+        int b = c;
+        if (c >= 0x80 && (c < 0xA0 || c > 0xFF))
+            b = c < char16_t(High.byteOf.size()) ? High.byteOf[c] : -1;
+        if (b >= 0) {
+            dst[n++] = char(b);
+            ++i;
+            continue;
+        }
+        // Rare: a numeric reference takes more room than the one byte set aside.
+        out.truncate(n);
+        appendReference(out, nextCodePoint(data, size, i));
+        n = out.size();
+        out.resize(n + (size - i));
+        dst = out.data();
+    }
+    out.truncate(n);
+    return out;
+}
+
+QByteArray encodeUtf8(const QString& text)
+{
+    // Only a lone surrogate has no UTF-8 form; look for one before taking the fast path.
+    const QChar* data = text.constData();
+    const qsizetype size = text.size();
+    qsizetype lone = -1;
+    for (qsizetype i = 0; i < size && lone < 0; ++i) {
+        if (data[i].isHighSurrogate() && i + 1 < size && data[i + 1].isLowSurrogate())
+            ++i;
+        else if (data[i].isSurrogate())
+            lone = i;
+    }
+    if (lone < 0)
+        return text.toUtf8();
+    QByteArray out = QStringView(text).left(lone).toUtf8();
+    for (qsizetype i = lone; i < size;) {
+        const qsizetype start = i;
+        const char32_t cp = nextCodePoint(data, size, i);
+        if (QChar::isSurrogate(cp))
+            appendReference(out, cp);
+        else
+            out += QStringView(data + start, i - start).toUtf8();
+    }
+    return out;
+}
+
+QString decodeWindows1252(const char* data, qsizetype size)
+{
+    QString text(size, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto b = static_cast<unsigned char>(data[i]);
+        out[i] = QChar(b >= 0x80 && b < 0xA0 ? HighControls[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
+} // namespace
+
+bool IsValidUtf8(const char* data, qsizetype size, bool* multiByte)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(data);
+    bool multi = false;
+    for (qsizetype i = 0; i < size;) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int extra = 0;
+        unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+        if (b >= 0xC2 && b <= 0xDF) {
+            extra = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            extra = 2;
+            if (b == 0xE0)
+                lo = 0xA0;  // no overlong forms
+            if (b == 0xED)
+                hi = 0x9F;  // no surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            extra = 3;
+            if (b == 0xF0)
+                lo = 0x90;
+            if (b == 0xF4)
+                hi = 0x8F;  // nothing past U+10FFFF
+        } else {
+            return false;
+        }
+        if (i + extra >= size)
+            return false;
+        if (p[i + 1] < lo || p[i + 1] > hi)
+            return false;
+        for (int k = 2; k <= extra; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+        }
+        multi = true;
+        i += extra + 1;
+    }
+    if (multiByte)
+        *multiByte = multi;
+    return true;
+}
+
+DecodedDocument DecodeDocument(const QByteArray& bytes)
+{
+    DecodedDocument doc;
+    const char* data = bytes.constData();
+    const qsizetype size = bytes.size();
+    if (bytes.startsWith(Bom) && IsValidUtf8(data + 3, size - 3)) {
+        doc.text = QString::fromUtf8(data + 3, size - 3);
+        doc.encoding = {true, true};
+        return doc;
+    }
+    bool multiByte = false;
+    if (IsValidUtf8(data, size, &multiByte) && multiByte) {
+        doc.text = QString::fromUtf8(bytes);
+        doc.encoding = {true, false};
+        return doc;
+    }
+    doc.text = decodeWindows1252(data, size);
+    return doc;
+}
+
+QByteArray EncodeDocument(const QString& text, const DocumentEncoding& encoding)
+{
+    if (!encoding.utf8)
+        return encodeWindows1252(text);
+    if (!encoding.bom)
+        return encodeUtf8(text);
+    return QByteArray(Bom) + encodeUtf8(text);
+}

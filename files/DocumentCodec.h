@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// How a document file holds its characters. Windows-1252 unless the file proves to be UTF-8.
+struct DocumentEncoding {
+    bool utf8 = false;
+    bool bom = false;  // a UTF-8 file that began with a byte order mark keeps it
+    bool operator==(const DocumentEncoding&) const = default;
+};
+
+struct DecodedDocument {
+    QString text;
+    DocumentEncoding encoding;
+};
+
+// The text of a document file. A file that starts with the UTF-8 byte order mark and is valid
+// UTF-8 after it, or that is valid UTF-8 with at least one multi-byte sequence, is read as UTF-8
+// (the mark is not part of the text). Anything else is Windows-1252, one character per byte:
+// every byte 0x00-0xFF comes back unchanged when written again, the five bytes that
+// Windows-1252 leaves undefined included (they become U+0081, U+008D, U+008F, U+0090, U+009D).
+// Line ends are never touched.
+DecodedDocument DecodeDocument(const QByteArray& bytes);
+
+// The bytes of `text` in `encoding`. A character the encoding cannot hold is written as an
+// HTML numeric reference ("&#8364;") with its code point, never dropped or replaced by "?".
+QByteArray EncodeDocument(const QString& text, const DocumentEncoding& encoding);
+
+// Whether `bytes` is well-formed UTF-8 (no overlong forms, surrogates or values past
+// U+10FFFF); `multiByte` tells whether it held any character beyond ASCII.
+bool IsValidUtf8(const char* data, qsizetype size, bool* multiByte = nullptr);

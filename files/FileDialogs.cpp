@@ -1,0 +1,183 @@
+#include "files/FileDialogs.h"
+
+#include "core/QuoteMarker.h"
+#include "core/StringTable.h"
+#include "core/TextOps.h"
+#include "platform/Platform.h"
+
+#include <Qsci/qsciscintilla.h>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QTextEdit>
+
+namespace {
+
+const QString SaveTitle = QStringLiteral("ZenfoEditor: Salva...");
+
+void setBoxText(QWidget* box, const QString& text)
+{
+    if (auto* sci = qobject_cast<QsciScintilla*>(box)) {
+        // Handed over with its length, so a NUL character does not end the text; line ends
+        // stay as they are.
+        const QByteArray utf8 = text.toUtf8();
+        sci->SendScintilla(QsciScintilla::SCI_CLEARALL);
+        sci->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()),
+                           utf8.constData());
+        sci->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+        sci->SendScintilla(QsciScintilla::SCI_GOTOPOS, 0L);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+        plain->setPlainText(text);
+    } else if (auto* rich = qobject_cast<QTextEdit*>(box)) {
+        rich->setPlainText(text);
+    } else if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        line->setText(text);
+    }
+}
+
+bool boxIsEmpty(const QWidget* box)
+{
+    if (auto* sci = qobject_cast<const QsciScintilla*>(box))
+        return sci->length() == 0;
+    return TextOfBox(box).isEmpty();
+}
+
+void focusBox(QWidget* box)
+{
+    if (box)
+        box->setFocus();
+}
+
+void showOpenError(Platform& platform, QWidget* window, const QString& path)
+{
+    platform.messageBox(window, QStringLiteral("HTML Editor"), FileNames::OpenErrorText(path),
+                        Platform::Icon::Exclamation, Platform::Buttons::Ok);
+}
+
+// The file's bytes; false when an existing file cannot be read. A missing name reads as empty.
+bool readDocument(const QString& path, QByteArray& bytes)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        bytes.clear();
+        return true;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+QString TextOfBox(const QWidget* box)
+{
+    if (auto* sci = qobject_cast<const QsciScintilla*>(box)) {
+        // Read by length: a NUL character in the document must not end it.
+        const long length = sci->SendScintilla(QsciScintilla::SCI_GETLENGTH);
+        const auto* data =
+            reinterpret_cast<const char*>(sci->SendScintilla(QsciScintilla::SCI_GETCHARACTERPOINTER));
+        return data ? QString::fromUtf8(data, length) : QString();
+    }
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(box))
+        return plain->toPlainText();
+    if (auto* rich = qobject_cast<const QTextEdit*>(box))
+        return rich->toPlainText();
+    if (auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    return {};
+}
+
+QString ChooseFile(Platform& platform, const FileFilters& filter, const QString& defaultName,
+                   const QString& defaultExtension, ResultForm form, QWidget* owner,
+                   const QString& title)
+{
+    Platform::FileRequest request;
+    request.title = title.isEmpty() ? QStringLiteral("Apertura file...") : title;
+    request.filters = FileNames::DialogFilters(filter);
+    request.selectedFilter = 0;
+    request.proposedName = defaultName;
+    request.defaultSuffix = FileNames::DefaultSuffix(defaultExtension);
+    request.allowNewFile = true;
+    const QString path = platform.openFileName(owner, request);
+    if (path.isEmpty())
+        return {};
+    return FileNames::InResultForm(path, form);
+}
+
+QString FileToSave(Platform& platform, const FileFilters& filter, QWidget* owner,
+                   const QString& defaultName)
+{
+    Platform::FileRequest request;
+    request.title = SaveTitle;
+    request.filters = FileNames::DialogFilters(filter);
+    request.selectedFilter = filter.size() > 1 ? 1 : 0;
+    request.proposedName = defaultName.isEmpty() ? QStringLiteral("Senza Titolo") : defaultName;
+    request.defaultSuffix = QStringLiteral("htm");
+    for (;;) {
+        const QString path = platform.saveFileName(owner, request);
+        if (path.isEmpty() || !QFileInfo::exists(path))
+            return path;
+        const auto answer = platform.messageBox(owner, SaveTitle, FileNames::ReplaceQuestion(path),
+                                                Platform::Icon::Exclamation,
+                                                Platform::Buttons::YesNo);
+        if (answer == Platform::Answer::Yes)
+            return path;
+        // "No" goes back to the dialog, where the author left it.
+        const QFileInfo chosen(path);
+        request.directory = chosen.absolutePath();
+        request.proposedName = chosen.fileName();
+    }
+}
+
+bool DisplayFile(Platform& platform, const QString& path, QWidget* box, QWidget* window,
+                 QString& content, QString& name, DocumentEncoding* encoding)
+{
+    QByteArray bytes;
+    if (!readDocument(path, bytes)) {
+        showOpenError(platform, window, path);
+        focusBox(box);
+        return false;
+    }
+    DecodedDocument doc = DecodeDocument(bytes);
+    bytes = QByteArray();
+    if (!boxIsEmpty(box)) {
+        const auto answer = platform.messageBox(
+            window, QStringLiteral("Attenzione"), QuoteMarker::MessageText(StringTable::text(9003)),
+            Platform::Icon::None, Platform::Buttons::OkCancel);
+        if (answer != Platform::Answer::Ok) {
+            focusBox(box);
+            return false;
+        }
+    }
+    content = doc.text;
+    setBoxText(box, doc.text);
+    name = path;
+    if (encoding)
+        *encoding = doc.encoding;
+    if (window)
+        window->setWindowTitle(QStringLiteral("Editor Html: ") + NomeBreveFile(path));
+    focusBox(box);
+    return true;
+}
+
+bool SalvaFile(Platform& platform, QWidget* owner, const QString& path, const QString& text,
+               const DocumentEncoding& encoding)
+{
+    QByteArray bytes = EncodeDocument(text, encoding);
+    bytes += "\r\n";
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly);
+    ok = ok && file.write(bytes) == bytes.size();
+    ok = ok && file.commit();
+    if (!ok) {
+        file.cancelWriting();
+        platform.messageBox(owner, QStringLiteral("Zenfo!HTML Editor"),
+                            FileNames::SaveErrorText(path), Platform::Icon::Exclamation,
+                            Platform::Buttons::Ok);
+    }
+    return ok;
+}

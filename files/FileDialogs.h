@@ -1,0 +1,42 @@
+#pragma once
+
+#include "files/DocumentCodec.h"
+#include "files/FileNames.h"
+
+#include <QString>
+
+class Platform;
+class QWidget;
+
+// The program's one open-file dialog, used by the document commands and every browse button.
+// An empty title gives "Apertura file...". A name that does not exist yet may be chosen after
+// the dialog has asked whether to create it (nothing is created). Returns the name in `form`,
+// or "" when cancelled.
+QString ChooseFile(Platform& platform, const FileFilters& filter, const QString& defaultName,
+                   const QString& defaultExtension, ResultForm form, QWidget* owner,
+                   const QString& title);
+
+// The save dialog ("ZenfoEditor: Salva...") with the second filter selected, proposing
+// `defaultName` or "Senza Titolo". Choosing an existing file asks before replacing it; "No"
+// shows the dialog again. Returns the full path, or "" when cancelled.
+QString FileToSave(Platform& platform, const FileFilters& filter, QWidget* owner,
+                   const QString& defaultName);
+
+// Loads the file at `path` into `box` (the document editor or another window's text box).
+// An existing file that cannot be read gives "Errore nell'apertura del file:" and changes
+// nothing; a name that does not exist gives an empty text carrying that name. When the box
+// holds text, the confirmation of message 9003 comes first and Cancel changes nothing.
+// On success `content` and the box hold the text, `name` the path, `encoding` (if given) the
+// file's encoding, the window's caption reads "Editor Html: " and the file name, and true is
+// returned. Clearing ModifiedFlag is the caller's business: only the document has one.
+bool DisplayFile(Platform& platform, const QString& path, QWidget* box, QWidget* window,
+                 QString& content, QString& name, DocumentEncoding* encoding = nullptr);
+
+// Writes `text` and one CR LF to `path` in `encoding`, atomically: until the new file is
+// complete the old one stays as it was. A failure shows "Errore nel salvataggio del file:"
+// once and returns false.
+bool SalvaFile(Platform& platform, QWidget* owner, const QString& path, const QString& text,
+               const DocumentEncoding& encoding = {});
+
+// The text of a text box (QsciScintilla, QPlainTextEdit, QTextEdit or QLineEdit).
+QString TextOfBox(const QWidget* box);

@@ -1,0 +1,130 @@
+#include "files/DocumentCodec.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray allBytes()
+{
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes.append(char(b));
+    return bytes;
+}
+
+TEST(DocumentCodec, EveryWindows1252ByteRoundTrips)
+{
+    const QByteArray bytes = allBytes();
+    const DecodedDocument doc = DecodeDocument(bytes);
+    EXPECT_FALSE(doc.encoding.utf8);
+    ASSERT_EQ(doc.text.size(), 256);
+    EXPECT_EQ(doc.text[0x80], QChar(0x20AC));  // euro sign
+    EXPECT_EQ(doc.text[0x92], QChar(0x2019));
+    EXPECT_EQ(doc.text[0xE8], QChar(0xE8));
+    for (int undefinedByte : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+        EXPECT_EQ(doc.text[undefinedByte], QChar(undefinedByte)) << undefinedByte;
+    EXPECT_EQ(EncodeDocument(doc.text, doc.encoding), bytes);
+}
+
+TEST(DocumentCodec, LineEndsAreNeverConverted)
+{
+    for (const QByteArray& bytes :
+         {QByteArray("a\r\r\nb\nc\rd\r\n"), QByteArray("caff\xC3\xA8\n\r\nx\r")}) {
+        const DecodedDocument doc = DecodeDocument(bytes);
+        EXPECT_EQ(EncodeDocument(doc.text, doc.encoding), bytes);
+    }
+}
+
+struct Detection {
+    const char* name;
+    QByteArray bytes;
+    bool utf8;
+    bool bom;
+    QString text;
+};
+
+class DocumentDetection : public ::testing::TestWithParam<Detection> {};
+
+TEST_P(DocumentDetection, ReadsAndWritesBackTheSameBytes)
+{
+    const Detection& c = GetParam();
+    const DecodedDocument doc = DecodeDocument(c.bytes);
+    EXPECT_EQ(doc.encoding.utf8, c.utf8);
+    EXPECT_EQ(doc.encoding.bom, c.bom);
+    EXPECT_EQ(doc.text, c.text);
+    EXPECT_EQ(EncodeDocument(doc.text, doc.encoding), c.bytes);
+}
+
+const QString Cafe = QString::fromUtf8("caffè");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DocumentDetection,
+    ::testing::Values(
+        Detection{"Empty", QByteArray(), false, false, QString()},
+        Detection{"Ascii", QByteArray("<P>ciao</P>"), false, false, QStringLiteral("<P>ciao</P>")},
+        Detection{"Latin", QByteArray("caff\xE8"), false, false, Cafe},
+        Detection{"Utf8", QByteArray("caff\xC3\xA8"), true, false, Cafe},
+        Detection{"Utf8Bom", QByteArray("\xEF\xBB\xBF" "caff\xC3\xA8"), true, true, Cafe},
+        Detection{"BomOnly", QByteArray("\xEF\xBB\xBF"), true, true, QString()},
+        Detection{"Utf8FourBytes", QByteArray("\xF0\x9F\x98\x80"), true, false,
+                  QString::fromUtf8("\xF0\x9F\x98\x80")},
+        // Not valid UTF-8: each byte is a Windows-1252 character.
+        Detection{"Truncated", QByteArray("caff\xC3"), false, false, QString::fromUtf8("caffÃ")},
+        Detection{"Overlong", QByteArray("\xC0\xAF"), false, false, QString::fromUtf8("À¯")},
+        Detection{"Surrogate", QByteArray("\xED\xA0\x80"), false, false,
+                  QString::fromUtf8("í\xC2\xA0\xE2\x82\xAC")},
+        Detection{"BeyondUnicode", QByteArray("\xF4\x90\x80\x80"), false, false,
+                  QString::fromUtf8("ô\xC2\x90€€")},
+        Detection{"BomThenLatin", QByteArray("\xEF\xBB\xBF" "caff\xE8"), false, false,
+                  QString::fromUtf8("ï»¿caffè")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Unencodable {
+    const char* name;
+    QString text;
+    bool utf8;
+    QByteArray bytes;
+};
+
+class DocumentEncode : public ::testing::TestWithParam<Unencodable> {};
+
+TEST_P(DocumentEncode, WritesNumericReferences)
+{
+    const Unencodable& c = GetParam();
+    EXPECT_EQ(EncodeDocument(c.text, {c.utf8, false}), c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DocumentEncode,
+    ::testing::Values(
+        Unencodable{"EuroFits", QString::fromUtf8("5 €"), false, QByteArray("5 \x80")},
+        Unencodable{"Macron", QString::fromUtf8("ā"), false, QByteArray("&#257;")},
+        Unencodable{"Han", QString::fromUtf8("a中b"), false, QByteArray("a&#20013;b")},
+        Unencodable{"OutsideBmp", QString::fromUtf8("\xF0\x9F\x98\x80!"), false,
+                    QByteArray("&#128512;!")},
+        Unencodable{"C1NotInWindows1252", QString(QChar(0x80)), false, QByteArray("&#128;")},
+        Unencodable{"Utf8HoldsAll", QString::fromUtf8("ā中"), true,
+                    QByteArray("\xC4\x81\xE4\xB8\xAD")},
+        Unencodable{"LoneSurrogate", QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b"),
+                    true, QByteArray("a&#55357;b")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DocumentCodec, BomIsWrittenBackOnlyWhenTheFileHadOne)
+{
+    EXPECT_EQ(EncodeDocument(Cafe, {true, true}), QByteArray("\xEF\xBB\xBF" "caff\xC3\xA8"));
+    EXPECT_EQ(EncodeDocument(Cafe, {true, false}), QByteArray("caff\xC3\xA8"));
+}
+
+TEST(DocumentCodec, Utf8Validation)
+{
+    bool multi = true;
+    EXPECT_TRUE(IsValidUtf8("abc", 3, &multi));
+    EXPECT_FALSE(multi);
+    EXPECT_TRUE(IsValidUtf8("\xE2\x82\xAC", 3, &multi));
+    EXPECT_TRUE(multi);
+    EXPECT_FALSE(IsValidUtf8("\xE2\x82", 2));
+    EXPECT_FALSE(IsValidUtf8("\xE2\x28\xA1", 3));
+    EXPECT_FALSE(IsValidUtf8("\xFF", 1));
+}
+
+} // namespace

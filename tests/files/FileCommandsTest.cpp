@@ -1,0 +1,389 @@
+#include "FileTestSupport.h"
+
+#include "core/QuoteMarker.h"
+#include "core/StringTable.h"
+#include "files/FileDialogs.h"
+
+#include <QDir>
+
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+using FileCommands = FileFixture;
+
+const QString Caption = QStringLiteral("Editor Html: ");
+
+QString confirmationText()
+{
+    return QuoteMarker::MessageText(StringTable::text(9003));
+}
+
+TEST_F(FileCommands, OpenIntoEmptyEditorKeepsEveryByte)
+{
+    EditorFrm& w = start();
+    const QString p = writeFile(QStringLiteral("pagina.htm"), "<P>uno</P>\r\n\r\ndue\nfine\r\n");
+    openThroughMenu(p);
+
+    EXPECT_EQ(text(), QStringLiteral("<P>uno</P>\r\n\r\ndue\nfine\r\n"));
+    EXPECT_EQ(w.state().PendingText, text());
+    EXPECT_EQ(w.state().CurrentFileName, p);
+    EXPECT_EQ(w.windowTitle(), Caption + QStringLiteral("pagina.htm"));
+    EXPECT_FALSE(w.state().ModifiedFlag);
+    EXPECT_FALSE(w.editor()->isUndoAvailable());
+    EXPECT_TRUE(boxes().isEmpty());
+
+    const auto dialogs = platform.callsOf(QStringLiteral("openFileName"));
+    ASSERT_EQ(dialogs.size(), 1);
+    const Platform::FileRequest& r = dialogs[0].request;
+    EXPECT_EQ(r.title, QStringLiteral("Apertura file..."));
+    EXPECT_EQ(r.filters.size(), 4);
+    EXPECT_EQ(r.filters.value(0), QStringLiteral("Documenti *.HTM (*.htm)"));
+    EXPECT_EQ(r.selectedFilter, 0);
+    EXPECT_EQ(r.proposedName, QString());
+    EXPECT_EQ(r.defaultSuffix, QStringLiteral("htm"));
+    EXPECT_TRUE(r.allowNewFile);
+
+    // After activation the caption shows the full path.
+    w.activate();
+    EXPECT_EQ(w.windowTitle(), Caption + p);
+}
+
+TEST_F(FileCommands, OpenIntoNonEmptyEditorAsksFirst)
+{
+    EditorFrm& w = start();
+    const QString p = writeFile(QStringLiteral("nuova.htm"), "nuovo testo");
+    setText(QStringLiteral("vecchio"));
+
+    platform.answers.push_back(Platform::Answer::Cancel);
+    openThroughMenu(p);
+    EXPECT_EQ(text(), QStringLiteral("vecchio"));
+    EXPECT_EQ(w.state().CurrentFileName, QString());
+    EXPECT_TRUE(w.state().ModifiedFlag);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Editor html"));
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes()[0].title, QStringLiteral("Attenzione"));
+    EXPECT_EQ(boxes()[0].text, confirmationText());
+    EXPECT_TRUE(boxes()[0].text.contains(QStringLiteral("editor.\r\n\r\nSei sicuro")));
+    EXPECT_EQ(boxes()[0].buttons, Platform::Buttons::OkCancel);
+
+    platform.answers.push_back(Platform::Answer::Ok);
+    openThroughMenu(p);
+    EXPECT_EQ(text(), QStringLiteral("nuovo testo"));
+    EXPECT_EQ(w.state().CurrentFileName, p);
+    EXPECT_FALSE(w.state().ModifiedFlag);
+    EXPECT_EQ(boxes().size(), 2);
+}
+
+TEST_F(FileCommands, ZeroByteFileAndNewNameGiveEmptyDocuments)
+{
+    EditorFrm& w = start();
+    w.state().ModifiedFlag = true;
+    const QString empty = writeFile(QStringLiteral("vuoto.htm"), QByteArray());
+    openThroughMenu(empty);
+    EXPECT_EQ(text(), QString());
+    EXPECT_EQ(w.state().CurrentFileName, empty);
+    EXPECT_FALSE(w.state().ModifiedFlag);
+
+    // A name the author asked the dialog to create: an empty document with that name.
+    const QString fresh = path(QStringLiteral("da creare.htm"));
+    openThroughMenu(fresh);
+    EXPECT_EQ(w.state().CurrentFileName, fresh);
+    EXPECT_EQ(w.windowTitle(), Caption + QStringLiteral("da creare.htm"));
+    EXPECT_FALSE(QFile::exists(fresh));
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+TEST_F(FileCommands, UnreadableFileChangesNothing)
+{
+    EditorFrm& w = start();
+    const QString p = writeFile(QStringLiteral("mia.htm"), "mio");
+    openThroughMenu(p);
+    setText(QStringLiteral("modificato"));
+
+    // A folder exists but cannot be read as a document.
+    const QString folder = path(QStringLiteral("cartella.htm"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    openThroughMenu(folder);
+    EXPECT_EQ(text(), QStringLiteral("modificato"));
+    EXPECT_EQ(w.state().CurrentFileName, p);
+    EXPECT_EQ(w.windowTitle(), Caption + QStringLiteral("mia.htm"));
+    EXPECT_TRUE(w.state().ModifiedFlag);
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes()[0].title, QStringLiteral("HTML Editor"));
+    EXPECT_EQ(boxes()[0].text, QStringLiteral("Errore nell'apertura del file: \r\n") + folder);
+    EXPECT_EQ(boxes()[0].icon, Platform::Icon::Exclamation);
+}
+
+TEST_F(FileCommands, CancelledOpenChangesNothing)
+{
+    EditorFrm& w = start();
+    setText(QStringLiteral("testo"));
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFileApri")));
+    EXPECT_EQ(text(), QStringLiteral("testo"));
+    EXPECT_EQ(w.state().CurrentFileName, QString());
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+TEST_F(FileCommands, Windows1252RoundTripOfAll256Bytes)
+{
+    EditorFrm& w = start();
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes.append(char(b));
+    const QString p = writeFile(QStringLiteral("byte.htm"), bytes);
+    openThroughMenu(p);
+    // Read by length: QsciScintilla::text() stops at the NUL character in front.
+    EXPECT_EQ(TextOfBox(w.editor()).size(), 256);
+    EXPECT_FALSE(w.state().DocumentUtf8);
+
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
+    EXPECT_TRUE(platform.callsOf(QStringLiteral("saveFileName")).isEmpty());
+    EXPECT_EQ(readFile(p), bytes + "\r\n");
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+TEST_F(FileCommands, Utf8RoundTrip)
+{
+    EditorFrm& w = start();
+    for (const QByteArray& bytes : {QByteArray("\xEF\xBB\xBF" "caff\xC3\xA8 \xE2\x82\xAC\r\n"),
+                                    QByteArray("citt\xC3\xA0 \xE4\xB8\xAD\n")}) {
+        const QString p = writeFile(QStringLiteral("utf8.htm"), bytes);
+        w.editor()->clear();
+        openThroughMenu(p);
+        EXPECT_TRUE(w.state().DocumentUtf8);
+        ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
+        EXPECT_EQ(readFile(p), bytes + "\r\n");
+    }
+}
+
+TEST_F(FileCommands, SaveNewDocumentThroughTheDialog)
+{
+    EditorFrm& w = start();
+    setText(QStringLiteral("abc"));
+    const QString p = path(QStringLiteral("abc.htm"));
+    platform.fileNames.push_back(p);
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
+
+    EXPECT_EQ(readFile(p), QByteArray("abc\r\n"));
+    EXPECT_EQ(w.state().CurrentFileName, p);
+    EXPECT_EQ(w.state().PendingText, QStringLiteral("abc"));
+    EXPECT_EQ(w.windowTitle(), Caption + QStringLiteral("abc.htm"));
+    EXPECT_FALSE(w.state().ModifiedFlag);
+    const auto dialogs = platform.callsOf(QStringLiteral("saveFileName"));
+    ASSERT_EQ(dialogs.size(), 1);
+    const Platform::FileRequest& r = dialogs[0].request;
+    EXPECT_EQ(r.title, QStringLiteral("ZenfoEditor: Salva..."));
+    EXPECT_EQ(r.proposedName, QStringLiteral("Senza Titolo"));
+    EXPECT_EQ(r.selectedFilter, 1);
+    EXPECT_EQ(r.filters.value(1), QStringLiteral("Documenti internet .HTM (*.htm)"));
+    EXPECT_EQ(r.defaultSuffix, QStringLiteral("htm"));
+
+    // A named document is written at once, without a dialog.
+    setText(QStringLiteral("abcd"));
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
+    EXPECT_EQ(readFile(p), QByteArray("abcd\r\n"));
+    EXPECT_EQ(platform.callsOf(QStringLiteral("saveFileName")).size(), 1);
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+TEST_F(FileCommands, UnencodableCharactersAreSavedAsReferences)
+{
+    start();
+    setText(QString::fromUtf8("<P>ā € 中</P>"));
+    const QString p = path(QStringLiteral("ref.htm"));
+    platform.fileNames.push_back(p);
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFileSaveAs")));
+    EXPECT_EQ(readFile(p), QByteArray("<P>&#257; \x80 &#20013;</P>\r\n"));
+}
+
+TEST_F(FileCommands, CancelledSaveAsChangesNothing)
+{
+    EditorFrm& w = start();
+    const QString p = writeFile(QStringLiteral("sito.htm"), "sito");
+    openThroughMenu(p);
+    setText(QStringLiteral("cambiato"));
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFileSaveAs")));
+
+    EXPECT_EQ(w.state().CurrentFileName, p);
+    EXPECT_EQ(w.windowTitle(), Caption + QStringLiteral("sito.htm"));
+    EXPECT_EQ(readFile(p), QByteArray("sito"));
+    EXPECT_TRUE(w.state().ModifiedFlag);
+    const auto dialogs = platform.callsOf(QStringLiteral("saveFileName"));
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs[0].request.proposedName, QStringLiteral("sito.htm"));
+}
+
+TEST_F(FileCommands, ReplacingAnExistingFileAsksFirst)
+{
+    EditorFrm& w = start();
+    setText(QStringLiteral("nuovo"));
+    const QString existing = writeFile(QStringLiteral("esiste.htm"), "vecchio");
+    const QString other = path(QStringLiteral("altro.htm"));
+    platform.fileNames = {existing, other};
+    platform.answers.push_back(Platform::Answer::No);  // back to the dialog
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFileSaveAs")));
+
+    EXPECT_EQ(readFile(existing), QByteArray("vecchio"));
+    EXPECT_EQ(readFile(other), QByteArray("nuovo\r\n"));
+    EXPECT_EQ(w.state().CurrentFileName, other);
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes()[0].title, QStringLiteral("ZenfoEditor: Salva..."));
+    EXPECT_EQ(boxes()[0].text,
+              QString::fromUtf8("esiste.htm esiste già.\r\nSostituire il file esistente?"));
+    EXPECT_EQ(boxes()[0].buttons, Platform::Buttons::YesNo);
+    const auto dialogs = platform.callsOf(QStringLiteral("saveFileName"));
+    ASSERT_EQ(dialogs.size(), 2);
+    EXPECT_EQ(dialogs[1].request.proposedName, QStringLiteral("esiste.htm"));
+    EXPECT_EQ(dialogs[1].request.directory, dir.path());
+
+    platform.fileNames = {existing};
+    platform.answers.push_back(Platform::Answer::Yes);
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFileSaveAs")));
+    EXPECT_EQ(readFile(existing), QByteArray("nuovo\r\n"));
+}
+
+TEST_F(FileCommands, FailedSaveKeepsNameCaptionAndFlag)
+{
+    EditorFrm& w = start();
+    setText(QStringLiteral("prezioso"));
+    // A path under a regular file cannot be written, even by root.
+    const QString blocker = writeFile(QStringLiteral("file"), "x");
+    const QString p = blocker + QStringLiteral("/pagina.htm");
+    platform.fileNames.push_back(p);
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
+
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes()[0].title, QStringLiteral("Zenfo!HTML Editor"));
+    EXPECT_EQ(boxes()[0].text, QStringLiteral("Errore nel salvataggio del file: \r\n") + p);
+    EXPECT_EQ(boxes()[0].icon, Platform::Icon::Exclamation);
+    EXPECT_EQ(w.state().CurrentFileName, QString());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Editor html"));
+    EXPECT_TRUE(w.state().ModifiedFlag);
+    EXPECT_EQ(text(), QStringLiteral("prezioso"));
+}
+
+#ifdef Q_OS_LINUX
+// Lowers the largest file size this process may write, so a write fails half-way.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        ok_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+    bool ok_ = false;
+};
+
+TEST_F(FileCommands, SaveFailingMidWriteKeepsTheOldFile)
+{
+    EditorFrm& w = start();
+    const QByteArray old = "<P>la versione salvata</P>\r\n";
+    const QString p = writeFile(QStringLiteral("grande.htm"), old);
+    openThroughMenu(p);
+    setText(QString(200000, u'x'));
+    {
+        FileSizeLimit limit(4096);
+        if (!limit.ok())
+            GTEST_SKIP() << "cannot lower the file size limit here";
+        ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
+    }
+    EXPECT_EQ(readFile(p), old);
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_TRUE(w.state().ModifiedFlag);
+    const QStringList left = QDir(dir.path()).entryList({QStringLiteral("grande*")}, QDir::Files);
+    EXPECT_EQ(left, QStringList{QStringLiteral("grande.htm")}) << "no temporary file left";
+}
+#endif
+
+TEST_F(FileCommands, NewDocumentAsksEvenWhenEmpty)
+{
+    EditorFrm& w = start();
+    const QString p = writeFile(QStringLiteral("vecchio.htm"), "vecchio");
+    openThroughMenu(p);
+
+    platform.answers.push_back(Platform::Answer::Cancel);
+    ASSERT_TRUE(trigger(QStringLiteral("Image1(5)")));
+    EXPECT_EQ(text(), QStringLiteral("vecchio"));
+    EXPECT_EQ(w.state().CurrentFileName, p);
+
+    ASSERT_TRUE(trigger(QStringLiteral("Image1(5)")));
+    EXPECT_EQ(text(), QString());
+    EXPECT_EQ(w.state().CurrentFileName, QString());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Editor Html: Nuovo Documento"));
+    EXPECT_TRUE(w.state().ModifiedFlag);  // emptying a text is a change
+    ASSERT_EQ(boxes().size(), 2);
+    EXPECT_EQ(boxes()[1].text, confirmationText());
+
+    // Undo brings a hasty "Nuovo" back.
+    w.editor()->undo();
+    EXPECT_EQ(text(), QStringLiteral("vecchio"));
+
+    w.editor()->clear();
+    ASSERT_TRUE(trigger(QStringLiteral("Image1(5)")));
+    EXPECT_EQ(boxes().size(), 3);
+}
+
+TEST_F(FileCommands, CommandLineOpensThePath)
+{
+    const QString p = writeFile(QStringLiteral("la mia pagina.htm"), "<HTML>\r\n");
+    const struct {
+        const char* name;
+        QStringList arguments;
+    } cases[] = {
+        {"plain", {p}},
+        {"quoted", {u'"' + p + u'"'}},
+        {"split at blanks", p.split(u' ')},
+    };
+    for (const auto& c : cases) {
+        platform.calls.clear();
+        EditorFrm& w = start(c.arguments);
+        EXPECT_EQ(text(), QStringLiteral("<HTML>\r\n")) << c.name;
+        EXPECT_EQ(w.state().CurrentFileName, p) << c.name;
+        EXPECT_EQ(w.windowTitle(), Caption + QStringLiteral("la mia pagina.htm")) << c.name;
+        EXPECT_FALSE(w.state().ModifiedFlag) << c.name;
+        EXPECT_TRUE(boxes().isEmpty()) << c.name;
+        frm.reset();
+    }
+}
+
+TEST_F(FileCommands, CommandLineRelativePathBecomesFull)
+{
+    writeFile(QStringLiteral("file.htm"), "ciao");
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    EditorFrm& w = start({QStringLiteral("file.htm")});
+    QDir::setCurrent(previous);
+    EXPECT_EQ(text(), QStringLiteral("ciao"));
+    EXPECT_EQ(w.windowTitle(), Caption + QStringLiteral("file.htm"));
+    EXPECT_EQ(w.state().CurrentFileName, path(QStringLiteral("file.htm")));
+}
+
+TEST_F(FileCommands, DocumentWithNulCharactersIsKeptWhole)
+{
+    EditorFrm& w = start();
+    const QByteArray bytes("prima\0dopo\r\n", 12);
+    const QString p = writeFile(QStringLiteral("nul.htm"), bytes);
+    openThroughMenu(p);
+    EXPECT_EQ(w.editor()->length(), 12);
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
+    EXPECT_EQ(readFile(p), bytes + "\r\n");
+}
+
+} // namespace

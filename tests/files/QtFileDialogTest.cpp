@@ -1,0 +1,160 @@
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Drives the real modal dialogs: each step runs on the modal window of the moment and says
+// whether it acted.
+class ModalScript {
+public:
+    using Step = std::function<bool(QWidget*)>;
+    explicit ModalScript(std::vector<Step> steps)
+        : steps_(std::move(steps))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+        timer_.start(10);
+    }
+    size_t done() const { return next_; }
+
+private:
+    void tick()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->property("scripted").toBool()) {
+            settled_ = 0;
+            return;
+        }
+        // Let the dialog finish showing (a file dialog fills its name box late).
+        if (++settled_ < 8)
+            return;
+        settled_ = 0;
+        if (next_ >= steps_.size()) {
+            // Nothing scripted for this window: close it, so the test fails instead of hanging.
+            modal->setProperty("scripted", true);
+            QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+            return;
+        }
+        if (steps_[next_](modal)) {
+            modal->setProperty("scripted", true);
+            ++next_;
+        }
+    }
+
+    std::vector<Step> steps_;
+    size_t next_ = 0;
+    int settled_ = 0;
+    QTimer timer_;
+};
+
+ModalScript::Step chooseInDialog(const QString& path, QString* proposed = nullptr)
+{
+    return [=](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog)
+            return false;
+        if (proposed)
+            *proposed = dialog->selectedFiles().value(0);
+        dialog->setDirectory(QFileInfo(path).absolutePath());
+        // The name box ignores selectFile() while it has the focus; type into it instead.
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(QFileInfo(path).fileName());
+        QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+        return true;
+    };
+}
+
+ModalScript::Step answer(QMessageBox::StandardButton button, QString* text)
+{
+    return [=](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box)
+            return false;
+        *text = box->text();
+        QMetaObject::invokeMethod(box->button(button), &QPushButton::click, Qt::QueuedConnection);
+        return true;
+    };
+}
+
+TEST(QtFileDialogs, OpenDialogAsksBeforeOfferingANewNameAndNoGoesBack)
+{
+    QTemporaryDir dir;
+    QtPlatform platform;
+    Platform::FileRequest request;
+    request.title = QStringLiteral("Apertura file...");
+    request.filters = {QStringLiteral("Documenti *.HTM (*.htm)"), QStringLiteral("Tutti i files (*)")};
+    request.defaultSuffix = QStringLiteral("htm");
+    request.allowNewFile = true;
+    request.directory = dir.path();
+
+    QString firstQuestion, secondQuestion, proposedAgain;
+    ModalScript script({chooseInDialog(dir.filePath(QStringLiteral("nuovo"))),
+                        answer(QMessageBox::No, &firstQuestion),
+                        chooseInDialog(dir.filePath(QStringLiteral("altro")), &proposedAgain),
+                        answer(QMessageBox::Yes, &secondQuestion)});
+    const QString chosen = platform.openFileName(nullptr, request);
+
+    EXPECT_EQ(script.done(), 4u);
+    EXPECT_EQ(chosen, dir.filePath(QStringLiteral("altro.htm")));
+    EXPECT_FALSE(QFile::exists(chosen));  // the name only; nothing is created
+    EXPECT_TRUE(firstQuestion.contains(QStringLiteral("nuovo.htm")));
+    EXPECT_TRUE(firstQuestion.contains(QStringLiteral("Il file non esiste.")));
+    EXPECT_EQ(proposedAgain, dir.filePath(QStringLiteral("nuovo.htm")));
+}
+
+TEST(QtFileDialogs, ExistingFileWithoutSuffixOpensAsItIs)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("LEGGIMI")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QtPlatform platform;
+    Platform::FileRequest request;
+    request.defaultSuffix = QStringLiteral("htm");
+    request.allowNewFile = true;
+    request.directory = dir.path();
+    ModalScript script({chooseInDialog(f.fileName())});
+    EXPECT_EQ(platform.openFileName(nullptr, request), f.fileName());
+}
+
+TEST(QtFileDialogs, SaveDialogAddsTheSuffixAndRemembersTheFolder)
+{
+    QTemporaryDir dir;
+    QtPlatform platform;
+    Platform::FileRequest request;
+    request.title = QStringLiteral("ZenfoEditor: Salva...");
+    request.filters = {QStringLiteral("Documenti internet .HTML (*.html)"),
+                       QStringLiteral("Documenti internet .HTM (*.htm)")};
+    request.selectedFilter = 1;
+    request.proposedName = QStringLiteral("Senza Titolo");
+    request.defaultSuffix = QStringLiteral("htm");
+    request.directory = dir.path();
+    {
+        ModalScript script({chooseInDialog(dir.filePath(QStringLiteral("pagina")))});
+        EXPECT_EQ(platform.saveFileName(nullptr, request), dir.filePath(QStringLiteral("pagina.htm")));
+    }
+    // The next dialog without a folder of its own opens where the last one ended.
+    request.directory.clear();
+    QString opened;
+    ModalScript script({[&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog)
+            return false;
+        opened = dialog->directory().absolutePath();
+        QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+        return true;
+    }});
+    EXPECT_EQ(platform.saveFileName(nullptr, request), QString());
+    EXPECT_EQ(opened, QDir(dir.path()).absolutePath());
+}
+
+} // namespace
