@@ -18,15 +18,39 @@ UndoGroup::~UndoGroup()
     editor_->endUndoAction();
 }
 
+namespace {
+
+// Replaces the target range by `text`, handed over with its length (a NUL character stays).
+// Returns the end of the new text.
+long replaceTarget(QsciScintilla* editor, long start, long end, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    editor->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, start, end);
+    editor->SendScintilla(QsciScintilla::SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()),
+                          utf8.constData());
+    return editor->SendScintilla(QsciScintilla::SCI_GETTARGETEND);
+}
+
+} // namespace
+
+QString DocumentText(const QsciScintilla* editor)
+{
+    const long length = editor->SendScintilla(QsciScintilla::SCI_GETLENGTH);
+    const auto* data = reinterpret_cast<const char*>(
+        editor->SendScintilla(QsciScintilla::SCI_GETCHARACTERPOINTER));
+    return data ? QString::fromUtf8(data, length) : QString();
+}
+
 void InsertAtSelection(QsciScintilla* editor, const QString& text)
 {
+    const long start = editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART);
+    const long end = editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONEND);
+    long caret = 0;
     {
         UndoGroup undo(editor);
-        editor->replaceSelectedText(text);
+        caret = replaceTarget(editor, start, end, text);
     }
-    // replaceSelectedText leaves the caret after the text with an empty selection.
-    const long pos = editor->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
-    editor->SendScintilla(QsciScintilla::SCI_SETEMPTYSELECTION, pos);
+    editor->SendScintilla(QsciScintilla::SCI_SETEMPTYSELECTION, caret);
     editor->ensureCursorVisible();
     editor->setFocus();
 }
@@ -35,8 +59,8 @@ void ShowPendingText(QsciScintilla* editor, const AppState& state)
 {
     {
         UndoGroup undo(editor);
-        editor->selectAll(true);
-        editor->replaceSelectedText(state.PendingText);
+        replaceTarget(editor, 0, editor->SendScintilla(QsciScintilla::SCI_GETLENGTH),
+                      state.PendingText);
     }
     editor->SendScintilla(QsciScintilla::SCI_GOTOPOS, 0L);
 }

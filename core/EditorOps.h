@@ -18,6 +18,9 @@ private:
     QsciScintilla* editor_;
 };
 
+// The whole document, read by length so that a NUL character does not end it.
+QString DocumentText(const QsciScintilla* editor);
+
 // Replaces the selection (or inserts at the caret) by `text`; the caret ends after it, nothing
 // stays selected and the editor gets the focus. One undo step.
 void InsertAtSelection(QsciScintilla* editor, const QString& text);

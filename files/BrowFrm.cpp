@@ -1,9 +1,9 @@
 #include "files/BrowFrm.h"
 
+#include "app/DialogKit.h"
 #include "app/ImageButton.h"
 #include "core/AppState.h"
 #include "core/EditorOps.h"
-#include "core/StringTable.h"
 #include "files/BrowserLaunch.h"
 #include "files/FileDialogs.h"
 
@@ -27,13 +27,12 @@ QString indexed(const char* name, int index)
 } // namespace
 
 BrowFrm::BrowFrm(AppState& state, Platform& platform, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint)
+    : QDialog(parent)
     , state_(state)
     , platform_(platform)
 {
     setObjectName(QStringLiteral("BrowFrm"));
-    setWindowTitle(QStringLiteral("Percorso Browsers usati"));
+    DialogKit::prepareWindow(*this, QStringLiteral("Percorso Browsers usati"));
 
     auto* frame = new QGroupBox(
         QStringLiteral("Inserire i percorsi dei programmi di Browsing usati: "), this);
@@ -44,21 +43,11 @@ BrowFrm::BrowFrm(AppState& state, Platform& platform, QWidget* parent)
     for (int i = 0; i < 3; ++i)
         previous = addPathRow(grid, i, previous);
 
-    auto* ok = new ImageButton(10, 11, QSize(25, 25), this);
-    ok->setObjectName(QStringLiteral("InitImg_1"));
-    ok->setToolTip(StringTable::text(31));
-    connect(ok, &ImageButton::clicked, this, &QDialog::accept);
-    auto* cancel = new ImageButton(12, 13, QSize(25, 25), this);
-    cancel->setObjectName(QStringLiteral("InitImg_3"));
-    cancel->setToolTip(StringTable::text(33));
-    connect(cancel, &ImageButton::clicked, this, &QDialog::reject);
-    setTabOrder(previous, ok);
-    setTabOrder(ok, cancel);
-
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    const DialogKit::OkCancel okCancel = DialogKit::addOkCancel(*this, buttons);
+    connect(okCancel.ok, &ImageButton::clicked, this, &QDialog::accept);
+    DialogKit::chainTabOrder({previous, okCancel.ok, okCancel.cancel});
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addLayout(buttons);

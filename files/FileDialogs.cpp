@@ -1,5 +1,6 @@
 #include "files/FileDialogs.h"
 
+#include "core/EditorOps.h"
 #include "core/QuoteMarker.h"
 #include "core/StringTable.h"
 #include "core/TextOps.h"
@@ -75,13 +76,8 @@ bool readDocument(const QString& path, QByteArray& bytes)
 
 QString TextOfBox(const QWidget* box)
 {
-    if (auto* sci = qobject_cast<const QsciScintilla*>(box)) {
-        // Read by length: a NUL character in the document must not end it.
-        const long length = sci->SendScintilla(QsciScintilla::SCI_GETLENGTH);
-        const auto* data =
-            reinterpret_cast<const char*>(sci->SendScintilla(QsciScintilla::SCI_GETCHARACTERPOINTER));
-        return data ? QString::fromUtf8(data, length) : QString();
-    }
+    if (auto* sci = qobject_cast<const QsciScintilla*>(box))
+        return DocumentText(sci);
     if (auto* plain = qobject_cast<const QPlainTextEdit*>(box))
         return plain->toPlainText();
     if (auto* rich = qobject_cast<const QTextEdit*>(box))

@@ -21,7 +21,7 @@ void initDocument(EditorFrm& frm)
 
 void initBody(EditorFrm& frm)
 {
-    frm.state().PendingText = frm.editor()->text();
+    frm.state().PendingText = DocumentText(frm.editor());
     BodyFrm dialog(frm.state(), frm.platform(), &frm);
     if (frm.platform().runDialog(dialog) == QDialog::Accepted)
         ShowPendingText(frm.editor(), frm.state());

@@ -23,7 +23,7 @@ void chooseWebFont(EditorFrm& frm)
 
 void definePageStyle(EditorFrm& frm)
 {
-    frm.state().PendingText = frm.editor()->text();
+    frm.state().PendingText = DocumentText(frm.editor());
     StyleFrm dialog(frm.state(), frm.platform(), &frm);
     if (frm.platform().runDialog(dialog) == QDialog::Accepted && dialog.documentChanged())
         ShowPendingText(frm.editor(), frm.state());

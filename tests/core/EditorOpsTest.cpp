@@ -49,3 +49,21 @@ TEST_F(EditorOps, SelectAll)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EditorOps, NulCharacterDoesNotEndTheText)
+{
+    start();
+    const QString withNul = QStringLiteral("a") + QChar(0) + QStringLiteral("b\r\nc");
+    frm->state().PendingText = withNul;
+    ShowPendingText(frm->editor(), frm->state());
+    EXPECT_EQ(DocumentText(frm->editor()), withNul);
+    select(5, 1);  // "c"
+    InsertAtSelection(frm->editor(), QStringLiteral("x") + QChar(0) + QStringLiteral("y"));
+    EXPECT_EQ(DocumentText(frm->editor()),
+              QStringLiteral("a") + QChar(0) + QStringLiteral("b\r\nx") + QChar(0) + QStringLiteral("y"));
+    EXPECT_EQ(caret(), 8);
+}
+
+} // namespace
