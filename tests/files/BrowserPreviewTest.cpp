@@ -153,6 +153,7 @@ TEST_F(BrowserPreview, BrowFrmSetsPathsOnlyThroughItsButtons)
     platform.fileNames.push_back(chosen);
     platform.dialogs.push_back([&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Percorso Browsers usati"));
+        checkDialogLook(d, QStringLiteral("BrowFrm"));
         auto* frame = d.findChild<QGroupBox*>();
         EXPECT_EQ(frame ? frame->title() : QString(),
                   QStringLiteral("Inserire i percorsi dei programmi di Browsing usati: "));

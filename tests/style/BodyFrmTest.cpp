@@ -30,6 +30,7 @@ TEST_F(Body, NewSkeletonGetsItsFirstBodyTag)
     setText(skeleton);
     platform.dialogs.push_back([&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Corpo Pagina..."));
+        checkDialogLook(d, QStringLiteral("BodyFrm"));
         EXPECT_TRUE(control<QCheckBox>(d, "BackChk")->isChecked());
         EXPECT_TRUE(control<QCheckBox>(d, "LcaseChk")->isChecked());
         EXPECT_FALSE(control<QCheckBox>(d, "FullPathChk")->isChecked());

@@ -43,6 +43,7 @@ TEST_F(Colors, SwatchThenOkSetsPresetColor)
     EditorFrm& w = start();
     platform.dialogs.push_back([&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Seleziona colori..."));
+        checkDialogLook(d, QStringLiteral("ColorsFrm"));
         EXPECT_EQ(label(d), White);
         EXPECT_EQ(bars(d), (Bars{255, 255, 255}));
         QTest::mouseClick(control<ColorSwatch>(d, "ColorPct_4"), Qt::LeftButton);

@@ -28,6 +28,7 @@ TEST_F(DocInit, OkReplacesTheDocumentAndKeepsDefaultsWhenAsked)
     QStringList shown;
     platform.dialogs.push_back([&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Inizializza Documento"));
+        checkDialogLook(d, QStringLiteral("CreaInitFrm"));
         for (int i = 0; i < 4; ++i) {
             const QByteArray name = "InitTxt_" + QByteArray::number(i);
             shown << control<QLineEdit>(d, name.constData())->text();

@@ -37,21 +37,6 @@ void pick(QListWidget* list, const char* entry)
     items.first()->setSelected(true);
 }
 
-// Saves the dialog's picture when ZENFO_SHOT_DIR is set, and checks that every control lies
-// inside the dialog at its natural size.
-void checkLook(QDialog& dialog, const QString& name)
-{
-    dialog.adjustSize();
-    for (QWidget* w : dialog.findChildren<QWidget*>()) {
-        if (w->isVisible() && w->parentWidget() == &dialog) {
-            EXPECT_TRUE(dialog.rect().contains(w->geometry())) << w->objectName().toStdString();
-        }
-    }
-    const QString dir = qEnvironmentVariable("ZENFO_SHOT_DIR");
-    if (!dir.isEmpty())
-        dialog.grab().save(dir + QStringLiteral("/") + name + QStringLiteral(".png"));
-}
-
 TEST_F(StyleFontWindows, FontDialogWrapsTheSelection)
 {
     EditorFrm& w = start();
@@ -62,7 +47,7 @@ TEST_F(StyleFontWindows, FontDialogWrapsTheSelection)
         EXPECT_EQ(d.objectName(), QStringLiteral("FontFrm"));
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Fonts per il Web..."));
         EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
-        checkLook(d, QStringLiteral("FontFrm"));
+        checkDialogLook(d, QStringLiteral("FontFrm"));
         child<QLineEdit>(d, "FontsTxt")->setText(QStringLiteral("Arial, Verdana"));
         child<QScrollBar>(d, "SizeHscroll")->setValue(3);
         EXPECT_EQ(child<QLineEdit>(d, "SizeTxt")->text(), QStringLiteral("3"));
@@ -126,7 +111,7 @@ TEST_F(StyleFontWindows, StyleDialogWritesTheBlockInTheUsersLocale)
     setText(Head);
     platform.dialogs.push_back([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Stile pagina"));
-        checkLook(d, QStringLiteral("StyleFrm"));
+        checkDialogLook(d, QStringLiteral("StyleFrm"));
         auto* fonts = child<QListWidget>(d, "FontsLst");
         EXPECT_EQ(fonts->count(), 4);
         EXPECT_EQ(child<QLabel>(d, "MisuraFontLbl")->text(), QStringLiteral("13,5"));
@@ -150,7 +135,7 @@ TEST_F(StyleFontWindows, StyleDialogWritesTheBlockInTheUsersLocale)
         for (int i = 0; i < 14; ++i)
             press(d, "cmdImg_9");
         EXPECT_EQ(child<QLabel>(d, "MisuraFontLbl")->text(), QStringLiteral("24,5"));
-        checkLook(d, QStringLiteral("StyleFrm_filled"));
+        checkDialogLook(d, QStringLiteral("StyleFrm_filled"));
         return press(d, "cmdImg_5");
     });
     ASSERT_TRUE(trigger(QStringLiteral("mnuFontNames(1)")));

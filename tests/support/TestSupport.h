@@ -6,11 +6,26 @@
 #include "core/Settings.h"
 #include "platform/ScriptedPlatform.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+
+// Checks that every control of a dialog lies inside it at its natural size, and saves the
+// dialog's picture as <name>.png when ZENFO_SHOT_DIR is set (for looking at the dialogs).
+inline void checkDialogLook(QDialog& dialog, const QString& name)
+{
+    dialog.adjustSize();
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (w->isVisible() && w->parentWidget() == &dialog)
+            EXPECT_TRUE(dialog.rect().contains(w->geometry())) << w->objectName().toStdString();
+    }
+    const QString dir = qEnvironmentVariable("ZENFO_SHOT_DIR");
+    if (!dir.isEmpty())
+        dialog.grab().save(dir + QStringLiteral("/") + name + QStringLiteral(".png"));
+}
 
 // A main window on the scripted platform, with its settings file in a temporary folder.
 class EditorFixture : public ::testing::Test {
