@@ -11,7 +11,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zenfo-editor"));
     QApplication::setOrganizationName(QStringLiteral("Zenfo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zenfo!HTML Editor"));
     QApplication::setDesktopFileName(QStringLiteral("zenfo-editor"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zenfo-editor.svg")));
 
