@@ -19,8 +19,9 @@ inline void checkDialogLook(QDialog& dialog, const QString& name)
 {
     dialog.adjustSize();
     for (QWidget* w : dialog.findChildren<QWidget*>()) {
-        if (w->isVisible() && w->parentWidget() == &dialog)
+        if (w->isVisible() && w->parentWidget() == &dialog) {
             EXPECT_TRUE(dialog.rect().contains(w->geometry())) << w->objectName().toStdString();
+        }
     }
     const QString dir = qEnvironmentVariable("ZENFO_SHOT_DIR");
     if (!dir.isEmpty())
