@@ -311,6 +311,14 @@ void BodyFrm::confirm()
     if (LcaseChk_->isChecked())
         BackgroundLbl_->setText(ChangeCase(BackgroundLbl_->text(), 1));
     const BodyRewrite rewrite = RewriteBody(state_.PendingText, BodyTag(fields()));
+    if (!rewrite.headFound) {
+        platform_.messageBox(this, QStringLiteral("Attenzione..."),
+                             QStringLiteral("La pagina non contiene il tag </HEAD>: il tag BODY "
+                                            "non è stato inserito."),
+                             Platform::Icon::Exclamation, Platform::Buttons::Ok);
+        reject();
+        return;
+    }
     if (!rewrite.oldTagFound) {
         platform_.messageBox(this, QStringLiteral("Attenzione..."),
                              QuoteMarker::MessageText(StringTable::text(9001)),
