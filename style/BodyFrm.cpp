@@ -72,11 +72,15 @@ void BodyFrm::build()
     auto* narrow = new QVBoxLayout;
     narrow->addLayout(upper);
     narrow->addWidget(buildImage());
-    narrow->addLayout(buttons);
 
-    auto* main = new QHBoxLayout(this);
-    main->addLayout(narrow);
-    main->addWidget(buildPanel(), 0, Qt::AlignTop);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(narrow);
+    columns->addWidget(buildPanel(), 0, Qt::AlignTop);
+
+    // OK and Cancel stay in the bottom right corner in the narrow and the wide form.
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(columns);
+    main->addLayout(buttons);
     main->setSizeConstraint(QLayout::SetFixedSize);
 
     QWidget* order[] = {checks_[0], checks_[1], checks_[2], checks_[3], BackgroundLbl_,
