@@ -291,6 +291,7 @@ void BodyFrm::chooseImage()
     request.title = QStringLiteral("Seleziona immagine:");
     request.filters = {QStringLiteral("immagini GIF (*.gif)"), QStringLiteral("immagini JPEG (*.jpg)"),
                        QStringLiteral("All Files (*)")};
+    request.defaultSuffix = QStringLiteral("gif");
     const QString path = platform_.openFileName(this, request);
     // A cancelled file dialog keeps what the field holds.
     if (!path.isEmpty())

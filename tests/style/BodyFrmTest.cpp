@@ -157,6 +157,7 @@ TEST_F(Body, BrowseForTheBackgroundImage)
     EXPECT_EQ(files[0].title, QStringLiteral("Seleziona immagine:"));
     EXPECT_EQ(files[0].request.filters.value(0), QStringLiteral("immagini GIF (*.gif)"));
     EXPECT_EQ(files[0].request.filters.value(1), QStringLiteral("immagini JPEG (*.jpg)"));
+    EXPECT_EQ(files[0].request.defaultSuffix, QStringLiteral("gif"));
     EXPECT_TRUE(text().contains(QStringLiteral("BACKGROUND=\"/home/io/sfondi/carta.jpg\">")));
 }
 
