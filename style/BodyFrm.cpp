@@ -72,11 +72,15 @@ void BodyFrm::build()
     auto* narrow = new QVBoxLayout;
     narrow->addLayout(upper);
     narrow->addWidget(buildImage());
-    narrow->addLayout(buttons);
 
-    auto* main = new QHBoxLayout(this);
-    main->addLayout(narrow);
-    main->addWidget(buildPanel(), 0, Qt::AlignTop);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(narrow);
+    columns->addWidget(buildPanel(), 0, Qt::AlignTop);
+
+    // OK and Cancel stay in the bottom right corner in the narrow and the wide form.
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(columns);
+    main->addLayout(buttons);
     main->setSizeConstraint(QLayout::SetFixedSize);
 
     QWidget* order[] = {checks_[0], checks_[1], checks_[2], checks_[3], BackgroundLbl_,
@@ -287,6 +291,7 @@ void BodyFrm::chooseImage()
     request.title = QStringLiteral("Seleziona immagine:");
     request.filters = {QStringLiteral("immagini GIF (*.gif)"), QStringLiteral("immagini JPEG (*.jpg)"),
                        QStringLiteral("All Files (*)")};
+    request.defaultSuffix = QStringLiteral("gif");
     const QString path = platform_.openFileName(this, request);
     // A cancelled file dialog keeps what the field holds.
     if (!path.isEmpty())
@@ -311,6 +316,14 @@ void BodyFrm::confirm()
     if (LcaseChk_->isChecked())
         BackgroundLbl_->setText(ChangeCase(BackgroundLbl_->text(), 1));
     const BodyRewrite rewrite = RewriteBody(state_.PendingText, BodyTag(fields()));
+    if (!rewrite.headFound) {
+        platform_.messageBox(this, QStringLiteral("Attenzione..."),
+                             QStringLiteral("La pagina non contiene il tag </HEAD>: il tag BODY "
+                                            "non è stato inserito."),
+                             Platform::Icon::Exclamation, Platform::Buttons::Ok);
+        reject();
+        return;
+    }
     if (!rewrite.oldTagFound) {
         platform_.messageBox(this, QStringLiteral("Attenzione..."),
                              QuoteMarker::MessageText(StringTable::text(9001)),

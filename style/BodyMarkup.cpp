@@ -82,11 +82,19 @@ BodyRewrite RewriteBody(const QString& document, const QString& newTag)
     BodyRewrite out;
     const QString oldTag = OldBodyTag(document);
     out.oldTagFound = !oldTag.isEmpty();
+    out.headFound = document.contains(QStringLiteral("</HEAD>"));
+    // Without "</HEAD>" the new tag has no place: removing the old one would only lose it.
+    if (!out.headFound) {
+        out.document = document;
+        return out;
+    }
     // Each step is one pass over the text; a step that finds nothing shares the text unchanged.
     QString text = document;
     if (out.oldTagFound) {
         text = ReplaceAll(oldTag, text, QString());
-        text = ReplaceAll(QStringLiteral("</BODY>"), text, QString());
+        // The old "</BODY>" goes only where a new one is written before "</HTML>".
+        if (text.contains(QStringLiteral("</HTML>")))
+            text = ReplaceAll(QStringLiteral("</BODY>"), text, QString());
     }
     text = ReplaceAll(QStringLiteral("</HEAD>"), text, QStringLiteral("</HEAD>\r\n") + newTag);
     text = ReplaceAll(QStringLiteral("</HTML>"), text, QStringLiteral("</BODY>\r\n</HTML>"));

@@ -56,8 +56,10 @@ QString BodyTag(const BodyFields& fields);
 struct BodyRewrite {
     QString document;
     bool oldTagFound = false;  // false: the caller shows message 9001
+    bool headFound = false;    // false: the document is left as it was
 };
 
 // Removes the old BODY tag (every copy of its exact text) and every "</BODY>", then writes
 // `newTag` after each "</HEAD>" and "</BODY>" + CR LF before each "</HTML>". Linear.
+// A document without "</HEAD>" is left unchanged; without "</HTML>" its old "</BODY>" stays.
 BodyRewrite RewriteBody(const QString& document, const QString& newTag);

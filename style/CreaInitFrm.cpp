@@ -34,7 +34,7 @@ void CreaInitFrm::build()
         label->setObjectName(QStringLiteral("InitLbl_%1").arg(i));
         InitTxt_[i] = new QLineEdit(this);
         InitTxt_[i]->setObjectName(QStringLiteral("InitTxt_%1").arg(i));
-        InitTxt_[i]->setMinimumWidth(fontMetrics().averageCharWidth() * 48);
+        InitTxt_[i]->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
         label->setBuddy(InitTxt_[i]);
         SelectAllOnFocusAlways(InitTxt_[i]);
         if (i > 0)
@@ -50,14 +50,15 @@ void CreaInitFrm::build()
 
     SalvaChk_ = new QCheckBox(QStringLiteral("Conserva impostazioni per altri documenti"), this);
     SalvaChk_->setObjectName(QStringLiteral("SalvaChk"));
+    // OK and Cancel on a row of their own, as in the other dialogs.
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(SalvaChk_);
     const DialogKit::OkCancel okCancel = DialogKit::addOkCancel(*this, buttons);
     connect(okCancel.ok, &ImageButton::clicked, this, &CreaInitFrm::confirm);
 
     auto* main = new QVBoxLayout(this);
     main->addLayout(form);
     main->addSpacing(6);
+    main->addWidget(SalvaChk_);
     main->addLayout(buttons);
     main->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -32,7 +32,7 @@ void definePageStyle(EditorFrm& frm)
 void removeLinkUnderline(EditorFrm& frm)
 {
     AppState& state = frm.state();
-    state.PendingText = frm.editor()->text();
+    state.PendingText = DocumentText(frm.editor());
     const UnderlineResult result = RemoveLinkUnderline(state.PendingText, UnderlineBlock());
     const QString title = QStringLiteral("Testo da sistemare");
     switch (result.outcome) {

@@ -53,6 +53,8 @@ StyleFrm::StyleFrm(AppState& state, Platform& platform, QWidget* parent)
 {
     setObjectName(QStringLiteral("StyleFrm"));
     DialogKit::prepareWindow(*this, QStringLiteral("Stile pagina"));
+    // This one has a close box; closing with it is Cancel (QDialog::closeEvent rejects).
+    setWindowFlag(Qt::WindowCloseButtonHint, true);
     createControls();
     createLayout();
     connectControls();

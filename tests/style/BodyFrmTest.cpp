@@ -91,6 +91,22 @@ TEST_F(Body, CancelLeavesTheDocument)
     EXPECT_EQ(text(), QStringLiteral("<HTML><HEAD></HEAD></HTML>"));
 }
 
+TEST_F(Body, DocumentWithoutHeadIsLeftAlone)
+{
+    EditorFrm& w = start();
+    const QString doc = QStringLiteral("<BODY BGCOLOR=\"#C0C0C0\">\r\nx\r\n</BODY></HTML>");
+    setText(doc);
+    w.state().ModifiedFlag = false;
+    platform.dialogs.push_back([&](QDialog& d) { return pressOk(d); });
+    ASSERT_TRUE(trigger(QStringLiteral("Image2(3)")));
+    const auto boxes = platform.callsOf(QStringLiteral("messageBox"));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Attenzione..."));
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("</HEAD>")));
+    EXPECT_EQ(text(), doc);
+    EXPECT_FALSE(w.state().ModifiedFlag);
+}
+
 TEST_F(Body, ColourPanelAssignsTheEditedColour)
 {
     start();
@@ -99,6 +115,7 @@ TEST_F(Body, ColourPanelAssignsTheEditedColour)
         auto* swatch = control<ColorSwatch>(d, "BackPct_1");
         QTest::mouseDClick(swatch, Qt::LeftButton);
         EXPECT_TRUE(control<QGroupBox>(d, "Frame1")->isVisible());
+        checkDialogLook(d, QStringLiteral("BodyFrm_wide"));
         EXPECT_TRUE(control<QCheckBox>(d, "TextChk")->font().bold());
         EXPECT_EQ(control<QLabel>(d, "ExaColLbl")->text(), QStringLiteral("#000000"));
         control<QScrollBar>(d, "RedScroll")->setValue(255);
@@ -140,6 +157,7 @@ TEST_F(Body, BrowseForTheBackgroundImage)
     EXPECT_EQ(files[0].title, QStringLiteral("Seleziona immagine:"));
     EXPECT_EQ(files[0].request.filters.value(0), QStringLiteral("immagini GIF (*.gif)"));
     EXPECT_EQ(files[0].request.filters.value(1), QStringLiteral("immagini JPEG (*.jpg)"));
+    EXPECT_EQ(files[0].request.defaultSuffix, QStringLiteral("gif"));
     EXPECT_TRUE(text().contains(QStringLiteral("BACKGROUND=\"/home/io/sfondi/carta.jpg\">")));
 }
 

@@ -143,11 +143,13 @@ TEST(RewriteBody, EdgeCases)
          QStringLiteral("</HEAD>\r\n") + Tag + QStringLiteral("\r\n\r\nx\r\n\r\n</BODY>\r\n</HTML>")},
         {"lower-case body is not found", QStringLiteral("</HEAD><body>x</body></HTML>"), false,
          QStringLiteral("</HEAD>\r\n") + Tag + QStringLiteral("<body>x</body></BODY>\r\n</HTML>")},
-        {"no head: old tag still removed", QStringLiteral("<BODY TEXT=\"#000000\">x</BODY></HTML>"),
-         true, QStringLiteral("x</BODY>\r\n</HTML>")},
-        {"no html: no closing body", QStringLiteral("</HEAD><BODY>x</BODY>"), true,
-         QStringLiteral("</HEAD>\r\n") + Tag + QStringLiteral("x")},
-        {"every copy of the old tag", QStringLiteral("<BODY>a<BODY>b"), true, QStringLiteral("ab")},
+        // Nowhere to put the new tag: the old one is not thrown away either.
+        {"no head: nothing changes", QStringLiteral("<BODY TEXT=\"#000000\">x</BODY></HTML>"),
+         true, QStringLiteral("<BODY TEXT=\"#000000\">x</BODY></HTML>")},
+        {"no html: the old closing body stays", QStringLiteral("</HEAD><BODY>x</BODY>"), true,
+         QStringLiteral("</HEAD>\r\n") + Tag + QStringLiteral("x</BODY>")},
+        {"every copy of the old tag", QStringLiteral("</HEAD><BODY>a<BODY>b"), true,
+         QStringLiteral("</HEAD>\r\n") + Tag + QStringLiteral("ab")},
         // An unclosed "<BODY" is not a tag: nothing after it may be lost.
         {"unclosed body", QStringLiteral("</HEAD><BODY BGCOLOR=\"#000000\" x y z"), false,
          QStringLiteral("</HEAD>\r\n") + Tag + QStringLiteral("<BODY BGCOLOR=\"#000000\" x y z")},
@@ -156,6 +158,7 @@ TEST(RewriteBody, EdgeCases)
     for (const Case& c : cases) {
         const BodyRewrite r = RewriteBody(c.doc, Tag);
         EXPECT_EQ(r.oldTagFound, c.found) << c.name;
+        EXPECT_EQ(r.headFound, c.doc.contains(QStringLiteral("</HEAD>"))) << c.name;
         EXPECT_EQ(r.document, c.result) << c.name;
     }
 }

@@ -166,6 +166,17 @@ TEST_F(StyleFontWindows, StyleDialogRefusesGroupsWithoutFontOrTagAndCancelKeepsA
         return press(d, "cmdImg_7");
     });
     ASSERT_TRUE(trigger(QStringLiteral("mnuFontNames(1)")));
+    // The close box is there and works as Cancel.
+    platform.dialogs.push_back([](QDialog& d) {
+        EXPECT_TRUE(d.windowFlags() & Qt::WindowCloseButtonHint);
+        pick(child<QListWidget>(d, "FontsLst"), "Arial");
+        press(d, "cmdImg_1");
+        pick(child<QListWidget>(d, "TagLst"), "P");
+        child<QPushButton>(d, "InsTagCmd")->click();
+        d.close();
+        return d.result();
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFontNames(1)")));
     const auto messages = platform.callsOf(QStringLiteral("messageBox"));
     ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages[0].text, QStringLiteral("Selezionare almeno un tag"));
