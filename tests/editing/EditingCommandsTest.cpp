@@ -195,6 +195,13 @@ TEST_F(EditingCommands, PasteReplacesTheSelection)
     undo();
     EXPECT_EQ(text(), QStringLiteral("x ciao y"));
 
+    // Bare LF line ends from other programs arrive as the document's CR LF.
+    clipboard()->setText(QStringLiteral("uno\ndue"));
+    select(2, 0);
+    ASSERT_TRUE(trigger(QStringLiteral("EditMnu(2)")));
+    EXPECT_EQ(text(), QStringLiteral("x uno\r\ndueciao y"));
+    undo();
+
     // An empty clipboard removes the selected text.
     clipboard()->clear();
     select(2, 4);
