@@ -5,6 +5,7 @@
 #include "app/EditorText.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QSizeGrip>
 #include <QStyle>
@@ -39,6 +40,32 @@ protected:
             CreateStatusBar(frm_);
             SetStatusText(StatusBarOf(frm_), KeyPart, StatusBarWidget::Sunken,
                           frm_.state().KeyIndicatorText);
+        }
+        return false;
+    }
+
+private:
+    EditorFrm& frm_;
+};
+
+// X11 switches a lock key off at its release, after the key press has been handled: the
+// release of a lock key in the editor reads the indicators again.
+class LockKeyWatcher final : public QObject {
+public:
+    LockKeyWatcher(EditorFrm& frm, QWidget* editor)
+        : QObject(editor)
+        , frm_(frm)
+    {
+        editor->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock)
+                UpdateKeyIndicators(frm_);
         }
         return false;
     }
@@ -207,4 +234,5 @@ void installStatusBar(EditorFrm& frm)
     });
     QObject::connect(frm.editor(), &EditorText::keyPressed, &frm,
                      [&frm] { UpdateKeyIndicators(frm); });
+    new LockKeyWatcher(frm, frm.editor());
 }

@@ -6,6 +6,9 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 UndoGroup::UndoGroup(QsciScintilla* editor)
     : editor_(editor)
@@ -31,6 +34,23 @@ long replaceTarget(QsciScintilla* editor, long start, long end, const QString& t
     return editor->SendScintilla(QsciScintilla::SCI_GETTARGETEND);
 }
 
+// A block or multiple selection loses the text of every piece, and the new text goes where
+// the first piece began: the whole range from the first to the last piece would take the text
+// between the pieces with it. Returns that place.
+long clearPieces(QsciScintilla* editor)
+{
+    const long count = editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONS);
+    std::vector<std::pair<long, long>> pieces;
+    for (long i = 0; i < count; ++i) {
+        pieces.emplace_back(editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONNSTART, i),
+                            editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONNEND, i));
+    }
+    std::sort(pieces.begin(), pieces.end());
+    for (auto it = pieces.crbegin(); it != pieces.crend(); ++it)
+        editor->SendScintilla(QsciScintilla::SCI_DELETERANGE, it->first, it->second - it->first);
+    return pieces.front().first;
+}
+
 } // namespace
 
 QString DocumentText(const QsciScintilla* editor)
@@ -43,11 +63,14 @@ QString DocumentText(const QsciScintilla* editor)
 
 void InsertAtSelection(QsciScintilla* editor, const QString& text)
 {
-    const long start = editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART);
-    const long end = editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONEND);
+    long start = editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART);
+    long end = editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONEND);
     long caret = 0;
     {
         UndoGroup undo(editor);
+        if (editor->SendScintilla(QsciScintilla::SCI_SELECTIONISRECTANGLE) ||
+            editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONS) > 1)
+            start = end = clearPieces(editor);
         caret = replaceTarget(editor, start, end, text);
     }
     editor->SendScintilla(QsciScintilla::SCI_SETEMPTYSELECTION, caret);

@@ -157,5 +157,7 @@ void CopiaTxt(QsciScintilla* editor)
 
 void IncollaTxt(QsciScintilla* editor)
 {
-    InsertAtSelection(editor, QGuiApplication::clipboard()->text());
+    // Other programs of this system put bare LF line ends on the clipboard; the document
+    // keeps CR LF, as its own Enter key and copy give.
+    InsertAtSelection(editor, ClipboardLineEnds(QGuiApplication::clipboard()->text()));
 }

@@ -56,6 +56,11 @@ TEST_F(StatusBar, KeyIndicatorsFollowEveryKeyAndActivation)
     EXPECT_EQ(StatusBarOf(w)->text(2), QStringLiteral("Caps "));
     EXPECT_EQ(w.state().KeyIndicatorText, QStringLiteral("Caps "));
 
+    // Switched off, a lock key changes its state only at its release.
+    platform.keys = {false, false, false};
+    QTest::keyRelease(w.editor(), Qt::Key_CapsLock);
+    EXPECT_EQ(StatusBarOf(w)->text(2), QString());
+
     platform.keys = {false, true, true};
     w.activate();
     EXPECT_EQ(StatusBarOf(w)->text(2), QStringLiteral("Num Scroll"));

@@ -104,6 +104,35 @@ TEST_F(EditingCommands, EveryInsertingCommandWithAndWithoutSelection)
     }
 }
 
+TEST_F(EditingCommands, BlockSelectionIsReplacedWithoutTheTextAroundIt)
+{
+    const QString before = QStringLiteral("abcd\r\nefgh\r\nijkl");
+    load(before);
+    // A block over the three lines, made with the keys as the author makes it.
+    frm->show();
+    select(1, 0);
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down})
+        QTest::keyClick(frm->editor(), key, Qt::AltModifier | Qt::ShiftModifier);
+    QsciScintilla* e = frm->editor();
+    ASSERT_TRUE(e->SendScintilla(QsciScintilla::SCI_SELECTIONISRECTANGLE));
+    ASSERT_EQ(e->SendScintilla(QsciScintilla::SCI_GETSELECTIONS), 3);
+    // What must stay: the document without the three pieces of the block.
+    QString outside = before;
+    for (long i = 2; i >= 0; --i) {
+        const long from = e->SendScintilla(QsciScintilla::SCI_GETSELECTIONNSTART, i);
+        outside.remove(from, e->SendScintilla(QsciScintilla::SCI_GETSELECTIONNEND, i) - from);
+    }
+    const long first = e->SendScintilla(QsciScintilla::SCI_GETSELECTIONNSTART, 0L);
+    const QString wrapped = QStringLiteral("<B>") + selected() + QStringLiteral("</B>");
+
+    ASSERT_TRUE(trigger(QStringLiteral("Image2(5)")));
+    EXPECT_EQ(text(), outside.left(first) + wrapped + outside.mid(first));
+    EXPECT_EQ(caret(), first + wrapped.size());
+    EXPECT_EQ(selected(), QString());
+    undo();
+    EXPECT_EQ(text(), before);
+}
+
 TEST_F(EditingCommands, FormattaParagrafoOnLines)
 {
     load(QStringLiteral("uno\r\ndue"));
@@ -194,6 +223,13 @@ TEST_F(EditingCommands, PasteReplacesTheSelection)
     EXPECT_EQ(caret(), 10);
     undo();
     EXPECT_EQ(text(), QStringLiteral("x ciao y"));
+
+    // Bare LF line ends from other programs arrive as the document's CR LF.
+    clipboard()->setText(QStringLiteral("uno\ndue"));
+    select(2, 0);
+    ASSERT_TRUE(trigger(QStringLiteral("EditMnu(2)")));
+    EXPECT_EQ(text(), QStringLiteral("x uno\r\ndueciao y"));
+    undo();
 
     // An empty clipboard removes the selected text.
     clipboard()->clear();

@@ -27,6 +27,24 @@ TEST(FormattaParagrafo, LineBreaksGetBrAndTheWholeIsAParagraph)
     }
 }
 
+TEST(ClipboardLineEnds, EveryLineBreakBecomesCrLf)
+{
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"uno\ndue\n", "uno\r\ndue\r\n"},
+        {"uno\r\ndue", "uno\r\ndue"},
+        {"a\rb", "a\r\nb"},
+        {"a\n\r\n\rb", "a\r\n\r\n\r\nb"},
+        {"", ""},
+        {"nessuna", "nessuna"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ClipboardLineEnds(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected));
+}
+
 TEST(DataOraText, DayMonthYearHoursMinutesAndATrailingBlank)
 {
     const QTimeZone utc = QTimeZone::utc();
