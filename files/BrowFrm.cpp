@@ -88,9 +88,7 @@ void BrowFrm::browse(int index)
                                     BrowserLaunch::ProgramDefaultName(index),
                                     BrowserLaunch::ProgramDefaultExtension(), ResultForm::FullPath,
                                     this, QStringLiteral("Percorso Browsers..."));
-    // A cancelled dialog keeps the path that was in force.
-    if (path.isEmpty())
-        return;
+    // A cancelled dialog empties the path: the one way to take a browser off the list.
     state_.BrowserPaths[index] = path;
     pathTxt_[index]->setText(path);
 }
