@@ -54,6 +54,12 @@ BrowFrm::BrowFrm(AppState& state, Platform& platform, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void BrowFrm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    DialogKit::centerOnScreen(*this);
+}
+
 QWidget* BrowFrm::addPathRow(QGridLayout* grid, int i, QWidget* previous)
 {
     QWidget* frame = grid->parentWidget();

@@ -16,6 +16,9 @@ class BrowFrm final : public QDialog {
 public:
     BrowFrm(AppState& state, Platform& platform, QWidget* parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // Label, field and "..." of browser `index`; returns the last widget in tab order.
     QWidget* addPathRow(QGridLayout* grid, int index, QWidget* previous);

@@ -13,6 +13,9 @@
 #include <QTest>
 
 #include "app/ImageButton.h"
+#include "files/BrowFrm.h"
+
+#include <QScreen>
 
 namespace {
 
@@ -191,6 +194,17 @@ TEST_F(BrowserPreview, BrowFrmSetsPathsOnlyThroughItsButtons)
     EXPECT_EQ(dialogs[0].request.filters, QStringList{QStringLiteral("Programmi (*)")});
     EXPECT_EQ(dialogs[0].request.proposedName, QString());
     EXPECT_EQ(dialogs[0].request.defaultSuffix, QString());
+}
+
+TEST_F(BrowserPreview, BrowFrmOpensInTheMiddleOfTheScreen)
+{
+    EditorFrm& w = start();
+    w.setGeometry(0, 0, 300, 200);
+    w.show();
+    BrowFrm dialog(w.state(), platform, &w);
+    dialog.show();
+    const QRect screen = dialog.screen()->availableGeometry();
+    EXPECT_LE((dialog.frameGeometry().center() - screen.center()).manhattanLength(), 2);
 }
 
 } // namespace
