@@ -54,6 +54,12 @@ BrowFrm::BrowFrm(AppState& state, Platform& platform, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void BrowFrm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    DialogKit::centerOnScreen(*this);
+}
+
 QWidget* BrowFrm::addPathRow(QGridLayout* grid, int i, QWidget* previous)
 {
     QWidget* frame = grid->parentWidget();
@@ -88,9 +94,7 @@ void BrowFrm::browse(int index)
                                     BrowserLaunch::ProgramDefaultName(index),
                                     BrowserLaunch::ProgramDefaultExtension(), ResultForm::FullPath,
                                     this, QStringLiteral("Percorso Browsers..."));
-    // A cancelled dialog keeps the path that was in force.
-    if (path.isEmpty())
-        return;
+    // A cancelled dialog empties the path: the one way to take a browser off the list.
     state_.BrowserPaths[index] = path;
     pathTxt_[index]->setText(path);
 }

@@ -9,11 +9,15 @@ class QLineEdit;
 struct AppState;
 
 // "Percorso Browsers usati": the paths of the three browsers. A path changes only through its
-// "..." button, at the moment a program is chosen; both image buttons just close the dialog.
+// "..." button, at the moment the file dialog closes (cancelling it empties the path); both
+// image buttons just close the dialog.
 class BrowFrm final : public QDialog {
     Q_OBJECT
 public:
     BrowFrm(AppState& state, Platform& platform, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Label, field and "..." of browser `index`; returns the last widget in tab order.

@@ -9,15 +9,21 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTextBrowser>
+#include <QTreeView>
 #include <QUrl>
 
 #include "platform/X11LockKeys.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -45,6 +51,43 @@ QMessageBox::StandardButtons toQt(Platform::Buttons buttons)
     return QMessageBox::Ok;
 }
 
+// The suffix a typed name gets under `filter`: the filter's own extension when it names one
+// ("Documenti internet .HTML (*.html)" gives "html"), otherwise the request's default. No
+// default means the caller wants no suffix added at all.
+QString suffixFor(const QString& filter, const QString& defaultSuffix)
+{
+    if (defaultSuffix.isEmpty())
+        return {};
+    static const QRegularExpression single(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+    const QRegularExpressionMatch m = single.match(filter);
+    return m.hasMatch() ? m.captured(1) : defaultSuffix;
+}
+
+// Qt's detail columns start narrower than their Italian headings and their usual contents
+// ("Dimensione", "HTML document", the date and time); the dialog grows by what they gain.
+void widenDetailColumns(QFileDialog& dialog)
+{
+    auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!tree || tree->header()->count() < 4)
+        return;
+    QHeaderView* header = tree->header();
+    const QFontMetrics fm = tree->fontMetrics();
+    const QString samples[] = {QStringLiteral("Dimensione"), QStringLiteral("HTML document"),
+                               QStringLiteral("00 Dec 0000 00:00:00")};
+    int details = 0;
+    for (int i = 1; i <= 3; ++i) {
+        const int wanted = std::max(header->sectionSizeHint(i),
+                                    fm.horizontalAdvance(samples[i - 1]) + 3 * fm.averageCharWidth());
+        header->resizeSection(i, std::max(header->sectionSize(i), wanted));
+        details += header->sectionSize(i);
+    }
+    // Room for the details, a name column and the side bar, within the screen.
+    int width = std::max(dialog.width(), details + 66 * fm.averageCharWidth());
+    if (const QScreen* screen = dialog.screen())
+        width = std::min(width, screen->availableGeometry().width());
+    dialog.resize(width, dialog.height());
+}
+
 // `folder`: where the dialog opens when the request names no folder.
 void prepare(QFileDialog& dialog, const Platform::FileRequest& request, const QString& folder)
 {
@@ -55,8 +98,13 @@ void prepare(QFileDialog& dialog, const Platform::FileRequest& request, const QS
     dialog.setDirectory(request.directory.isEmpty() ? folder : request.directory);
     if (!request.proposedName.isEmpty())
         dialog.selectFile(request.proposedName);
-    if (!request.defaultSuffix.isEmpty())
-        dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setDefaultSuffix(suffixFor(dialog.selectedNameFilter(), request.defaultSuffix));
+    // Choosing "Documenti internet .HTML" makes a typed "pagina" into "pagina.html".
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, suffix = request.defaultSuffix](const QString& filter) {
+                         dialog.setDefaultSuffix(suffixFor(filter, suffix));
+                     });
+    widenDetailColumns(dialog);
 }
 
 } // namespace
@@ -103,8 +151,9 @@ QString QtPlatform::openFileName(QWidget* parent, const FileRequest& request)
         lastFolder_ = QFileInfo(path).absolutePath();
         if (!request.allowNewFile || QFileInfo(path).exists() || QFileInfo(path).isSymLink())
             return path;
-        if (!request.defaultSuffix.isEmpty() && !QFileInfo(path).fileName().contains(u'.'))
-            path += u'.' + request.defaultSuffix;
+        const QString suffix = suffixFor(dialog.selectedNameFilter(), request.defaultSuffix);
+        if (!suffix.isEmpty() && !QFileInfo(path).fileName().contains(u'.'))
+            path += u'.' + suffix;
         if (QFileInfo::exists(path))
             return path;
         const Answer create = messageBox(

@@ -13,6 +13,9 @@
 #include <QTest>
 
 #include "app/ImageButton.h"
+#include "files/BrowFrm.h"
+
+#include <QScreen>
 
 namespace {
 
@@ -169,10 +172,9 @@ TEST_F(BrowserPreview, BrowFrmSetsPathsOnlyThroughItsButtons)
         }
         d.findChild<QPushButton*>(QStringLiteral("BrowCmd_1"))->click();
         EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("PathTxt_1"))->text(), chosen);
-        // A cancelled dialog keeps the path in force.
+        // A cancelled dialog empties the path: that is how a browser is taken off.
         d.findChild<QPushButton*>(QStringLiteral("BrowCmd_0"))->click();
-        EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("PathTxt_0"))->text(),
-                  QStringLiteral("/usr/bin/uno"));
+        EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("PathTxt_0"))->text(), QString());
         auto* cancel = d.findChild<ImageButton*>(QStringLiteral("InitImg_3"));
         EXPECT_EQ(cancel->toolTip(), QStringLiteral("Annulla operazione"));
         EXPECT_EQ(d.findChild<ImageButton*>(QStringLiteral("InitImg_1"))->toolTip(),
@@ -185,13 +187,24 @@ TEST_F(BrowserPreview, BrowFrmSetsPathsOnlyThroughItsButtons)
 
     // "Annulla operazione" does not undo a chosen path.
     EXPECT_EQ(w.state().BrowserPaths[1], chosen);
-    EXPECT_EQ(w.state().BrowserPaths[0], QStringLiteral("/usr/bin/uno"));
+    EXPECT_EQ(w.state().BrowserPaths[0], QString());
     const auto dialogs = platform.callsOf(QStringLiteral("openFileName"));
     ASSERT_EQ(dialogs.size(), 2);
     EXPECT_EQ(dialogs[0].request.title, QStringLiteral("Percorso Browsers..."));
     EXPECT_EQ(dialogs[0].request.filters, QStringList{QStringLiteral("Programmi (*)")});
     EXPECT_EQ(dialogs[0].request.proposedName, QString());
     EXPECT_EQ(dialogs[0].request.defaultSuffix, QString());
+}
+
+TEST_F(BrowserPreview, BrowFrmOpensInTheMiddleOfTheScreen)
+{
+    EditorFrm& w = start();
+    w.setGeometry(0, 0, 300, 200);
+    w.show();
+    BrowFrm dialog(w.state(), platform, &w);
+    dialog.show();
+    const QRect screen = dialog.screen()->availableGeometry();
+    EXPECT_LE((dialog.frameGeometry().center() - screen.center()).manhattanLength(), 2);
 }
 
 } // namespace

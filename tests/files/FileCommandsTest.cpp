@@ -9,6 +9,7 @@
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -266,7 +267,46 @@ TEST_F(FileCommands, FailedSaveKeepsNameCaptionAndFlag)
     EXPECT_EQ(text(), QStringLiteral("prezioso"));
 }
 
+TEST_F(FileCommands, SaveKeepsALinkAndTheFilesPermissions)
+{
+    EditorFrm& w = start();
+    const QString target = writeFile(QStringLiteral("vero.htm"), "vecchio");
+    const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(target, permissions));
+    const QString link = path(QStringLiteral("collegamento.htm"));
+    if (!QFile::link(target, link))
+        GTEST_SKIP() << "no symbolic links here";
+    openThroughMenu(link);
+    setText(QStringLiteral("nuovo"));
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
+
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(w.state().CurrentFileName, link);
+    EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the link stays a link";
+    EXPECT_EQ(readFile(target), QByteArray("nuovo\r\n"));
+    const auto modeBits = QFile::permissions(target) & ~(QFile::ReadUser | QFile::WriteUser |
+                                                         QFile::ExeUser);
+    EXPECT_EQ(modeBits, permissions);
+}
+
 #ifdef Q_OS_LINUX
+TEST_F(FileCommands, ReadOnlyFileIsNotReplaced)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    EditorFrm& w = start();
+    const QString p = writeFile(QStringLiteral("sola lettura.htm"), "originale");
+    openThroughMenu(p);
+    ASSERT_TRUE(QFile::setPermissions(p, QFile::ReadOwner | QFile::ReadGroup));
+    setText(QStringLiteral("cambiato"));
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
+
+    EXPECT_EQ(readFile(p), QByteArray("originale"));
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes()[0].text, QStringLiteral("Errore nel salvataggio del file: \r\n") + p);
+    EXPECT_TRUE(w.state().ModifiedFlag);
+}
+
 // Lowers the largest file size this process may write, so a write fails half-way.
 class FileSizeLimit {
 public:

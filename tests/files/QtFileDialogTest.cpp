@@ -1,6 +1,7 @@
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -155,6 +156,53 @@ TEST(QtFileDialogs, SaveDialogAddsTheSuffixAndRemembersTheFolder)
     }});
     EXPECT_EQ(platform.saveFileName(nullptr, request), QString());
     EXPECT_EQ(opened, QDir(dir.path()).absolutePath());
+}
+
+// The author picks the dialog's file type `index` from its list, then types `path`.
+ModalScript::Step chooseTypeThenName(int index, const QString& path)
+{
+    const ModalScript::Step choose = chooseInDialog(path);
+    return [=](QWidget* w) {
+        auto* combo = w->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        if (!combo)
+            return false;
+        // What the list sends when the author picks an entry.
+        combo->setCurrentIndex(index);
+        Q_EMIT combo->activated(index);
+        Q_EMIT combo->textActivated(combo->itemText(index));
+        return choose(w);
+    };
+}
+
+TEST(QtFileDialogs, TypedNameTakesTheExtensionOfTheChosenFileType)
+{
+    QTemporaryDir dir;
+    QtPlatform platform;
+    Platform::FileRequest request;
+    request.filters = {QStringLiteral("Documenti internet .HTML (*.html)"),
+                       QStringLiteral("Documenti internet .HTM (*.htm)"),
+                       QStringLiteral("Tutti i files (*)")};
+    request.selectedFilter = 1;
+    request.defaultSuffix = QStringLiteral("htm");
+    request.directory = dir.path();
+    const struct {
+        int type;
+        const char* expected;
+    } cases[] = {{0, "pagina.html"}, {1, "pagina.htm"}, {2, "pagina.htm"}};
+    for (const auto& c : cases) {
+        ModalScript script({chooseTypeThenName(c.type, dir.filePath(QStringLiteral("pagina")))});
+        EXPECT_EQ(platform.saveFileName(nullptr, request).toStdString(),
+                  dir.filePath(QString::fromLatin1(c.expected)).toStdString());
+    }
+
+    // The open dialog's creation question names the file with the same extension.
+    request.allowNewFile = true;
+    request.selectedFilter = 0;
+    QString question;
+    ModalScript script({chooseInDialog(dir.filePath(QStringLiteral("nuova"))),
+                        answer(QMessageBox::Yes, &question)});
+    EXPECT_EQ(platform.openFileName(nullptr, request), dir.filePath(QStringLiteral("nuova.html")));
+    EXPECT_TRUE(question.contains(QStringLiteral("nuova.html")));
 }
 
 } // namespace
