@@ -8,6 +8,8 @@
 #include "platform/Platform.h"
 #include "style/ColorSwatch.h"
 #include "app/DialogKit.h"
+#include "files/FileDialogs.h"
+#include "files/FileNames.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -287,12 +289,11 @@ void BodyFrm::setWide(bool wide)
 
 void BodyFrm::chooseImage()
 {
-    Platform::FileRequest request;
-    request.title = QStringLiteral("Seleziona immagine:");
-    request.filters = {QStringLiteral("immagini GIF (*.gif)"), QStringLiteral("immagini JPEG (*.jpg)"),
-                       QStringLiteral("All Files (*)")};
-    request.defaultSuffix = QStringLiteral("gif");
-    const QString path = platform_.openFileName(this, request);
+    const FileFilters filters{{QStringLiteral("immagini GIF"), QStringLiteral("*.gif")},
+                              {QStringLiteral("immagini JPEG"), QStringLiteral("*.jpg")},
+                              {QStringLiteral("All Files"), QStringLiteral("*.*")}};
+    const QString path = ChooseFile(platform_, filters, QString(), QStringLiteral("*.gif"),
+                                    ResultForm::FullPath, this, QStringLiteral("Seleziona immagine:"));
     // A cancelled file dialog keeps what the field holds.
     if (!path.isEmpty())
         BackgroundLbl_->setText(path);
