@@ -13,6 +13,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -107,11 +108,34 @@ void prepare(QFileDialog& dialog, const Platform::FileRequest& request, const QS
     widenDetailColumns(dialog);
 }
 
+// When a modal window closes, hands the keyboard back to the window that opened it, so that
+// window's shortcuts work at once even where no window manager does it.
+class ReturnFocus {
+public:
+    explicit ReturnFocus(QWidget* owner)
+        : owner_(owner ? owner->window() : nullptr)
+    {
+    }
+    ~ReturnFocus()
+    {
+        if (owner_ && owner_->isVisible()) {
+            owner_->raise();
+            owner_->activateWindow();
+        }
+    }
+    ReturnFocus(const ReturnFocus&) = delete;
+    ReturnFocus& operator=(const ReturnFocus&) = delete;
+
+private:
+    QPointer<QWidget> owner_;
+};
+
 } // namespace
 
 Platform::Answer QtPlatform::messageBox(QWidget* parent, const QString& title,
                                         const QString& text, Icon icon, Buttons buttons)
 {
+    const ReturnFocus back(parent);
     QMessageBox box(toQt(icon), title, text, toQt(buttons), parent);
     switch (box.exec()) {
     case QMessageBox::Cancel: return Answer::Cancel;
@@ -125,6 +149,7 @@ Platform::Answer QtPlatform::messageBox(QWidget* parent, const QString& title,
 std::optional<QString> QtPlatform::inputBox(QWidget* parent, const QString& prompt,
                                             const QString& title, const QString& defaultText)
 {
+    const ReturnFocus back(parent);
     bool ok = false;
     const QString text =
         QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
@@ -135,6 +160,7 @@ std::optional<QString> QtPlatform::inputBox(QWidget* parent, const QString& prom
 
 QString QtPlatform::openFileName(QWidget* parent, const FileRequest& request)
 {
+    const ReturnFocus back(parent);
     FileRequest current = request;
     // A typed name that does not exist is checked here, so the dialog keeps the suffix to
     // itself: an existing file without one must open as it is.
@@ -171,6 +197,7 @@ QString QtPlatform::openFileName(QWidget* parent, const FileRequest& request)
 
 QString QtPlatform::saveFileName(QWidget* parent, const FileRequest& request)
 {
+    const ReturnFocus back(parent);
     QFileDialog dialog(parent);
     prepare(dialog, request, lastFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -192,6 +219,7 @@ QString QtPlatform::lastFolder() const
 
 int QtPlatform::runDialog(QDialog& dialog)
 {
+    const ReturnFocus back(dialog.parentWidget());
     return dialog.exec();
 }
 
@@ -235,6 +263,7 @@ QStringList QtPlatform::scalableFontFamilies()
 
 std::optional<QFont> QtPlatform::chooseFont(QWidget* parent, const QFont& initial)
 {
+    const ReturnFocus back(parent);
     bool ok = false;
     const QFont font = QFontDialog::getFont(&ok, initial, parent);
     if (!ok)
