@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DocumentEncoding.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -40,9 +42,8 @@ struct AppState {
     QStringList MunicipalityData;
     QString UserName;
 
-    // Document file
-    bool DocumentUtf8 = false;     // the file was UTF-8, so it is written back as UTF-8
-    bool DocumentUtf8Bom = false;  // and it began with a byte order mark
+    // Document file: how it was read, so it is written back the same way
+    DocumentEncoding Encoding;
 };
 
 // Option flag indices of OptionFlags.

@@ -16,24 +16,13 @@
 
 namespace {
 
-DocumentEncoding documentEncoding(const AppState& s)
-{
-    return {s.DocumentUtf8, s.DocumentUtf8Bom};
-}
-
-void setDocumentEncoding(AppState& s, const DocumentEncoding& encoding)
-{
-    s.DocumentUtf8 = encoding.utf8;
-    s.DocumentUtf8Bom = encoding.bom;
-}
-
 void loadDocument(EditorFrm& frm, const QString& path)
 {
     AppState& s = frm.state();
     DocumentEncoding encoding;
     if (DisplayFile(frm.platform(), path, frm.editor(), &frm, s.PendingText, s.CurrentFileName,
                     &encoding)) {
-        setDocumentEncoding(s, encoding);
+        s.Encoding = encoding;
         s.ModifiedFlag = false;
     }
 }
@@ -55,7 +44,7 @@ void saveDocumentAs(EditorFrm& frm, const QString& path)
 {
     AppState& s = frm.state();
     s.PendingText = TextOfBox(frm.editor());
-    if (!SalvaFile(frm.platform(), &frm, path, s.PendingText, documentEncoding(s)))
+    if (!SalvaFile(frm.platform(), &frm, path, s.PendingText, s.Encoding))
         return;
     s.CurrentFileName = path;
     frm.setCaption(NomeBreveFile(path));
@@ -96,7 +85,7 @@ void newDocument(EditorFrm& frm)
         }
         AppState& s = frm.state();
         s.CurrentFileName.clear();
-        setDocumentEncoding(s, {});
+        s.Encoding = {};
         frm.setCaption(QStringLiteral("Nuovo Documento"));
     }
     frm.editor()->setFocus();

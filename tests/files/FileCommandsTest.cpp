@@ -139,7 +139,7 @@ TEST_F(FileCommands, Windows1252RoundTripOfAll256Bytes)
     openThroughMenu(p);
     // Read by length: QsciScintilla::text() stops at the NUL character in front.
     EXPECT_EQ(TextOfBox(w.editor()).size(), 256);
-    EXPECT_FALSE(w.state().DocumentUtf8);
+    EXPECT_FALSE(w.state().Encoding.utf8);
 
     ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
     EXPECT_TRUE(platform.callsOf(QStringLiteral("saveFileName")).isEmpty());
@@ -155,7 +155,7 @@ TEST_F(FileCommands, Utf8RoundTrip)
         const QString p = writeFile(QStringLiteral("utf8.htm"), bytes);
         w.editor()->clear();
         openThroughMenu(p);
-        EXPECT_TRUE(w.state().DocumentUtf8);
+        EXPECT_TRUE(w.state().Encoding.utf8);
         ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
         EXPECT_EQ(readFile(p), bytes + "\r\n");
     }
