@@ -70,7 +70,6 @@ void Commands::setHandler(const QString& name, std::function<void()> handler)
         action = addAction(name, name);
     handlers_.insert(name, std::move(handler));
     action->setEnabled(true);
-    Q_EMIT handlerInstalled(name);
 }
 
 bool Commands::hasHandler(const QString& name) const
@@ -92,6 +91,12 @@ bool Commands::trigger(const QString& name)
 QAction* Commands::action(const QString& name) const
 {
     return actions_.value(name);
+}
+
+QAction* Commands::ensureAction(const QString& name)
+{
+    QAction* existing = actions_.value(name);
+    return existing ? existing : addAction(name, name);
 }
 
 QMenu* Commands::menu(const QString& name) const

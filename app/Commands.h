@@ -32,13 +32,12 @@ public:
     bool trigger(const QString& name);
 
     QAction* action(const QString& name) const;
+    // The command's action, added disabled when the command has no handler yet; a toolbar
+    // button follows its enabled state.
+    QAction* ensureAction(const QString& name);
     QMenu* menu(const QString& name) const;
     bool isChecked(const QString& name) const;
     void setChecked(const QString& name, bool checked);
-
-Q_SIGNALS:
-    // A handler was installed for the command: its buttons and items can now be enabled.
-    void handlerInstalled(const QString& name);
 
 private:
     QAction* addAction(const QString& name, const QString& caption);

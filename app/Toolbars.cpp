@@ -9,6 +9,7 @@
 #include "core/StringTable.h"
 #include "platform/Platform.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -120,21 +121,6 @@ private:
     std::function<void()> onClick_;
 };
 
-const char* const CommandProperty = "zenfoCommand";
-
-// A button is enabled exactly while its command has a handler.
-void refreshEnabled(EditorFrm& frm)
-{
-    for (const Toolbar& bar : Toolbars) {
-        const auto buttons =
-            (frm.*bar.strip)()->findChildren<ImageButton*>(Qt::FindDirectChildrenOnly);
-        for (ImageButton* button : buttons) {
-            const QString command = button->property(CommandProperty).toString();
-            button->setEnabled(frm.commands().hasHandler(command));
-        }
-    }
-}
-
 void createButtons(EditorFrm& frm, const Toolbar& bar)
 {
     QWidget* strip = (frm.*bar.strip)();
@@ -145,7 +131,10 @@ void createButtons(EditorFrm& frm, const Toolbar& bar)
         button->setObjectName(toolbarName(bar) + u'_' + QString::number(i));
         button->setFocusPolicy(Qt::NoFocus);  // the editor keeps the focus
         const QString command = commandOf(bar, i);
-        button->setProperty(CommandProperty, command);
+        // Enabled exactly while its command has a handler.
+        QAction* action = frm.commands().ensureAction(command);
+        button->setEnabled(action->isEnabled());
+        QObject::connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
         QObject::connect(button, &ImageButton::clicked, &frm,
                          [&frm, command] { frm.commands().trigger(command); });
         // The button's own name runs the same command, for tests and other windows.
@@ -164,12 +153,7 @@ void installToolbars(EditorFrm& frm)
         createButtons(frm, bar);
     installEditorFontCommands(frm);
     installStatusBar(frm);
-
-    // Buttons come alive as the rooms install their commands.
-    QObject::connect(&frm.commands(), &Commands::handlerInstalled, &frm,
-                     [&frm](const QString&) { refreshEnabled(frm); });
     new StripClickFilter(frm.formStrip(), [&frm] { LoadToolbarImages(frm); });
-    refreshEnabled(frm);
 }
 
 void LoadToolbarImages(EditorFrm& frm)
@@ -190,7 +174,6 @@ void LoadToolbarImages(EditorFrm& frm)
             button->move(pixels(at.x(), tppX), pixels(at.y(), tppY));
         }
     }
-    refreshEnabled(frm);
 }
 
 QWidget* ToolbarImage(EditorFrm& frm, const QString& array, int index)
