@@ -3,6 +3,7 @@
 #include "app/Commands.h"
 #include "app/EditorFrm.h"
 #include "app/EditorText.h"
+#include "app/EventHook.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -24,55 +25,25 @@ bool barWanted(EditorFrm& frm)
 }
 
 // Creates the bar at the first resize (and any later one) while the item is ticked.
-class ResizeWatcher final : public QObject {
-public:
-    ResizeWatcher(EditorFrm& frm, QWidget* client)
-        : QObject(client)
-        , frm_(frm)
-    {
-        client->installEventFilter(this);
+void createWhenWanted(EditorFrm& frm, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && barWanted(frm) && !StatusBarOf(frm)) {
+        CreateStatusBar(frm);
+        SetStatusText(StatusBarOf(frm), KeyPart, StatusBarWidget::Sunken,
+                      frm.state().KeyIndicatorText);
     }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize && barWanted(frm_) && !StatusBarOf(frm_)) {
-            CreateStatusBar(frm_);
-            SetStatusText(StatusBarOf(frm_), KeyPart, StatusBarWidget::Sunken,
-                          frm_.state().KeyIndicatorText);
-        }
-        return false;
-    }
-
-private:
-    EditorFrm& frm_;
-};
+}
 
 // X11 switches a lock key off at its release, after the key press has been handled: the
 // release of a lock key in the editor reads the indicators again.
-class LockKeyWatcher final : public QObject {
-public:
-    LockKeyWatcher(EditorFrm& frm, QWidget* editor)
-        : QObject(editor)
-        , frm_(frm)
-    {
-        editor->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyRelease) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock)
-                UpdateKeyIndicators(frm_);
-        }
-        return false;
-    }
-
-private:
-    EditorFrm& frm_;
-};
+void rereadAfterLockKey(EditorFrm& frm, QEvent* event)
+{
+    if (event->type() != QEvent::KeyRelease)
+        return;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock)
+        UpdateKeyIndicators(frm);
+}
 
 void toggleStatusBar(EditorFrm& frm)
 {
@@ -225,7 +196,7 @@ void SetStatusText(StatusBarWidget* bar, int part, int drawingType, const QStrin
 void installStatusBar(EditorFrm& frm)
 {
     frm.commands().setHandler(StatusBarItem, [&frm] { toggleStatusBar(frm); });
-    new ResizeWatcher(frm, frm.centralWidget());
+    new EventHook(frm.centralWidget(), [&frm](QEvent* e) { createWhenWanted(frm, e); });
     QObject::connect(&frm, &EditorFrm::activated, &frm, [&frm] {
         if (barWanted(frm))
             UpdateKeyIndicators(frm);
@@ -234,5 +205,5 @@ void installStatusBar(EditorFrm& frm)
     });
     QObject::connect(frm.editor(), &EditorText::keyPressed, &frm,
                      [&frm] { UpdateKeyIndicators(frm); });
-    new LockKeyWatcher(frm, frm.editor());
+    new EventHook(frm.editor(), [&frm](QEvent* e) { rereadAfterLockKey(frm, e); });
 }

@@ -3,6 +3,7 @@
 #include "app/Commands.h"
 #include "app/EditorFont.h"
 #include "app/EditorFrm.h"
+#include "app/EventHook.h"
 #include "app/ImageButton.h"
 #include "app/MenuTable.h"
 #include "app/StatusBar.h"
@@ -95,31 +96,14 @@ int pixels(int twips, int twipsPerPixel)
 }
 
 // A click on the empty part of a strip.
-class StripClickFilter final : public QObject {
-public:
-    StripClickFilter(QWidget* strip, std::function<void()> onClick)
-        : QObject(strip)
-        , onClick_(std::move(onClick))
-    {
-        strip->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            auto* strip = static_cast<QWidget*>(watched);
-            const auto* me = static_cast<QMouseEvent*>(event);
-            if (strip->rect().contains(me->position().toPoint()) &&
-                !strip->childAt(me->position().toPoint()))
-                onClick_();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> onClick_;
-};
+void onEmptyClick(QWidget* strip, QEvent* event, const std::function<void()>& action)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return;
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (strip->rect().contains(at) && !strip->childAt(at))
+        action();
+}
 
 void createButtons(EditorFrm& frm, const Toolbar& bar)
 {
@@ -153,7 +137,10 @@ void installToolbars(EditorFrm& frm)
         createButtons(frm, bar);
     installEditorFontCommands(frm);
     installStatusBar(frm);
-    new StripClickFilter(frm.formStrip(), [&frm] { LoadToolbarImages(frm); });
+    QWidget* strip = frm.formStrip();
+    new EventHook(strip, [&frm, strip](QEvent* e) {
+        onEmptyClick(strip, e, [&frm] { LoadToolbarImages(frm); });
+    });
 }
 
 void LoadToolbarImages(EditorFrm& frm)
