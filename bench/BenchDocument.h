@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <benchmark/benchmark.h>
 
 // A generated HTML document of about `bytes` characters: a head, then paragraphs with bold
 // words, links, line breaks and accented letters, the mix a real page has.
@@ -19,4 +20,27 @@ inline QString BenchDocument(qsizetype bytes)
         doc += para;
     doc += QStringLiteral("</BODY>\r\n</HTML>\r\n");
     return doc;
+}
+
+// The generated page at the size every whole-document benchmark uses, made once.
+inline const QString& BenchDocument10MB()
+{
+    static const QString doc = BenchDocument(10 * 1024 * 1024);
+    return doc;
+}
+
+// Reports the text's size as the bytes each iteration went through.
+inline void SetTextBytes(benchmark::State& state, const QString& text)
+{
+    state.SetBytesProcessed(state.iterations() * text.size() * qsizetype(sizeof(QChar)));
+}
+
+// The floor every operation is read against: one plain copy of the same text.
+inline void RunPlainCopy(benchmark::State& state, const QString& text)
+{
+    for (auto _ : state) {
+        QString copy(text.constData(), text.size());
+        benchmark::DoNotOptimize(copy.data());
+    }
+    SetTextBytes(state, text);
 }

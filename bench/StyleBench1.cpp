@@ -7,24 +7,12 @@ namespace {
 
 const QString& document()
 {
-    static const QString doc = BenchDocument(10 * 1024 * 1024);
-    return doc;
+    return BenchDocument10MB();
 }
 
-void bytes(benchmark::State& state, const QString& doc)
-{
-    state.SetBytesProcessed(state.iterations() * doc.size() * qsizetype(sizeof(QChar)));
-}
-
-// The floor: one plain copy of the same text.
 void PlainCopy(benchmark::State& state)
 {
-    const QString& doc = document();
-    for (auto _ : state) {
-        QString copy(doc.constData(), doc.size());
-        benchmark::DoNotOptimize(copy.data());
-    }
-    bytes(state, doc);
+    RunPlainCopy(state, document());
 }
 BENCHMARK(PlainCopy)->Unit(benchmark::kMillisecond);
 
@@ -43,7 +31,7 @@ void BodyRewriteWhole(benchmark::State& state)
         const ::BodyRewrite out = RewriteBody(doc, tag);
         benchmark::DoNotOptimize(out.document.data());
     }
-    bytes(state, doc);
+    SetTextBytes(state, doc);
 }
 BENCHMARK(BodyRewriteWhole)->Unit(benchmark::kMillisecond);
 
@@ -57,7 +45,7 @@ void BodyRewriteManyTags(benchmark::State& state)
         const ::BodyRewrite out = RewriteBody(doc, tag);
         benchmark::DoNotOptimize(out.document.data());
     }
-    bytes(state, doc);
+    SetTextBytes(state, doc);
 }
 BENCHMARK(BodyRewriteManyTags)->Unit(benchmark::kMillisecond);
 

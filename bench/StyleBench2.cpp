@@ -10,7 +10,7 @@ namespace {
 const QString& document()
 {
     static const QString doc = [] {
-        const QString base = BenchDocument(10 * 1024 * 1024);
+        const QString& base = BenchDocument10MB();
         const QString old = QStringLiteral("<STYLE>\r\n<!--\r\n  P {\r\n      color:red;\r\n  }\r\n"
                                            "//-->\r\n</STYLE>\r\n</HEAD>");
         return ReplaceAll(QStringLiteral("</HEAD>"), base, old);
@@ -20,18 +20,12 @@ const QString& document()
 
 void setBytes(benchmark::State& state)
 {
-    state.SetBytesProcessed(state.iterations() * document().size() * qsizetype(sizeof(QChar)));
+    SetTextBytes(state, document());
 }
 
-// The floor: one plain copy of the same text.
 void PlainCopy(benchmark::State& state)
 {
-    const QString& doc = document();
-    for (auto _ : state) {
-        QString copy(doc.constData(), doc.size());
-        benchmark::DoNotOptimize(copy.data());
-    }
-    setBytes(state);
+    RunPlainCopy(state, document());
 }
 BENCHMARK(PlainCopy)->Unit(benchmark::kMillisecond);
 
@@ -53,7 +47,7 @@ BENCHMARK(WriteStyleBlockReplacingOld)->Unit(benchmark::kMillisecond);
 void RemoveLinkUnderlineNoTitle(benchmark::State& state)
 {
     static const QString doc =
-        ReplaceAll(QStringLiteral("</TITLE>"), BenchDocument(10 * 1024 * 1024), QString());
+        ReplaceAll(QStringLiteral("</TITLE>"), BenchDocument10MB(), QString());
     const QString block = UnderlineBlock();
     for (auto _ : state) {
         UnderlineResult out = RemoveLinkUnderline(doc, block);
@@ -65,7 +59,7 @@ BENCHMARK(RemoveLinkUnderlineNoTitle)->Unit(benchmark::kMillisecond);
 
 void RemoveLinkUnderlineInserted(benchmark::State& state)
 {
-    static const QString doc = BenchDocument(10 * 1024 * 1024);
+    const QString& doc = BenchDocument10MB();
     const QString block = UnderlineBlock();
     for (auto _ : state) {
         UnderlineResult out = RemoveLinkUnderline(doc, block);

@@ -7,19 +7,12 @@ namespace {
 
 const QString& document()
 {
-    static const QString doc = BenchDocument(10 * 1024 * 1024);
-    return doc;
+    return BenchDocument10MB();
 }
 
-// The floor: one plain copy of the same text. ReplaceAll should stay within a small factor.
 void PlainCopy(benchmark::State& state)
 {
-    const QString& doc = document();
-    for (auto _ : state) {
-        QString copy(doc.constData(), doc.size());
-        benchmark::DoNotOptimize(copy.data());
-    }
-    state.SetBytesProcessed(state.iterations() * doc.size() * qsizetype(sizeof(QChar)));
+    RunPlainCopy(state, document());
 }
 BENCHMARK(PlainCopy)->Unit(benchmark::kMillisecond);
 
@@ -30,7 +23,7 @@ void ReplaceAllManyMatches(benchmark::State& state)
         QString out = ReplaceAll(QStringLiteral("<B>"), doc, QStringLiteral("<STRONG>"));
         benchmark::DoNotOptimize(out.data());
     }
-    state.SetBytesProcessed(state.iterations() * doc.size() * qsizetype(sizeof(QChar)));
+    SetTextBytes(state, doc);
 }
 BENCHMARK(ReplaceAllManyMatches)->Unit(benchmark::kMillisecond);
 
@@ -41,7 +34,7 @@ void ReplaceAllLineEnds(benchmark::State& state)
         QString out = ReplaceAll(QStringLiteral("\r\n"), doc, QStringLiteral("\n"));
         benchmark::DoNotOptimize(out.data());
     }
-    state.SetBytesProcessed(state.iterations() * doc.size() * qsizetype(sizeof(QChar)));
+    SetTextBytes(state, doc);
 }
 BENCHMARK(ReplaceAllLineEnds)->Unit(benchmark::kMillisecond);
 
@@ -52,7 +45,7 @@ void ReplaceAllNoMatch(benchmark::State& state)
         QString out = ReplaceAll(QStringLiteral("<MISSING>"), doc, QStringLiteral("x"));
         benchmark::DoNotOptimize(out.data());
     }
-    state.SetBytesProcessed(state.iterations() * doc.size() * qsizetype(sizeof(QChar)));
+    SetTextBytes(state, doc);
 }
 BENCHMARK(ReplaceAllNoMatch)->Unit(benchmark::kMillisecond);
 
