@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "style/StyleCommands.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -39,6 +40,7 @@ EditorFrm::EditorFrm(Platform& platform, const QStringList& arguments, QWidget* 
     commands_ = new Commands(this);
     commands_->buildMenus(menuBar());
     createStrips();
+    releaseMenuKeys();
     installOwnCommands();
     installToolbars(*this);
     installEditingCommands(*this);
@@ -92,6 +94,16 @@ void EditorFrm::createStrips()
     setFocusProxy(editor_);
     toolBar1_->installEventFilter(this);
     client_->installEventFilter(this);
+}
+
+void EditorFrm::releaseMenuKeys()
+{
+    // Every shortcut of the menu table exists once the menus are built.
+    QList<QKeySequence> keys;
+    const auto all = actions();
+    for (const QAction* action : all)
+        keys += action->shortcuts();
+    editor_->releaseKeys(keys);
 }
 
 void EditorFrm::installOwnCommands()

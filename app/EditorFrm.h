@@ -58,6 +58,7 @@ protected:
 
 private:
     void createStrips();
+    void releaseMenuKeys();
     void installOwnCommands();
     void applyOptionFlags();
     void centerOnScreen();

@@ -1,5 +1,7 @@
 #include "app/EditorText.h"
 
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
 #include <Qsci/qscilexerhtml.h>
 #include <QApplication>
 #include <QKeyEvent>
@@ -57,6 +59,22 @@ EditorText::EditorText(QWidget* parent)
     setCaretLineBackgroundColor(QColor(0xF5, 0xF8, 0xFF));
     setSelectionBackgroundColor(QColor(0xB5, 0xD5, 0xFF));
     setSelectionForegroundColor(QColor(0x20, 0x20, 0x20));
+}
+
+void EditorText::releaseKeys(const QList<QKeySequence>& keys)
+{
+    const QList<QsciCommand*> commands = standardCommands()->commands();
+    for (const QKeySequence& seq : keys) {
+        if (seq.isEmpty())
+            continue;
+        const int key = seq[0].toCombined();
+        for (QsciCommand* cmd : commands) {
+            if (cmd->key() == key)
+                cmd->setKey(0);
+            if (cmd->alternateKey() == key)
+                cmd->setAlternateKey(0);
+        }
+    }
 }
 
 void EditorText::setEditorFont(const QFont& font)

@@ -18,6 +18,10 @@ public:
     using KeyFilter = std::function<bool(QKeyEvent*)>;
     void setKeyFilter(KeyFilter filter) { keyFilter_ = std::move(filter); }
 
+    // QScintilla claims the keys it binds before any window shortcut sees them: the editor
+    // gives up these keys so the main window's menu shortcuts win.
+    void releaseKeys(const QList<QKeySequence>& keys);
+
     // The face and size the author sees; applied to every colouring style.
     void setEditorFont(const QFont& font);
     QFont editorFont() const;

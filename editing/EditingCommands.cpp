@@ -9,9 +9,6 @@
 #include "editing/HtmlCommands.h"
 #include "platform/Platform.h"
 
-#include <Qsci/qscicommand.h>
-#include <Qsci/qscicommandset.h>
-#include <QAction>
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -62,26 +59,6 @@ constexpr PopupButton PopupButtons[] = {
     {31, "mnuRule"}, {37, "mnuJava"}, {39, "mnuColore"},
 };
 
-// QScintilla claims the keys it binds before any shortcut sees them; a menu shortcut of the
-// main window must win, so the editor gives those keys up.
-void releaseMenuKeys(EditorFrm& frm)
-{
-    QsciCommandSet* set = frm.editor()->standardCommands();
-    for (const QAction* action : frm.actions()) {
-        for (const QKeySequence& seq : action->shortcuts()) {
-            if (seq.isEmpty())
-                continue;
-            const int key = seq[0].toCombined();
-            for (QsciCommand* cmd : set->commands()) {
-                if (cmd->key() == key)
-                    cmd->setKey(0);
-                if (cmd->alternateKey() == key)
-                    cmd->setAlternateKey(0);
-            }
-        }
-    }
-}
-
 void installHtmlToolbar(EditorFrm& frm)
 {
     Commands& c = frm.commands();
@@ -130,7 +107,6 @@ void installEditingCommands(EditorFrm& frm)
     installHtmlToolbar(frm);
     installPopupItems(frm);
     installEditMenu(frm);
-    releaseMenuKeys(frm);
 }
 
 void TagliaTxt(QsciScintilla* editor)
