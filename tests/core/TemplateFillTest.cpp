@@ -1,0 +1,54 @@
+#include "core/TemplateFill.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString s(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+TEST(TemplateFill, RulesApplyToTheTemplateOnly)
+{
+    struct Case {
+        const char* tmpl;
+        const char* value;
+        const char* expected;
+    };
+    // "%" is the quote marker, "#v#" the placeholder word.
+    const Case cases[] = {
+        {"<A HREF=%#v#%>", "a%20b.htm", "<A HREF=\"a%20b.htm\">"},
+        {"<TD WIDTH=%#v#%>", "80%", "<TD WIDTH=\"80%\">"},
+        {"#v#, #v#", "#v#", "#v#, #v#"},          // a value is never scanned again
+        {"no markers", "x", "no markers"},
+        {"", "x", ""},
+        {"%%", "", "\"\""},
+        {"#v#", "", ""},
+        {"à #v# è", "ù", "à ù è"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FillTemplate(s(c.tmpl), {{QStringLiteral("%"), QStringLiteral("\"")},
+                                           {QStringLiteral("#v#"), s(c.value)}}),
+                  s(c.expected))
+            << c.tmpl;
+    }
+}
+
+TEST(TemplateFill, FirstRuleInOrderWinsAndEmptyKeysMatchNothing)
+{
+    // "^@" before "@": the site marker is not read as a rule marker.
+    EXPECT_EQ(FillTemplate(u"^@x@", {{QStringLiteral("^@"), QStringLiteral("\"")},
+                                     {QStringLiteral("@"), QStringLiteral("'")}}),
+              s("\"x'"));
+    EXPECT_EQ(FillTemplate(u"abc", {{QString(), QStringLiteral("z")}}), s("abc"));
+}
+
+TEST(TemplateFill, TemplateTextKeepsTypedValuesVerbatim)
+{
+    TemplateText t(QStringLiteral("$"));
+    t.tmpl(u"<TABLE WIDTH=$").value(u"50$%").tmpl(u"$>");
+    EXPECT_EQ(t.take(), s("<TABLE WIDTH=\"50$%\">"));
+}
+
+} // namespace
