@@ -70,7 +70,7 @@ QWidget* BrowFrm::addPathRow(QGridLayout* grid, int i, QWidget* previous)
     // What the field shows is the path in force; only "..." changes it.
     field->setReadOnly(true);
     field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 48);
-    SelectAllOnFocusAlways(field);
+    DialogKit::selectAllOnFocus(field);
     label->setBuddy(field);
     auto* button = new QPushButton(QStringLiteral("..."), frame);
     button->setObjectName(indexed("BrowCmd", i));

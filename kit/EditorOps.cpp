@@ -92,29 +92,3 @@ void SelectAllOnFocus(QsciScintilla* editor)
 {
     editor->selectAll(true);
 }
-
-void SelectAllOnFocus(QLineEdit* field)
-{
-    field->selectAll();
-}
-
-namespace {
-class SelectAllFilter final : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn) {
-            auto* field = static_cast<QLineEdit*>(watched);
-            // After the mouse press that gave the focus has placed the caret.
-            QTimer::singleShot(0, field, [field] { field->selectAll(); });
-        }
-        return false;
-    }
-};
-}  // namespace
-
-void SelectAllOnFocusAlways(QLineEdit* field)
-{
-    field->installEventFilter(new SelectAllFilter(field));
-}

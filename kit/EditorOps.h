@@ -28,6 +28,3 @@ void InsertAtSelection(QsciScintilla* editor, const QString& text);
 void ShowPendingText(QsciScintilla* editor, const AppState& state);
 // Selects the whole text; the focus is not moved.
 void SelectAllOnFocus(QsciScintilla* editor);
-void SelectAllOnFocus(QLineEdit* field);
-// From now on the field selects its whole text each time it gets the focus.
-void SelectAllOnFocusAlways(QLineEdit* field);

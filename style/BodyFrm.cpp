@@ -181,20 +181,14 @@ QWidget* BodyFrm::buildImage()
 
 QWidget* BodyFrm::buildPanel()
 {
-    static const char* const names[3] = {"RedScroll", "GreenScroll", "BluScroll"};
-    static const char* const letters[3] = {"R", "G", "B"};
     Frame1_ = new QGroupBox(QStringLiteral("Modifica Colori:"), this);
     Frame1_->setObjectName(QStringLiteral("Frame1"));
     auto* grid = new QGridLayout(Frame1_);
-    for (int i = 0; i < 3; ++i) {
-        bars_[i] = new QScrollBar(Qt::Horizontal, Frame1_);
-        bars_[i]->setObjectName(QString::fromLatin1(names[i]));
-        bars_[i]->setFocusPolicy(Qt::StrongFocus);
-        bars_[i]->setMinimumWidth(fontMetrics().averageCharWidth() * 26);
-        grid->addWidget(new QLabel(QString::fromLatin1(letters[i]), Frame1_), i, 0);
-        grid->addWidget(bars_[i], i, 1, 1, 3);
-        connect(bars_[i], &QScrollBar::valueChanged, this, [this, i] { barMoved(i); });
-    }
+    auto* panel = new DialogKit::RgbPanel(Frame1_, 26);
+    grid->addWidget(panel, 0, 0, 3, 4);
+    for (int i = 0; i < 3; ++i)
+        bars_[i] = panel->bar(i);
+    connect(panel, &DialogKit::RgbPanel::moved, this, [this](int i) { barMoved(i); });
     ExaColLbl_ = new QLabel(Frame1_);
     ExaColLbl_->setObjectName(QStringLiteral("ExaColLbl"));
     ExaColLbl_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

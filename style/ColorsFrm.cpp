@@ -86,22 +86,13 @@ QWidget* ColorsFrm::buildSwatches()
 
 QWidget* ColorsFrm::buildBars()
 {
-    static const char* const names[3] = {"RedScroll", "GreenScroll", "BluScroll"};
-    static const char* const letters[3] = {"R", "G", "B"};
     auto* frame = new QGroupBox(QStringLiteral("Personalizza colore:"), this);
     frame->setObjectName(QStringLiteral("RGBFra"));
-    auto* grid = new QGridLayout(frame);
-    for (int i = 0; i < 3; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(letters[i]), frame);
-        label->setObjectName(QStringLiteral("ColorLbl_%1").arg(i));
-        bars_[i] = new QScrollBar(Qt::Horizontal, frame);
-        bars_[i]->setObjectName(QString::fromLatin1(names[i]));
-        bars_[i]->setFocusPolicy(Qt::StrongFocus);
-        bars_[i]->setMinimumWidth(fontMetrics().averageCharWidth() * 28);
-        grid->addWidget(label, i, 0);
-        grid->addWidget(bars_[i], i, 1);
-        connect(bars_[i], &QScrollBar::valueChanged, this, [this, i] { barMoved(i); });
-    }
+    auto* panel = new DialogKit::RgbPanel(frame, 28);
+    (new QVBoxLayout(frame))->addWidget(panel);
+    for (int i = 0; i < 3; ++i)
+        bars_[i] = panel->bar(i);
+    connect(panel, &DialogKit::RgbPanel::moved, this, [this](int i) { barMoved(i); });
     return frame;
 }
 

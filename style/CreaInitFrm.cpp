@@ -36,7 +36,7 @@ void CreaInitFrm::build()
         InitTxt_[i]->setObjectName(QStringLiteral("InitTxt_%1").arg(i));
         InitTxt_[i]->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
         label->setBuddy(InitTxt_[i]);
-        SelectAllOnFocusAlways(InitTxt_[i]);
+        DialogKit::selectAllOnFocus(InitTxt_[i]);
         if (i > 0)
             form->addSpacing(6);
         form->addWidget(label);

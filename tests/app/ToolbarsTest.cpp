@@ -71,15 +71,15 @@ TEST_F(Toolbars, ButtonIsEnabledExactlyWhenItsCommandHasAHandler)
     EXPECT_TRUE(image(w, "Image1", 1)->isEnabled());   // Uscita: the window's own command
     EXPECT_TRUE(image(w, "Image1", 33)->isEnabled());  // Strumenti Form
     EXPECT_TRUE(image(w, "Image1", 23)->isEnabled());  // font size
+    // A button follows its command's enabled state and runs the handler installed last.
     const QString command = QStringLiteral("Image3(11)");
-    if (!w.commands().hasHandler(command)) {
-        EXPECT_FALSE(image(w, "Image3", 11)->isEnabled());
-        int runs = 0;
-        w.commands().setHandler(command, [&runs] { ++runs; });
-        EXPECT_TRUE(image(w, "Image3", 11)->isEnabled());
-        QTest::mouseClick(image(w, "Image3", 11), Qt::LeftButton, {}, {8, 8});
-        EXPECT_EQ(runs, 1);
-    }
+    w.commands().action(command)->setEnabled(false);
+    EXPECT_FALSE(image(w, "Image3", 11)->isEnabled());
+    int runs = 0;
+    w.commands().setHandler(command, [&runs] { ++runs; });
+    EXPECT_TRUE(image(w, "Image3", 11)->isEnabled());
+    QTest::mouseClick(image(w, "Image3", 11), Qt::LeftButton, {}, {8, 8});
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(Toolbars, ButtonsRunTheirCommands)
