@@ -200,6 +200,7 @@ RgbPanel::RgbPanel(QWidget* parent, int barChars)
         connect(bars_[i], &QScrollBar::valueChanged, this,
                 [this, i](int v) { Q_EMIT moved(i, v); });
     }
+    grid->setColumnStretch(1, 1);
 }
 
 std::array<int, 3> RgbPanel::values() const
