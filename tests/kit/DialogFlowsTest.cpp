@@ -39,7 +39,8 @@ protected:
     // Scripts the next dialog: it leaves `result` and is accepted or cancelled.
     void script(bool ok)
     {
-        platform.dialogs.push_back([ok](QDialog& d) { return static_cast<FakeDialog&>(d).finish(ok); });
+        platform.dialogs.push_back(
+            [ok](QDialog& d) { return static_cast<FakeDialog&>(d).finish(ok); });
     }
     bool runSelection(const QString& result)
     {
@@ -103,4 +104,4 @@ TEST_F(DialogFlows, DocumentDialogRewritesOnlyWhenAcceptedAndChanged)
     EXPECT_EQ(text(), QStringLiteral("uno due tre"));
 }
 
-} // namespace
+}  // namespace

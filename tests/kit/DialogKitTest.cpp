@@ -79,12 +79,13 @@ TEST(DialogKit, RgbPanelReportsItsBars)
 {
     DialogKit::RgbPanel panel;
     QList<std::pair<int, int>> moves;
-    QObject::connect(&panel, &DialogKit::RgbPanel::moved, &panel,
-                     [&moves](int i, int v) { moves.append({i, v}); });
+    QObject::connect(&panel, &DialogKit::RgbPanel::moved, &panel, [&moves](int i, int v) {
+        moves.append({i, v});
+    });
     panel.findChild<QScrollBar*>(QStringLiteral("GreenScroll"))->setValue(300);
     EXPECT_EQ(panel.values(), (std::array<int, 3>{0, 255, 0}));
     ASSERT_EQ(moves.size(), 1);
     EXPECT_EQ(moves[0], std::make_pair(1, 255));
 }
 
-} // namespace
+}  // namespace
