@@ -1,7 +1,7 @@
 #include "forms/ChoiceBtnFrm.h"
 
-#include "app/DialogKit.h"
-#include "app/ImageButton.h"
+#include "kit/DialogKit.h"
+#include "kit/ImageButton.h"
 #include "core/AppState.h"
 
 #include <QCheckBox>
@@ -23,6 +23,8 @@ ChoiceBtnFrm::ChoiceBtnFrm(ChoiceKind kind, AppState& state, QWidget* parent)
     state_.SelectionBuffer.clear();
     createLayout();
     connect(okButton_, &ImageButton::clicked, this, &ChoiceBtnFrm::confirm);
+    adjustSize();
+    DialogKit::centerOnScreen(*this);
 }
 
 void ChoiceBtnFrm::createLayout()

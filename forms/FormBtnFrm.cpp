@@ -1,7 +1,7 @@
 #include "forms/FormBtnFrm.h"
 
-#include "app/DialogKit.h"
-#include "app/ImageButton.h"
+#include "kit/DialogKit.h"
+#include "kit/ImageButton.h"
 #include "core/AppState.h"
 #include "forms/FormMarkup.h"
 
@@ -27,6 +27,8 @@ FormBtnFrm::FormBtnFrm(AppState& state, QWidget* parent)
     connect(okButton_, &ImageButton::clicked, this, &FormBtnFrm::confirm);
     TipoOpt->button(0)->setChecked(true);
     applyKind(0);
+    adjustSize();
+    DialogKit::centerOnScreen(*this);
 }
 
 void FormBtnFrm::createLayout()

@@ -1,7 +1,7 @@
 #include "forms/FormFrm.h"
 
-#include "app/DialogKit.h"
-#include "app/ImageButton.h"
+#include "kit/DialogKit.h"
+#include "kit/ImageButton.h"
 #include "core/AppState.h"
 #include "forms/FormMarkup.h"
 
@@ -21,6 +21,8 @@ FormFrm::FormFrm(AppState& state, QWidget* parent)
     state_.SelectionBuffer.clear();
     createLayout();
     connect(okButton_, &ImageButton::clicked, this, &FormFrm::confirm);
+    adjustSize();
+    DialogKit::centerOnScreen(*this);
 }
 
 void FormFrm::createLayout()

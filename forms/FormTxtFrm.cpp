@@ -1,7 +1,7 @@
 #include "forms/FormTxtFrm.h"
 
-#include "app/DialogKit.h"
-#include "app/ImageButton.h"
+#include "kit/DialogKit.h"
+#include "kit/ImageButton.h"
 #include "core/AppState.h"
 #include "forms/TextFieldMarkup.h"
 
@@ -29,6 +29,8 @@ FormTxtFrm::FormTxtFrm(AppState& state, QWidget* parent)
     connect(okButton_, &ImageButton::clicked, this, &FormTxtFrm::confirm);
     TipoOpt->button(0)->setChecked(true);
     applyKind(0);
+    adjustSize();
+    DialogKit::centerOnScreen(*this);
 }
 
 void FormTxtFrm::createLayout()

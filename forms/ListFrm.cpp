@@ -1,7 +1,7 @@
 #include "forms/ListFrm.h"
 
-#include "app/DialogKit.h"
-#include "app/ImageButton.h"
+#include "kit/DialogKit.h"
+#include "kit/ImageButton.h"
 #include "core/AppState.h"
 
 #include <QButtonGroup>
@@ -9,12 +9,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,15 +43,30 @@ ListFrm::ListFrm(AppState& state, QWidget* parent)
     createControls();
     createLayout();
     connect(TipoOpt, &QButtonGroup::idClicked, this, &ListFrm::applyKind);
-    connect(NoValueChk, &QCheckBox::toggled, this, &ListFrm::applyValues);
-    connect(ValueLst, &QListWidget::clicked, this,
-            [this](const QModelIndex& index) { pick(ValueLst, index.row()); });
-    connect(DescLst, &QListWidget::clicked, this,
-            [this](const QModelIndex& index) { pick(DescLst, index.row()); });
+    connect(NoValueChk, &QCheckBox::clicked, this, [this] { InsTxt[1]->setFocus(); });
+    DialogKit::enableWhileTicked(NoValueChk, {valueLbl_, InsTxt[0], valuesLbl_, ValueLst});
+    // Enter in the value field moves on; in the text field it adds the option.
+    DialogKit::onEnter(InsTxt[0], [this] {
+        InsTxt[1]->setFocus();
+        return true;
+    });
+    DialogKit::onEnter(InsTxt[1], [this] {
+        addOption();
+        return true;
+    });
+    for (QListWidget* list : {ValueLst, DescLst}) {
+        // A click, or the arrow keys.
+        connect(list, &QListWidget::clicked, this,
+                [this, list](const QModelIndex& index) { pick(list, index.row()); });
+        connect(list, &QListWidget::currentRowChanged, this,
+                [this, list](int row) { pick(list, row); });
+    }
     connect(okButton_, &ImageButton::clicked, this, &ListFrm::confirm);
     TipoOpt->button(0)->setChecked(true);
     NoValueChk->setChecked(true);
     ListaTxt[0]->setFocus();
+    adjustSize();
+    DialogKit::centerOnScreen(*this);
 }
 
 void ListFrm::createControls()
@@ -70,14 +85,13 @@ void ListFrm::createControls()
     for (int i = 0; i < 2; ++i) {
         InsTxt[i] = new QLineEdit(this);
         InsTxt[i]->setObjectName(QStringLiteral("InsTxt_%1").arg(i));
-        InsTxt[i]->installEventFilter(this);
     }
     ValueLst = new QListWidget(this);
     ValueLst->setObjectName(QStringLiteral("ValueLst"));
     DescLst = new QListWidget(this);
     DescLst->setObjectName(QStringLiteral("DescLst"));
     for (QListWidget* list : {ValueLst, DescLst}) {
-        list->setMinimumHeight(fontMetrics().height() * 7);
+        list->setFixedHeight(fontMetrics().height() * 8);
         list->setMinimumWidth(fontMetrics().horizontalAdvance(u'M') * 10);
     }
     NoValueChk = new QCheckBox(QStringLiteral("Inserisci \"Value\""), this);
@@ -90,18 +104,22 @@ void ListFrm::createControls()
 void ListFrm::createLayout()
 {
     auto* kindFra = new QGroupBox(QStringLiteral("Tipo oggetto del fomulario: "), this);
-    auto* kindGrid = new QGridLayout(kindFra);
-    kindGrid->addWidget(TipoOpt->button(0), 0, 0);
-    kindGrid->addWidget(TipoOpt->button(1), 1, 0);
+    auto* kindBox = new QVBoxLayout(kindFra);
+    kindBox->addWidget(TipoOpt->button(0));
+    kindBox->addWidget(TipoOpt->button(1));
     auto* nameLbl = new QLabel(QStringLiteral("Nome: "), this);
     nameLbl->setBuddy(ListaTxt[0]);
     rowsLbl_ = new QLabel(QStringLiteral("Numero di righe: "), this);
     rowsLbl_->setBuddy(ListaTxt[1]);
-    kindGrid->addWidget(nameLbl, 0, 1);
-    kindGrid->addWidget(ListaTxt[0], 0, 2);
-    kindGrid->addWidget(rowsLbl_, 1, 1);
-    kindGrid->addWidget(ListaTxt[1], 1, 2, Qt::AlignLeft);
-    kindGrid->setColumnStretch(2, 1);
+    auto* nameGrid = new QGridLayout;
+    nameGrid->addWidget(nameLbl, 0, 0);
+    nameGrid->addWidget(ListaTxt[0], 0, 1);
+    nameGrid->addWidget(rowsLbl_, 1, 0);
+    nameGrid->addWidget(ListaTxt[1], 1, 1, Qt::AlignLeft);
+    nameGrid->setRowStretch(2, 1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(kindFra);
+    top->addLayout(nameGrid, 1);
 
     auto* insFra = new QGroupBox(QStringLiteral("Inserimento: "), this);
     auto* insGrid = new QGridLayout(insFra);
@@ -139,7 +157,7 @@ void ListFrm::createLayout()
     cancelButton_ = pair.cancel;
 
     auto* main = new QVBoxLayout(this);
-    main->addWidget(kindFra);
+    main->addLayout(top);
     main->addWidget(insFra);
     main->addWidget(listFra);
     main->addLayout(options);
@@ -158,31 +176,6 @@ void ListFrm::applyKind(int kind)
     ListaTxt[0]->setFocus();
 }
 
-void ListFrm::applyValues(bool withValues)
-{
-    for (QWidget* w : std::initializer_list<QWidget*>{valueLbl_, InsTxt[0], valuesLbl_, ValueLst})
-        w->setEnabled(withValues);
-    InsTxt[1]->setFocus();
-}
-
-bool ListFrm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return QDialog::eventFilter(watched, event);
-    if (watched == InsTxt[0]) {
-        InsTxt[1]->setFocus();
-        return true;
-    }
-    if (watched == InsTxt[1]) {
-        addOption();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void ListFrm::addOption()
 {
     const bool withValue = NoValueChk->isChecked();
@@ -199,12 +192,15 @@ void ListFrm::addOption()
 // it a click selects nothing.
 void ListFrm::pick(QListWidget* list, int row)
 {
-    QListWidget* other = list == ValueLst ? DescLst : ValueLst;
+    if (pairing_ || row < 0)
+        return;
+    const QScopedValueRollback guard(pairing_, true);
     if (!SelectedChk->isChecked()) {
         ValueLst->clearSelection();
         DescLst->clearSelection();
         return;
     }
+    QListWidget* other = list == ValueLst ? DescLst : ValueLst;
     if (other != ValueLst || NoValueChk->isChecked()) {
         const int paired = PairedRow(row, other->count());
         if (paired < 0)

@@ -18,20 +18,17 @@ class ListFrm final : public QDialog {
 public:
     explicit ListFrm(AppState& state, QWidget* parent = nullptr);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void createControls();
     void createLayout();
     void applyKind(int kind);
-    void applyValues(bool withValues);
     void addOption();
     void pick(QListWidget* list, int row);
     void confirm();
 
     AppState& state_;
     SelectListEntries entries_;
+    bool pairing_ = false;  // one list follows the other; no echo back
     QButtonGroup* TipoOpt = nullptr;  // TipoOpt_0, TipoOpt_1
     QLineEdit* ListaTxt[2] = {};
     QLabel* rowsLbl_ = nullptr;

@@ -1,6 +1,6 @@
 #include "forms/FormMarkup.h"
 
-#include "QStringPrint.h"
+#include "support/QStringPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "<FORM NAME=\" \">\r\n\r\n</FORM>"},
         FormCase{"PercentInActionKept", {S("f%1"), FormMethod::None, S("cerca?q=50%25")},
                  "<FORM NAME=\"f%1\" ACTION=\"cerca?q=50%25\">\r\n\r\n</FORM>"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 // Command button
 
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "<INPUT TYPE=\"submit\" VALUE=\"%button%\">"},
         ButtonCase{"InForm", Button(ButtonKind::Reset, "", "Annulla", "", true),
                    "<FORM>\r\n<INPUT TYPE=\"reset\" VALUE=\"Annulla\">\r\n</FORM>"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(ButtonKindRules, LabelsAndEnabling)
 {
@@ -139,6 +139,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "<INPUT TYPE=\"checkbox\" NAME=\"p%\" VALUE=\"100%\"> Sconto 10% <b>"},
         ChoiceCase{"InForm", {ChoiceKind::Radio, S("a"), S("1"), S("Uno"), false, true},
                    "<FORM>\r\n<INPUT TYPE=\"radio\" NAME=\"a\" VALUE=\"1\"> Uno\r\n</FORM>"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "forms/SelectListMarkup.h"
 
-#include "QStringPrint.h"
+#include "support/QStringPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "   <OPTION VALUE=\"10%\"> 50% <b> \r\n"
                  "   <OPTION VALUE=\"%\" SELECTED>%\r\n"
                  "</SELECT>\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(PreselectedPosition, DigitsOrNone)
 {

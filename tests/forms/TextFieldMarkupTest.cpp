@@ -1,6 +1,6 @@
 #include "forms/TextFieldMarkup.h"
 
-#include "QStringPrint.h"
+#include "support/QStringPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "<INPUT TYPE=\"hidden\" NAME=\"campo\" VALUE=\"\">"},
         TextFieldCase{"InForm", Field(K::Hidden, "id", "", "", "7", "", "", true),
                       "<FORM>\r\n<INPUT TYPE=\"hidden\" NAME=\"id\" VALUE=\"7\">\r\n</FORM>"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 // What the author types is written as typed: placeholder words, markers and ">" in a value are
 // never taken for the template's own.
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "WRAP=physical>x > y</TEXTAREA>"},
         TextFieldCase{"PercentKept", Field(K::TextBox, "p%", "50%", "9", "100%"),
                       "<INPUT TYPE=TEXT NAME=\"p%\" SIZE=\"50%\" MAXLENGTH=9 VALUE=\"100%\">"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 struct RuleCase {
     TextFieldKind kind;
