@@ -18,8 +18,9 @@ ChoiceBtnFrm::ChoiceBtnFrm(ChoiceKind kind, AppState& state, QWidget* parent)
 {
     const bool radio = kind == ChoiceKind::Radio;
     setObjectName(radio ? QStringLiteral("OptionBtnFrm") : QStringLiteral("CheckBtnFrm"));
-    DialogKit::prepareWindow(*this, radio ? QStringLiteral("Pulsante di opzione...")
-                                          : QStringLiteral("Casella di controllo..."));
+    DialogKit::prepareWindow(*this,
+                             radio ? QStringLiteral("Pulsante di opzione...")
+                                   : QStringLiteral("Casella di controllo..."));
     state_.SelectionBuffer.clear();
     createLayout();
     connect(okButton_, &ImageButton::clicked, this, &ChoiceBtnFrm::confirm);

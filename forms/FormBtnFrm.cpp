@@ -33,10 +33,9 @@ FormBtnFrm::FormBtnFrm(AppState& state, QWidget* parent)
 
 void FormBtnFrm::createLayout()
 {
-    const QString kinds[] = {QStringLiteral("Pulsante standard"),
-                             QStringLiteral("Pulsante invio E-mail"),
-                             QStringLiteral("Pulsante \"Submit\""),
-                             QStringLiteral("Pulsante \"Reset\"")};
+    const QString kinds[] = {
+        QStringLiteral("Pulsante standard"), QStringLiteral("Pulsante invio E-mail"),
+        QStringLiteral("Pulsante \"Submit\""), QStringLiteral("Pulsante \"Reset\"")};
     auto* kindFra = new QGroupBox(QStringLiteral("Tipo comando da inserire:"), this);
     auto* kindBox = new QVBoxLayout(kindFra);
     TipoOpt = new QButtonGroup(this);

@@ -45,7 +45,8 @@ void FormFrm::createLayout()
     methodForm->addRow(QStringLiteral("Azione:"), AzioneTxt);
 
     auto* buttons = new QHBoxLayout;
-    const DialogKit::OkCancel pair = DialogKit::addOkCancel(*this, buttons, QStringLiteral("initImg"));
+    const DialogKit::OkCancel pair = DialogKit::addOkCancel(*this, buttons,
+                                                            QStringLiteral("initImg"));
     okButton_ = pair.ok;
     cancelButton_ = pair.cancel;
 

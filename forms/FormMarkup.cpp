@@ -12,7 +12,7 @@ QString Attribute(QStringView before, const QString& typed, QStringView after = 
     return TemplateText().tmpl(before).value(typed).tmpl(after).take();
 }
 
-} // namespace
+}  // namespace
 
 QString WrapInForm(const QString& element, bool wrap)
 {
@@ -50,22 +50,24 @@ QString CommandButtonTag(const CommandButtonFields& fields)
         const QString handler = fields.kind == ButtonKind::Mail
             ? Attribute(u" onClick=%top.location='MailTo:", fields.function.trimmed(), u"';%")
             : Attribute(u" onClick=%", fields.function.trimmed());
-        element = FillTemplate(Template, {{QStringLiteral(" NAME"),
-                                           Attribute(u" NAME=%", fields.name.trimmed())},
-                                          {QStringLiteral(" VALUE"), value},
-                                          {QStringLiteral(" FUNZIONE"), handler},
-                                          {QStringLiteral("%"), quote}});
+        element = FillTemplate(
+            Template,
+            {{QStringLiteral(" NAME"), Attribute(u" NAME=%", fields.name.trimmed())},
+             {QStringLiteral(" VALUE"), value},
+             {QStringLiteral(" FUNZIONE"), handler},
+             {QStringLiteral("%"), quote}});
         break;
     }
     case ButtonKind::Submit:
     case ButtonKind::Reset: {
         const QString type = fields.kind == ButtonKind::Submit ? QStringLiteral("\"submit\"")
                                                                : QStringLiteral("\"reset\"");
-        element = FillTemplate(Template, {{QStringLiteral("%button%"), type},
-                                          {QStringLiteral(" NAME"), QString()},
-                                          {QStringLiteral(" VALUE"), value},
-                                          {QStringLiteral(" FUNZIONE"), QString()},
-                                          {QStringLiteral("%"), quote}});
+        element = FillTemplate(Template,
+                               {{QStringLiteral("%button%"), type},
+                                {QStringLiteral(" NAME"), QString()},
+                                {QStringLiteral(" VALUE"), value},
+                                {QStringLiteral(" FUNZIONE"), QString()},
+                                {QStringLiteral("%"), quote}});
         break;
     }
     }

@@ -11,7 +11,7 @@ QString WrapInForm(const QString& element, bool wrap);
 enum class FormMethod { None, Get, Post };
 
 struct FormTagFields {
-    QString name;    // "" gives Form1; not trimmed, a blank is a name
+    QString name;  // "" gives Form1; not trimmed, a blank is a name
     FormMethod method = FormMethod::None;
     QString action;  // "" for none
 };

@@ -31,7 +31,7 @@ QLineEdit* twoDigitField(QWidget* parent, const QString& name)
     return field;
 }
 
-} // namespace
+}  // namespace
 
 ListFrm::ListFrm(AppState& state, QWidget* parent)
     : QDialog(parent)
@@ -152,7 +152,8 @@ void ListFrm::createLayout()
     options->addWidget(SelectedTxt);
 
     auto* buttons = new QHBoxLayout;
-    const DialogKit::OkCancel pair = DialogKit::addOkCancel(*this, buttons, QStringLiteral("initImg"));
+    const DialogKit::OkCancel pair = DialogKit::addOkCancel(*this, buttons,
+                                                            QStringLiteral("initImg"));
     okButton_ = pair.ok;
     cancelButton_ = pair.cancel;
 

@@ -28,7 +28,7 @@ private:
 
     AppState& state_;
     SelectListEntries entries_;
-    bool pairing_ = false;  // one list follows the other; no echo back
+    bool pairing_ = false;            // one list follows the other; no echo back
     QButtonGroup* TipoOpt = nullptr;  // TipoOpt_0, TipoOpt_1
     QLineEdit* ListaTxt[2] = {};
     QLabel* rowsLbl_ = nullptr;

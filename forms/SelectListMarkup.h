@@ -23,11 +23,11 @@ private:
 };
 
 struct SelectListFields {
-    bool comboBox = false;  // a drop-down box instead of a list box
-    QString name;           // trimmed
-    QString rows;           // visible rows of a list box, trimmed
-    bool withValues = true; // options carry VALUE
-    QString position;       // the pre-selected option, counted from 0; "" is the first
+    bool comboBox = false;   // a drop-down box instead of a list box
+    QString name;            // trimmed
+    QString rows;            // visible rows of a list box, trimmed
+    bool withValues = true;  // options carry VALUE
+    QString position;        // the pre-selected option, counted from 0; "" is the first
 };
 
 // Whether OK can build: a name that is not blank.

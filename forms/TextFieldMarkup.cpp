@@ -30,8 +30,8 @@ TemplateRule EventRule(const TextFieldFields& f)
 {
     if (f.event.isEmpty() || f.event == StringTable::text(2320))
         return Rule(" EVENTO", {});
-    return Rule(" EVENTO", Quoted(QString(QStringLiteral(" ") + f.event + QStringLiteral("=%")),
-                                  f.function));
+    return Rule(" EVENTO",
+                Quoted(QString(QStringLiteral(" ") + f.event + QStringLiteral("=%")), f.function));
 }
 
 QString Fill(std::initializer_list<TemplateRule> rules)
@@ -45,16 +45,15 @@ QString Element(const TextFieldFields& f)
     case TextFieldKind::TextBox:
         return Fill({Rule(" NAME", Quoted(u" NAME=%", f.name)),
                      Rule(" SIZE", Quoted(u" SIZE=%", f.size)),
-                     Rule(" MAXLENGHT", QStringLiteral(" MAXLENGTH=") + f.count),
-                     ValueRule(f), EventRule(f)});
+                     Rule(" MAXLENGHT", QStringLiteral(" MAXLENGTH=") + f.count), ValueRule(f),
+                     EventRule(f)});
     case TextFieldKind::TextArea:
         return Fill({Rule("INPUT TYPE=TEXT ", QStringLiteral("TEXTAREA ")),
                      Rule("NAME", Quoted(u"NAME=%", f.name)),
                      Rule(" SIZE", QStringLiteral(" ROWS=") + f.size),
-                     Rule(" MAXLENGHT", QStringLiteral(" COLS=") + f.count),
-                     ValueRule(f), EventRule(f),
-                     Rule(">", QStringLiteral(" WRAP=physical>"))})
-            + f.text + QStringLiteral("</TEXTAREA>");
+                     Rule(" MAXLENGHT", QStringLiteral(" COLS=") + f.count), ValueRule(f),
+                     EventRule(f), Rule(">", QStringLiteral(" WRAP=physical>"))}) +
+            f.text + QStringLiteral("</TEXTAREA>");
     case TextFieldKind::Password:
         return Fill({Rule("TYPE=TEXT", QStringLiteral("TYPE=\"password\"")),
                      Rule(" NAME", Quoted(u" NAME=%", f.name)),
@@ -64,12 +63,12 @@ QString Element(const TextFieldFields& f)
         break;
     }
     return Fill({Rule("TYPE=TEXT", QStringLiteral("TYPE=\"hidden\"")),
-                 Rule(" NAME", Quoted(u" NAME=%", f.name)),
-                 Rule(" SIZE", {}), Rule(" MAXLENGHT", {}),
-                 Rule(" VALUE", Quoted(u" VALUE=%", f.text)), Rule(" EVENTO", {})});
+                 Rule(" NAME", Quoted(u" NAME=%", f.name)), Rule(" SIZE", {}),
+                 Rule(" MAXLENGHT", {}), Rule(" VALUE", Quoted(u" VALUE=%", f.text)),
+                 Rule(" EVENTO", {})});
 }
 
-} // namespace
+}  // namespace
 
 QString TextFieldTag(const TextFieldFields& fields)
 {

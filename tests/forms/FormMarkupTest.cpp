@@ -19,7 +19,7 @@ struct FormCase {
     const char* expected;
 };
 
-class FormTagTable : public ::testing::TestWithParam<FormCase> {};
+class FormTagTable : public ::testing::TestWithParam<FormCase> { };
 
 TEST_P(FormTagTable, Builds)
 {
@@ -30,13 +30,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FormTagTable,
     ::testing::Values(
         FormCase{"Defaults", {}, "<FORM NAME=\"Form1\">\r\n\r\n</FORM>"},
-        FormCase{"PostWithAction", {{}, FormMethod::Post, S("cgi-bin/invia")},
+        FormCase{"PostWithAction",
+                 {{}, FormMethod::Post, S("cgi-bin/invia")},
                  "<FORM NAME=\"Form1\" METHOD=\"POST\" ACTION=\"cgi-bin/invia\">\r\n\r\n</FORM>"},
-        FormCase{"NamedGet", {S("ordine"), FormMethod::Get, {}},
+        FormCase{"NamedGet",
+                 {S("ordine"), FormMethod::Get, {}},
                  "<FORM NAME=\"ordine\" METHOD=\"GET\">\r\n\r\n</FORM>"},
-        FormCase{"BlankIsAName", {S(" "), FormMethod::None, {}},
-                 "<FORM NAME=\" \">\r\n\r\n</FORM>"},
-        FormCase{"PercentInActionKept", {S("f%1"), FormMethod::None, S("cerca?q=50%25")},
+        FormCase{
+            "BlankIsAName", {S(" "), FormMethod::None, {}}, "<FORM NAME=\" \">\r\n\r\n</FORM>"},
+        FormCase{"PercentInActionKept",
+                 {S("f%1"), FormMethod::None, S("cerca?q=50%25")},
                  "<FORM NAME=\"f%1\" ACTION=\"cerca?q=50%25\">\r\n\r\n</FORM>"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
@@ -48,7 +51,7 @@ struct ButtonCase {
     const char* expected;
 };
 
-class CommandButtonTable : public ::testing::TestWithParam<ButtonCase> {};
+class CommandButtonTable : public ::testing::TestWithParam<ButtonCase> { };
 
 TEST_P(CommandButtonTable, Builds)
 {
@@ -64,8 +67,9 @@ CommandButtonFields Button(ButtonKind kind, const char* name, const char* captio
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandButtonTable,
     ::testing::Values(
-        ButtonCase{"Standard", Button(ButtonKind::Standard, "invia", "Invia", "controlla()"),
-                   "<INPUT TYPE=\"button\" NAME=\"invia\" VALUE=\"Invia\" onClick=\"controlla()\">"},
+        ButtonCase{
+            "Standard", Button(ButtonKind::Standard, "invia", "Invia", "controlla()"),
+            "<INPUT TYPE=\"button\" NAME=\"invia\" VALUE=\"Invia\" onClick=\"controlla()\">"},
         ButtonCase{"Mail", Button(ButtonKind::Mail, "invia", "Invia", "info@example.com"),
                    "<INPUT TYPE=\"button\" NAME=\"invia\" VALUE=\"Invia\" "
                    "onClick=\"top.location='MailTo:info@example.com';\">"},
@@ -115,7 +119,7 @@ struct ChoiceCase {
     const char* expected;
 };
 
-class ChoiceButtonTable : public ::testing::TestWithParam<ChoiceCase> {};
+class ChoiceButtonTable : public ::testing::TestWithParam<ChoiceCase> { };
 
 TEST_P(ChoiceButtonTable, Builds)
 {
@@ -128,17 +132,21 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"RadioChecked",
                    {ChoiceKind::Radio, S("colore"), S("rosso"), S("Rosso"), true, false},
                    "<INPUT TYPE=\"radio\" NAME=\"colore\" VALUE=\"rosso\" CHECKED> Rosso"},
-        ChoiceCase{"CheckNoLabel", {ChoiceKind::Check, S("news"), S("si"), {}, false, false},
+        ChoiceCase{"CheckNoLabel",
+                   {ChoiceKind::Check, S("news"), S("si"), {}, false, false},
                    "<INPUT TYPE=\"checkbox\" NAME=\"news\" VALUE=\"si\">"},
-        ChoiceCase{"Empty", {ChoiceKind::Check, {}, {}, {}, false, false},
+        ChoiceCase{"Empty",
+                   {ChoiceKind::Check, {}, {}, {}, false, false},
                    "<INPUT TYPE=\"checkbox\" NAME=\"\" VALUE=\"\">"},
-        ChoiceCase{"TrimmedNameAndValue", {ChoiceKind::Radio, S(" a "), S(" 1 "), S(" x "), false, false},
+        ChoiceCase{"TrimmedNameAndValue",
+                   {ChoiceKind::Radio, S(" a "), S(" 1 "), S(" x "), false, false},
                    "<INPUT TYPE=\"radio\" NAME=\"a\" VALUE=\"1\">  x "},
         ChoiceCase{"TypedKeptVerbatim",
                    {ChoiceKind::Check, S("p%"), S("100%"), S("Sconto 10% <b>"), false, false},
                    "<INPUT TYPE=\"checkbox\" NAME=\"p%\" VALUE=\"100%\"> Sconto 10% <b>"},
-        ChoiceCase{"InForm", {ChoiceKind::Radio, S("a"), S("1"), S("Uno"), false, true},
+        ChoiceCase{"InForm",
+                   {ChoiceKind::Radio, S("a"), S("1"), S("Uno"), false, true},
                    "<FORM>\r\n<INPUT TYPE=\"radio\" NAME=\"a\" VALUE=\"1\"> Uno\r\n</FORM>"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
-} // namespace
+}  // namespace

@@ -106,10 +106,11 @@ TEST_F(FormsWindows, CommandButtonKindsChangeTheFields)
         control<QCheckBox>(d, "InsFormChk")->setChecked(true);
         return pressOk(d);
     });
-    EXPECT_EQ(text(), withElement(QStringLiteral(
-                          "<FORM>\r\n<INPUT TYPE=\"button\" NAME=\"invia\" VALUE=\"Scrivi "
-                          "FUNZIONE\" onClick=\"top.location='MailTo:info@example.com';\">\r\n"
-                          "</FORM>")));
+    EXPECT_EQ(text(),
+              withElement(QStringLiteral(
+                  "<FORM>\r\n<INPUT TYPE=\"button\" NAME=\"invia\" VALUE=\"Scrivi "
+                  "FUNZIONE\" onClick=\"top.location='MailTo:info@example.com';\">\r\n"
+                  "</FORM>")));
 }
 
 TEST_F(FormsWindows, OptionAndCheckButtonsWriteTheirElements)
@@ -122,8 +123,8 @@ TEST_F(FormsWindows, OptionAndCheckButtonsWriteTheirElements)
         control<QCheckBox>(d, "CheckedChk")->setChecked(true);
         return pressOk(d);
     });
-    const QString radio =
-        QStringLiteral("<INPUT TYPE=\"radio\" NAME=\"colore\" VALUE=\"rosso\" CHECKED> Rosso");
+    const QString radio = QStringLiteral(
+        "<INPUT TYPE=\"radio\" NAME=\"colore\" VALUE=\"rosso\" CHECKED> Rosso");
     EXPECT_EQ(text(), withElement(radio));
 
     select(6, radio.size());
@@ -133,7 +134,8 @@ TEST_F(FormsWindows, OptionAndCheckButtonsWriteTheirElements)
         field(d, "ControlTxt_1")->setText(QStringLiteral("si"));
         return pressOk(d);
     });
-    EXPECT_EQ(text(), withElement(QStringLiteral("<INPUT TYPE=\"checkbox\" NAME=\"news\" VALUE=\"si\">")));
+    EXPECT_EQ(text(),
+              withElement(QStringLiteral("<INPUT TYPE=\"checkbox\" NAME=\"news\" VALUE=\"si\">")));
 }
 
 TEST_F(FormsWindows, TextFieldKindsAndEvents)
@@ -168,9 +170,10 @@ TEST_F(FormsWindows, TextFieldKindsAndEvents)
         function->setText(QStringLiteral("verifica()"));
         return pressOk(d);
     });
-    EXPECT_EQ(text(), withElement(QStringLiteral(
-                          "<TEXTAREA NAME=\"note\" ROWS=5 COLS=40 VALUE=\"a > b\" "
-                          "onChange=\"verifica()\" WRAP=physical>a > b</TEXTAREA>")));
+    EXPECT_EQ(
+        text(),
+        withElement(QStringLiteral("<TEXTAREA NAME=\"note\" ROWS=5 COLS=40 VALUE=\"a > b\" "
+                                   "onChange=\"verifica()\" WRAP=physical>a > b</TEXTAREA>")));
 }
 
 TEST_F(FormsWindows, ListOptionsEnteredWithEnter)
@@ -183,11 +186,13 @@ TEST_F(FormsWindows, ListOptionsEnteredWithEnter)
         for (const auto& [v, t] : options) {
             QTest::keyClicks(value, QString::fromLatin1(v));
             QTest::keyClick(value, Qt::Key_Return);
+            EXPECT_EQ(d.focusWidget(), label);
             EXPECT_EQ(value->text(), QString::fromLatin1(v));  // kept until the option is added
             QTest::keyClicks(label, QString::fromLatin1(t));
             QTest::keyClick(label, Qt::Key_Enter);
             EXPECT_EQ(value->text(), QString());
             EXPECT_EQ(label->text(), QString());
+            EXPECT_EQ(d.focusWidget(), value);
         }
         auto* values = control<QListWidget>(d, "ValueLst");
         auto* texts = control<QListWidget>(d, "DescLst");
@@ -202,6 +207,7 @@ TEST_F(FormsWindows, ListOptionsEnteredWithEnter)
         QTest::keyClick(label, Qt::Key_Return);
         EXPECT_EQ(values->count(), 2);
         EXPECT_EQ(texts->count(), 3);
+        EXPECT_EQ(d.focusWidget(), label);
         control<QCheckBox>(d, "NoValueChk")->click();
 
         // Picking a row pairs the other list, or clears it when it is shorter.
@@ -217,17 +223,19 @@ TEST_F(FormsWindows, ListOptionsEnteredWithEnter)
         // OK without a name keeps the dialog and what was entered.
         EXPECT_EQ(pressOk(d, "initImg_1"), QDialog::Rejected);
         EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.focusWidget(), field(d, "ListaTxt_0"));
         EXPECT_EQ(texts->count(), 3);
         field(d, "ListaTxt_0")->setText(QStringLiteral("scelta"));
         QTest::keyClicks(field(d, "ListaTxt_1"), QStringLiteral("3x"));
         EXPECT_EQ(field(d, "ListaTxt_1")->text(), QStringLiteral("3"));  // digits only
         return pressOk(d, "initImg_1");
     });
-    EXPECT_EQ(text(), withElement(QStringLiteral("<SELECT NAME=\"scelta\" SIZE=3>\r\n"
-                                                 "   <OPTION VALUE=\"1\">Uno\r\n"
-                                                 "   <OPTION VALUE=\"2\" SELECTED>Due\r\n"
-                                                 "   <OPTION VALUE=\"\">Tre\r\n"
-                                                 "</SELECT>\r\n")));
+    EXPECT_EQ(text(),
+              withElement(QStringLiteral("<SELECT NAME=\"scelta\" SIZE=3>\r\n"
+                                         "   <OPTION VALUE=\"1\">Uno\r\n"
+                                         "   <OPTION VALUE=\"2\" SELECTED>Due\r\n"
+                                         "   <OPTION VALUE=\"\">Tre\r\n"
+                                         "</SELECT>\r\n")));
 }
 
 TEST_F(FormsWindows, ComboBoxDisablesTheRowCount)
@@ -240,8 +248,9 @@ TEST_F(FormsWindows, ComboBoxDisablesTheRowCount)
         QTest::keyClick(field(d, "InsTxt_1"), Qt::Key_Return);
         return pressOk(d, "initImg_1");
     });
-    EXPECT_EQ(text(), withElement(QStringLiteral(
-                          "<SELECT NAME=\"s\">\r\n   <OPTION VALUE=\"\" SELECTED>Uno\r\n</SELECT>\r\n")));
+    EXPECT_EQ(text(),
+              withElement(QStringLiteral(
+                  "<SELECT NAME=\"s\">\r\n   <OPTION VALUE=\"\" SELECTED>Uno\r\n</SELECT>\r\n")));
 }
 
 }  // namespace

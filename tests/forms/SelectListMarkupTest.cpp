@@ -24,7 +24,7 @@ struct ListCase {
     const char* expected;
 };
 
-class SelectListTable : public ::testing::TestWithParam<ListCase> {};
+class SelectListTable : public ::testing::TestWithParam<ListCase> { };
 
 TEST_P(SelectListTable, Builds)
 {
@@ -38,55 +38,71 @@ const std::vector<Option> UnoDue = {{"1", "Uno", true}, {"2", "Due", true}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SelectListTable,
-    ::testing::Values(
-        ListCase{"ListWithPreselected", {false, S("scelta"), S("3"), true, S("1")}, UnoDue,
-                 "<SELECT NAME=\"scelta\" SIZE=3>\r\n"
-                 "   <OPTION VALUE=\"1\">Uno\r\n"
-                 "   <OPTION VALUE=\"2\" SELECTED>Due\r\n"
-                 "</SELECT>\r\n"},
-        ListCase{"NoOptions", {false, S("scelta"), S("3"), true, {}}, {},
-                 "<SELECT NAME=\"scelta\" SIZE=3>\r\n</SELECT>\r\n"},
-        ListCase{"ComboBox", {true, S("scelta"), S("3"), true, S("9")}, UnoDue,
-                 "<SELECT NAME=\"scelta\">\r\n"
-                 "   <OPTION VALUE=\"1\">Uno\r\n"
-                 "   <OPTION VALUE=\"2\">Due\r\n"
-                 "</SELECT>\r\n"},
-        ListCase{"EmptyPositionIsFirst", {true, S("s"), {}, true, {}}, UnoDue,
-                 "<SELECT NAME=\"s\">\r\n"
-                 "   <OPTION VALUE=\"1\" SELECTED>Uno\r\n"
-                 "   <OPTION VALUE=\"2\">Due\r\n"
-                 "</SELECT>\r\n"},
-        ListCase{"WithoutValues", {true, S("s"), {}, false, S("1")},
-                 {{"", "Uno", false}, {"", "Due", false}},
-                 "<SELECT NAME=\"s\">\r\n"
-                 "   <OPTION>Uno\r\n"
-                 "   <OPTION SELECTED>Due\r\n"
-                 "</SELECT>\r\n"},
-        ListCase{"TextBeyondValuesHasEmptyValue", {true, S("s"), {}, true, S("5")},
-                 {{"1", "Uno", true}, {"", "Due", false}},
-                 "<SELECT NAME=\"s\">\r\n"
-                 "   <OPTION VALUE=\"1\">Uno\r\n"
-                 "   <OPTION VALUE=\"\">Due\r\n"
-                 "</SELECT>\r\n"},
-        ListCase{"EmptyOption", {true, S("s"), {}, false, S("3")}, {{"", "", false}},
-                 "<SELECT NAME=\"s\">\r\n   <OPTION>\r\n</SELECT>\r\n"},
-        ListCase{"NameAndRowsTrimmed", {false, S("  s "), S(" 4"), true, S("7")}, {},
-                 "<SELECT NAME=\"s\" SIZE=4>\r\n</SELECT>\r\n"},
-        ListCase{"EmptyRows", {false, S("s"), {}, true, {}}, {},
-                 "<SELECT NAME=\"s\" SIZE=>\r\n</SELECT>\r\n"},
-        ListCase{"TypedKeptVerbatim", {true, S("s%"), {}, true, S("1")},
-                 {{"10%", " 50% <b> ", true}, {"%", "%", true}},
-                 "<SELECT NAME=\"s%\">\r\n"
-                 "   <OPTION VALUE=\"10%\"> 50% <b> \r\n"
-                 "   <OPTION VALUE=\"%\" SELECTED>%\r\n"
-                 "</SELECT>\r\n"}),
+    ::testing::Values(ListCase{"ListWithPreselected",
+                               {false, S("scelta"), S("3"), true, S("1")},
+                               UnoDue,
+                               "<SELECT NAME=\"scelta\" SIZE=3>\r\n"
+                               "   <OPTION VALUE=\"1\">Uno\r\n"
+                               "   <OPTION VALUE=\"2\" SELECTED>Due\r\n"
+                               "</SELECT>\r\n"},
+                      ListCase{"NoOptions",
+                               {false, S("scelta"), S("3"), true, {}},
+                               {},
+                               "<SELECT NAME=\"scelta\" SIZE=3>\r\n</SELECT>\r\n"},
+                      ListCase{"ComboBox",
+                               {true, S("scelta"), S("3"), true, S("9")},
+                               UnoDue,
+                               "<SELECT NAME=\"scelta\">\r\n"
+                               "   <OPTION VALUE=\"1\">Uno\r\n"
+                               "   <OPTION VALUE=\"2\">Due\r\n"
+                               "</SELECT>\r\n"},
+                      ListCase{"EmptyPositionIsFirst",
+                               {true, S("s"), {}, true, {}},
+                               UnoDue,
+                               "<SELECT NAME=\"s\">\r\n"
+                               "   <OPTION VALUE=\"1\" SELECTED>Uno\r\n"
+                               "   <OPTION VALUE=\"2\">Due\r\n"
+                               "</SELECT>\r\n"},
+                      ListCase{"WithoutValues",
+                               {true, S("s"), {}, false, S("1")},
+                               {{"", "Uno", false}, {"", "Due", false}},
+                               "<SELECT NAME=\"s\">\r\n"
+                               "   <OPTION>Uno\r\n"
+                               "   <OPTION SELECTED>Due\r\n"
+                               "</SELECT>\r\n"},
+                      ListCase{"TextBeyondValuesHasEmptyValue",
+                               {true, S("s"), {}, true, S("5")},
+                               {{"1", "Uno", true}, {"", "Due", false}},
+                               "<SELECT NAME=\"s\">\r\n"
+                               "   <OPTION VALUE=\"1\">Uno\r\n"
+                               "   <OPTION VALUE=\"\">Due\r\n"
+                               "</SELECT>\r\n"},
+                      ListCase{"EmptyOption",
+                               {true, S("s"), {}, false, S("3")},
+                               {{"", "", false}},
+                               "<SELECT NAME=\"s\">\r\n   <OPTION>\r\n</SELECT>\r\n"},
+                      ListCase{"NameAndRowsTrimmed",
+                               {false, S("  s "), S(" 4"), true, S("7")},
+                               {},
+                               "<SELECT NAME=\"s\" SIZE=4>\r\n</SELECT>\r\n"},
+                      ListCase{"EmptyRows",
+                               {false, S("s"), {}, true, {}},
+                               {},
+                               "<SELECT NAME=\"s\" SIZE=>\r\n</SELECT>\r\n"},
+                      ListCase{"TypedKeptVerbatim",
+                               {true, S("s%"), {}, true, S("1")},
+                               {{"10%", " 50% <b> ", true}, {"%", "%", true}},
+                               "<SELECT NAME=\"s%\">\r\n"
+                               "   <OPTION VALUE=\"10%\"> 50% <b> \r\n"
+                               "   <OPTION VALUE=\"%\" SELECTED>%\r\n"
+                               "</SELECT>\r\n"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(PreselectedPosition, DigitsOrNone)
 {
-    const std::pair<const char*, int> cases[] = {
-        {"", 0}, {" ", 0}, {"0", 0}, {"7", 7}, {"12", 12}, {"-1", -1}, {"+1", -1}, {"a", -1},
-        {"1a", -1}};
+    const std::pair<const char*, int> cases[] = {{"", 0},    {" ", 0},   {"0", 0},
+                                                 {"7", 7},   {"12", 12}, {"-1", -1},
+                                                 {"+1", -1}, {"a", -1},  {"1a", -1}};
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(PreselectedPosition(S(text)), expected) << text;
 }
@@ -117,4 +133,4 @@ TEST(PairedRow, SameRowOrClear)
     EXPECT_EQ(PairedRow(-1, 3), -1);
 }
 
-} // namespace
+}  // namespace

@@ -24,7 +24,7 @@ struct TextFieldCase {
     const char* expected;
 };
 
-class TextFieldTable : public ::testing::TestWithParam<TextFieldCase> {};
+class TextFieldTable : public ::testing::TestWithParam<TextFieldCase> { };
 
 TEST_P(TextFieldTable, Builds)
 {
@@ -122,11 +122,11 @@ TEST(TextFieldKindRules, LabelsEnablingAndEvents)
 TEST(TextFieldEvents, OfferedInOrderFromTheStringTable)
 {
     EXPECT_EQ(TextFieldEvents(K::TextBox),
-              (QStringList{S("<nessuno>"), S("onAbort"), S("onBlur"), S("onChange"),
-                           S("onFocus"), S("onSelect")}));
+              (QStringList{S("<nessuno>"), S("onAbort"), S("onBlur"), S("onChange"), S("onFocus"),
+                           S("onSelect")}));
 }
 
-} // namespace
+}  // namespace
 
 #include "core/StringTable.h"
 
@@ -134,11 +134,11 @@ namespace {
 
 TEST(TextFieldEvents, WholeEventTableInTheStrings)
 {
-    const char* names[] = {"<nessuno>", "onAbort", "onBlur", "onChange", "onClick",
-                           "onError", "onFocus", "onLoad", "onMouseOver", "onMouseOut",
-                           "onSelect", "onSubmit", "onUnload"};
+    const char* names[] = {"<nessuno>", "onAbort",  "onBlur",  "onChange",    "onClick",
+                           "onError",   "onFocus",  "onLoad",  "onMouseOver", "onMouseOut",
+                           "onSelect",  "onSubmit", "onUnload"};
     for (int i = 0; i < 13; ++i)
         EXPECT_EQ(StringTable::text(2320 + i), S(names[i])) << 2320 + i;
 }
 
-} // namespace
+}  // namespace
