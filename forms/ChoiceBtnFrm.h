@@ -1,0 +1,30 @@
+#pragma once
+
+#include "forms/FormMarkup.h"
+
+#include <QDialog>
+
+class ImageButton;
+class QCheckBox;
+class QLineEdit;
+struct AppState;
+
+// "Pulsante di opzione..." and "Casella di controllo...": an option button or a check box of a
+// form, with the text written after it.
+class ChoiceBtnFrm final : public QDialog {
+    Q_OBJECT
+public:
+    ChoiceBtnFrm(ChoiceKind kind, AppState& state, QWidget* parent = nullptr);
+
+private:
+    void createLayout();
+    void confirm();
+
+    ChoiceKind kind_;
+    AppState& state_;
+    QLineEdit* ControlTxt[3] = {};  // name, value, text shown
+    QCheckBox* CheckedChk = nullptr;
+    QCheckBox* InsFormChk = nullptr;
+    ImageButton* okButton_ = nullptr;      // InitImg_1
+    ImageButton* cancelButton_ = nullptr;  // InitImg_3
+};

@@ -1,0 +1,106 @@
+#include "forms/FormBtnFrm.h"
+
+#include "kit/DialogKit.h"
+#include "kit/ImageButton.h"
+#include "core/AppState.h"
+#include "forms/FormMarkup.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+FormBtnFrm::FormBtnFrm(AppState& state, QWidget* parent)
+    : QDialog(parent)
+    , state_(state)
+{
+    setObjectName(QStringLiteral("FormBtnFrm"));
+    DialogKit::prepareWindow(*this, QStringLiteral("Pulsante di comando..."));
+    state_.SelectionBuffer.clear();
+    createLayout();
+    connect(TipoOpt, &QButtonGroup::idClicked, this, &FormBtnFrm::applyKind);
+    connect(okButton_, &ImageButton::clicked, this, &FormBtnFrm::confirm);
+    TipoOpt->button(0)->setChecked(true);
+    applyKind(0);
+    adjustSize();
+    DialogKit::centerOnScreen(*this);
+}
+
+void FormBtnFrm::createLayout()
+{
+    const QString kinds[] = {
+        QStringLiteral("Pulsante standard"), QStringLiteral("Pulsante invio E-mail"),
+        QStringLiteral("Pulsante \"Submit\""), QStringLiteral("Pulsante \"Reset\"")};
+    auto* kindFra = new QGroupBox(QStringLiteral("Tipo comando da inserire:"), this);
+    auto* kindBox = new QVBoxLayout(kindFra);
+    TipoOpt = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        auto* option = new QRadioButton(kinds[i], kindFra);
+        option->setObjectName(QStringLiteral("TipoOpt_%1").arg(i));
+        TipoOpt->addButton(option, i);
+        kindBox->addWidget(option);
+    }
+
+    const QString captions[] = {QStringLiteral("Nome controllo"),
+                                QStringLiteral("Testo visualizzato"),
+                                QStringLiteral("Funzione da eseguire")};
+    auto* fields = new QGridLayout;
+    for (int i = 0; i < 3; ++i) {
+        ControlTxt[i] = new QLineEdit(this);
+        ControlTxt[i]->setObjectName(QStringLiteral("ControlTxt_%1").arg(i));
+        ControlTxt[i]->setMinimumWidth(fontMetrics().horizontalAdvance(u'M') * 18);
+        DescLbl[i] = new QLabel(captions[i], this);
+        DescLbl[i]->setObjectName(QStringLiteral("DescLbl_%1").arg(i));
+        DescLbl[i]->setBuddy(ControlTxt[i]);
+        fields->addWidget(DescLbl[i], i, 0);
+        fields->addWidget(ControlTxt[i], i, 1);
+    }
+
+    InsFormChk = new QCheckBox(QStringLiteral("Inserisci Tag \"<FORM>\""), this);
+    InsFormChk->setObjectName(QStringLiteral("InsFormChk"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(InsFormChk);
+    const DialogKit::OkCancel pair = DialogKit::addOkCancel(*this, buttons);
+    okButton_ = pair.ok;
+    cancelButton_ = pair.cancel;
+
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(kindFra);
+    main->addLayout(fields);
+    main->addLayout(buttons);
+    main->setSizeConstraint(QLayout::SetFixedSize);
+    DialogKit::chainTabOrder({TipoOpt->button(0), TipoOpt->button(1), TipoOpt->button(2),
+                              TipoOpt->button(3), ControlTxt[0], ControlTxt[1], ControlTxt[2],
+                              InsFormChk, okButton_, cancelButton_});
+}
+
+void FormBtnFrm::applyKind(int kind)
+{
+    const ButtonKindRule rule = RuleForButtonKind(static_cast<ButtonKind>(kind));
+    ControlTxt[0]->clear();
+    ControlTxt[0]->setEnabled(rule.nameEnabled);
+    DescLbl[0]->setEnabled(rule.nameEnabled);
+    DescLbl[2]->setText(rule.functionLabel);
+    DescLbl[2]->setEnabled(rule.functionEnabled);
+    ControlTxt[2]->setEnabled(rule.functionEnabled);
+    if (!rule.functionEnabled)
+        ControlTxt[2]->clear();
+}
+
+void FormBtnFrm::confirm()
+{
+    CommandButtonFields fields;
+    fields.kind = static_cast<ButtonKind>(TipoOpt->checkedId());
+    fields.name = ControlTxt[0]->text();
+    fields.caption = ControlTxt[1]->text();
+    fields.function = ControlTxt[2]->text();
+    fields.wrapInForm = InsFormChk->isChecked();
+    state_.SelectionBuffer = CommandButtonTag(fields);
+    accept();
+}

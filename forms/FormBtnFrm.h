@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+class ImageButton;
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+struct AppState;
+
+// "Pulsante di comando...": a push button (plain, e-mail, submit or reset) of a form.
+class FormBtnFrm final : public QDialog {
+    Q_OBJECT
+public:
+    explicit FormBtnFrm(AppState& state, QWidget* parent = nullptr);
+
+private:
+    void createLayout();
+    void applyKind(int kind);
+    void confirm();
+
+    AppState& state_;
+    QButtonGroup* TipoOpt = nullptr;  // TipoOpt_0 to TipoOpt_3
+    QLabel* DescLbl[3] = {};
+    QLineEdit* ControlTxt[3] = {};
+    QCheckBox* InsFormChk = nullptr;
+    ImageButton* okButton_ = nullptr;      // InitImg_1
+    ImageButton* cancelButton_ = nullptr;  // InitImg_3
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+class ImageButton;
+class QComboBox;
+class QLineEdit;
+struct AppState;
+
+// "Formulario": an empty FORM element with a name, a method and an action.
+class FormFrm final : public QDialog {
+    Q_OBJECT
+public:
+    explicit FormFrm(AppState& state, QWidget* parent = nullptr);
+
+private:
+    void createLayout();
+    void confirm();
+
+    AppState& state_;
+    QLineEdit* FormTxt = nullptr;
+    QComboBox* MetodiCmb = nullptr;
+    QLineEdit* AzioneTxt = nullptr;
+    ImageButton* okButton_ = nullptr;      // initImg_1
+    ImageButton* cancelButton_ = nullptr;  // initImg_3
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "forms/SelectListMarkup.h"
+
+#include <QDialog>
+
+class ImageButton;
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+struct AppState;
+
+// "Liste e Caselle combinate": a SELECT element with the options entered one by one.
+class ListFrm final : public QDialog {
+    Q_OBJECT
+public:
+    explicit ListFrm(AppState& state, QWidget* parent = nullptr);
+
+private:
+    void createControls();
+    void createLayout();
+    void applyKind(int kind);
+    void addOption();
+    void pick(QListWidget* list, int row);
+    void confirm();
+
+    AppState& state_;
+    SelectListEntries entries_;
+    bool pairing_ = false;            // one list follows the other; no echo back
+    QButtonGroup* TipoOpt = nullptr;  // TipoOpt_0, TipoOpt_1
+    QLineEdit* ListaTxt[2] = {};
+    QLabel* rowsLbl_ = nullptr;
+    QLineEdit* InsTxt[2] = {};
+    QLabel* valueLbl_ = nullptr;
+    QLabel* valuesLbl_ = nullptr;
+    QListWidget* ValueLst = nullptr;
+    QListWidget* DescLst = nullptr;
+    QCheckBox* NoValueChk = nullptr;
+    QCheckBox* SelectedChk = nullptr;
+    QLineEdit* SelectedTxt = nullptr;
+    ImageButton* okButton_ = nullptr;      // initImg_1
+    ImageButton* cancelButton_ = nullptr;  // initImg_3
+};

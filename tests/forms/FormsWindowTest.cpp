@@ -1,0 +1,256 @@
+#include "forms/FormsRoom.h"
+#include "support/DialogTestSupport.h"
+#include "support/RoomFixture.h"
+#include "support/TestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class FormsWindows : public RoomFixture {
+protected:
+    void SetUp() override
+    {
+        install(installFormsRoom);
+        setText(QStringLiteral("prima QUI dopo"));
+        editor->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+        select(6, 3);
+    }
+    // Runs form toolbar button `index` with `fill` as the dialog's handler.
+    void run(int index, std::function<int(QDialog&)> fill)
+    {
+        platform.dialogs.push_back(std::move(fill));
+        ASSERT_TRUE(trigger(QStringLiteral("Image3(%1)").arg(index)));
+    }
+    // The document with the selection replaced by `element`.
+    static QString withElement(const QString& element)
+    {
+        return QStringLiteral("prima ") + element + QStringLiteral(" dopo");
+    }
+};
+
+QLineEdit* field(QDialog& d, const char* name)
+{
+    return control<QLineEdit>(d, name);
+}
+
+void expectLook(QDialog& d, const char* name, const char* caption)
+{
+    EXPECT_EQ(d.objectName(), QString::fromLatin1(name));
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8(caption));
+    EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
+    checkDialogLook(d, QString::fromLatin1(name));
+}
+
+TEST_F(FormsWindows, CancelLeavesTheDocumentAloneForEveryButton)
+{
+    for (int index : {1, 3, 5, 7, 9, 11}) {
+        SCOPED_TRACE(index);
+        run(index, [](QDialog& d) {
+            const char* cancel = d.findChild<QWidget*>(QStringLiteral("initImg_3")) ? "initImg_3"
+                                                                                    : "InitImg_3";
+            return pressCancel(d, cancel);
+        });
+        EXPECT_EQ(text(), QStringLiteral("prima QUI dopo"));
+        EXPECT_EQ(editor->selectedText(), QStringLiteral("QUI"));
+        EXPECT_FALSE(canUndo());
+    }
+    EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::RunDialog).size(), 6);
+}
+
+TEST_F(FormsWindows, FormButtonWritesTheFormElement)
+{
+    run(1, [](QDialog& d) {
+        expectLook(d, "FormFrm", "Formulario");
+        auto* methods = control<QComboBox>(d, "MetodiCmb");
+        EXPECT_EQ(methods->currentText(), QStringLiteral("Nessun metodo selezionato"));
+        methods->setCurrentIndex(2);
+        field(d, "AzioneTxt")->setText(QStringLiteral("cgi-bin/invia?x=1%"));
+        return pressOk(d, "initImg_1");
+    });
+    const QString form = QStringLiteral(
+        "<FORM NAME=\"Form1\" METHOD=\"POST\" ACTION=\"cgi-bin/invia?x=1%\">\r\n\r\n</FORM>");
+    EXPECT_EQ(text(), withElement(form));
+    EXPECT_EQ(caret(), 6 + form.size());
+}
+
+TEST_F(FormsWindows, CommandButtonKindsChangeTheFields)
+{
+    run(3, [](QDialog& d) {
+        expectLook(d, "FormBtnFrm", "Pulsante di comando...");
+        EXPECT_TRUE(control<QRadioButton>(d, "TipoOpt_0")->isChecked());
+        field(d, "ControlTxt_0")->setText(QStringLiteral("invia"));
+        field(d, "ControlTxt_2")->setText(QStringLiteral("info@example.com"));
+        control<QRadioButton>(d, "TipoOpt_1")->click();
+        EXPECT_EQ(field(d, "ControlTxt_0")->text(), QString());  // emptied
+        EXPECT_EQ(field(d, "ControlTxt_2")->text(), QStringLiteral("info@example.com"));
+        EXPECT_EQ(control<QLabel>(d, "DescLbl_2")->text(), QStringLiteral("Indirizzo E-mail"));
+
+        control<QRadioButton>(d, "TipoOpt_2")->click();
+        EXPECT_FALSE(field(d, "ControlTxt_0")->isEnabled());
+        EXPECT_FALSE(field(d, "ControlTxt_2")->isEnabled());
+        EXPECT_EQ(field(d, "ControlTxt_2")->text(), QString());
+        EXPECT_TRUE(field(d, "ControlTxt_1")->isEnabled());
+
+        control<QRadioButton>(d, "TipoOpt_1")->click();
+        EXPECT_TRUE(field(d, "ControlTxt_0")->isEnabled());
+        field(d, "ControlTxt_0")->setText(QStringLiteral("invia"));
+        field(d, "ControlTxt_1")->setText(QStringLiteral("Scrivi FUNZIONE"));
+        field(d, "ControlTxt_2")->setText(QStringLiteral("info@example.com"));
+        control<QCheckBox>(d, "InsFormChk")->setChecked(true);
+        return pressOk(d);
+    });
+    EXPECT_EQ(text(),
+              withElement(QStringLiteral(
+                  "<FORM>\r\n<INPUT TYPE=\"button\" NAME=\"invia\" VALUE=\"Scrivi "
+                  "FUNZIONE\" onClick=\"top.location='MailTo:info@example.com';\">\r\n"
+                  "</FORM>")));
+}
+
+TEST_F(FormsWindows, OptionAndCheckButtonsWriteTheirElements)
+{
+    run(5, [](QDialog& d) {
+        expectLook(d, "OptionBtnFrm", "Pulsante di opzione...");
+        field(d, "ControlTxt_0")->setText(QStringLiteral("colore"));
+        field(d, "ControlTxt_1")->setText(QStringLiteral("rosso"));
+        field(d, "ControlTxt_2")->setText(QStringLiteral("Rosso"));
+        control<QCheckBox>(d, "CheckedChk")->setChecked(true);
+        return pressOk(d);
+    });
+    const QString radio = QStringLiteral(
+        "<INPUT TYPE=\"radio\" NAME=\"colore\" VALUE=\"rosso\" CHECKED> Rosso");
+    EXPECT_EQ(text(), withElement(radio));
+
+    select(6, radio.size());
+    run(7, [](QDialog& d) {
+        expectLook(d, "CheckBtnFrm", "Casella di controllo...");
+        field(d, "ControlTxt_0")->setText(QStringLiteral("news"));
+        field(d, "ControlTxt_1")->setText(QStringLiteral("si"));
+        return pressOk(d);
+    });
+    EXPECT_EQ(text(),
+              withElement(QStringLiteral("<INPUT TYPE=\"checkbox\" NAME=\"news\" VALUE=\"si\">")));
+}
+
+TEST_F(FormsWindows, TextFieldKindsAndEvents)
+{
+    run(11, [](QDialog& d) {
+        expectLook(d, "FormTxtFrm", "Campi testo...");
+        auto* events = control<QComboBox>(d, "EventiCmb");
+        auto* function = field(d, "EventoTxt");
+        EXPECT_EQ(events->count(), 6);
+        EXPECT_TRUE(function->isReadOnly());
+
+        field(d, "ControlTxt_2")->setText(QStringLiteral("30"));
+        field(d, "ControlTxt_3")->setText(QStringLiteral("abc"));
+        control<QRadioButton>(d, "TipoOpt_2")->click();  // password box
+        EXPECT_EQ(field(d, "ControlTxt_2")->text(), QString());
+        EXPECT_FALSE(field(d, "ControlTxt_2")->isEnabled());
+        EXPECT_FALSE(control<QLabel>(d, "DescLbl_3")->isEnabled());
+        control<QRadioButton>(d, "TipoOpt_3")->click();  // hidden field
+        EXPECT_EQ(events->count(), 1);
+        EXPECT_FALSE(field(d, "ControlTxt_1")->isEnabled());
+        EXPECT_TRUE(field(d, "ControlTxt_3")->isEnabled());
+
+        control<QRadioButton>(d, "TipoOpt_1")->click();  // text area
+        EXPECT_EQ(control<QLabel>(d, "DescLbl_1")->text(), QStringLiteral("Numero Righe"));
+        EXPECT_EQ(control<QLabel>(d, "DescLbl_2")->text(), QStringLiteral("Numero Colonne"));
+        field(d, "ControlTxt_0")->setText(QStringLiteral("note"));
+        field(d, "ControlTxt_1")->setText(QStringLiteral("5"));
+        field(d, "ControlTxt_2")->setText(QStringLiteral("40"));
+        field(d, "ControlTxt_3")->setText(QStringLiteral("a > b"));
+        events->setCurrentText(QStringLiteral("onChange"));
+        EXPECT_FALSE(function->isReadOnly());
+        function->setText(QStringLiteral("verifica()"));
+        return pressOk(d);
+    });
+    EXPECT_EQ(
+        text(),
+        withElement(QStringLiteral("<TEXTAREA NAME=\"note\" ROWS=5 COLS=40 VALUE=\"a > b\" "
+                                   "onChange=\"verifica()\" WRAP=physical>a > b</TEXTAREA>")));
+}
+
+TEST_F(FormsWindows, ListOptionsEnteredWithEnter)
+{
+    run(9, [](QDialog& d) {
+        expectLook(d, "ListFrm", "Liste e Caselle combinate");
+        auto* value = field(d, "InsTxt_0");
+        auto* label = field(d, "InsTxt_1");
+        const std::pair<const char*, const char*> options[] = {{"1", "Uno"}, {"2", "Due"}};
+        for (const auto& [v, t] : options) {
+            QTest::keyClicks(value, QString::fromLatin1(v));
+            QTest::keyClick(value, Qt::Key_Return);
+            EXPECT_EQ(d.focusWidget(), label);
+            EXPECT_EQ(value->text(), QString::fromLatin1(v));  // kept until the option is added
+            QTest::keyClicks(label, QString::fromLatin1(t));
+            QTest::keyClick(label, Qt::Key_Enter);
+            EXPECT_EQ(value->text(), QString());
+            EXPECT_EQ(label->text(), QString());
+            EXPECT_EQ(d.focusWidget(), value);
+        }
+        auto* values = control<QListWidget>(d, "ValueLst");
+        auto* texts = control<QListWidget>(d, "DescLst");
+        EXPECT_EQ(values->count(), 2);
+        EXPECT_EQ(texts->item(1)->text(), QStringLiteral("Due"));
+
+        // Without values only the text list grows.
+        control<QCheckBox>(d, "NoValueChk")->click();
+        EXPECT_FALSE(value->isEnabled());
+        EXPECT_FALSE(values->isEnabled());
+        QTest::keyClicks(label, QStringLiteral("Tre"));
+        QTest::keyClick(label, Qt::Key_Return);
+        EXPECT_EQ(values->count(), 2);
+        EXPECT_EQ(texts->count(), 3);
+        EXPECT_EQ(d.focusWidget(), label);
+        control<QCheckBox>(d, "NoValueChk")->click();
+
+        // Picking a row pairs the other list, or clears it when it is shorter.
+        control<QCheckBox>(d, "SelectedChk")->setChecked(true);
+        texts->setCurrentRow(1);
+        EXPECT_EQ(values->currentRow(), 1);
+        EXPECT_EQ(field(d, "SelectedTxt")->text(), QStringLiteral("1"));
+        texts->setCurrentRow(2);
+        EXPECT_TRUE(values->selectedItems().isEmpty());
+        EXPECT_EQ(field(d, "SelectedTxt")->text(), QStringLiteral("2"));
+        texts->setCurrentRow(1);
+
+        // OK without a name keeps the dialog and what was entered.
+        EXPECT_EQ(pressOk(d, "initImg_1"), QDialog::Rejected);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.focusWidget(), field(d, "ListaTxt_0"));
+        EXPECT_EQ(texts->count(), 3);
+        field(d, "ListaTxt_0")->setText(QStringLiteral("scelta"));
+        QTest::keyClicks(field(d, "ListaTxt_1"), QStringLiteral("3x"));
+        EXPECT_EQ(field(d, "ListaTxt_1")->text(), QStringLiteral("3"));  // digits only
+        return pressOk(d, "initImg_1");
+    });
+    EXPECT_EQ(text(),
+              withElement(QStringLiteral("<SELECT NAME=\"scelta\" SIZE=3>\r\n"
+                                         "   <OPTION VALUE=\"1\">Uno\r\n"
+                                         "   <OPTION VALUE=\"2\" SELECTED>Due\r\n"
+                                         "   <OPTION VALUE=\"\">Tre\r\n"
+                                         "</SELECT>\r\n")));
+}
+
+TEST_F(FormsWindows, ComboBoxDisablesTheRowCount)
+{
+    run(9, [](QDialog& d) {
+        control<QRadioButton>(d, "TipoOpt_1")->click();
+        EXPECT_FALSE(field(d, "ListaTxt_1")->isEnabled());
+        field(d, "ListaTxt_0")->setText(QStringLiteral("s"));
+        QTest::keyClicks(field(d, "InsTxt_1"), QStringLiteral("Uno"));
+        QTest::keyClick(field(d, "InsTxt_1"), Qt::Key_Return);
+        return pressOk(d, "initImg_1");
+    });
+    EXPECT_EQ(text(),
+              withElement(QStringLiteral(
+                  "<SELECT NAME=\"s\">\r\n   <OPTION VALUE=\"\" SELECTED>Uno\r\n</SELECT>\r\n")));
+}
+
+}  // namespace
