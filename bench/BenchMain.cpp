@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 void ReleaseBenchWindows();
+void ReleaseEditorBenchWindows();
 
 namespace {
 
@@ -26,5 +27,6 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     // Windows go before the application object does.
     ReleaseBenchWindows();
+    ReleaseEditorBenchWindows();
     return 0;
 }
