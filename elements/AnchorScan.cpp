@@ -11,9 +11,12 @@ namespace {
 class CloseFinder {
 public:
     explicit CloseFinder(QStringView text)
-        : text_(text) {}
+        : text_(text)
+    {
+    }
 
-    qsizetype at(qsizetype from) {
+    qsizetype at(qsizetype from)
+    {
         if (known_ >= from || (known_ < 0 && searchedFrom_ >= 0 && searchedFrom_ <= from))
             return known_;
         known_ = text_.indexOf(u'>', from);
@@ -29,7 +32,8 @@ private:
 
 } // namespace
 
-QStringList ListAnchors(QStringView text, QStringView marker) {
+QStringList ListAnchors(QStringView text, QStringView marker)
+{
     QStringList names;
     if (marker.isEmpty())
         return names;
@@ -52,7 +56,8 @@ QStringList ListAnchors(QStringView text, QStringView marker) {
     return names;
 }
 
-QStringList SortedAnchorNames(QStringList names) {
+QStringList SortedAnchorNames(QStringList names)
+{
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(names.begin(), names.end(), [&collator](const QString& a, const QString& b) {

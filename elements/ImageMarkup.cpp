@@ -3,26 +3,30 @@
 #include "core/TemplateFill.h"
 #include "core/TextOps.h"
 
-void ImageLayout::chooseAlign(int index) {
+void ImageLayout::chooseAlign(int index)
+{
     align_ = index;
     if (index != 0)
         textFlow_ = 0;
 }
 
-void ImageLayout::chooseTextFlow(int index) {
+void ImageLayout::chooseTextFlow(int index)
+{
     textFlow_ = index;
     if (index != 0)
         align_ = 0;
 }
 
-void ImageLayout::distanceFocused() {
+void ImageLayout::distanceFocused()
+{
     if (textFlow_ == 0)
         chooseTextFlow(1);
 }
 
 namespace {
 
-QString AlignmentPart(const ImageFields& f) {
+QString AlignmentPart(const ImageFields& f)
+{
     static const char* const aligns[] = {"", " ALIGN=TOP", " ALIGN=MIDDLE", " ALIGN=BOTTOM"};
     if (f.align > 0 && f.align < ImageLayout::AlignCount)
         return QString::fromLatin1(aligns[f.align]);
@@ -35,7 +39,8 @@ QString AlignmentPart(const ImageFields& f) {
 }
 
 // Length of the root at the start of `path`: "/", "C:\", "C:/", "C:", "\\server\share\".
-qsizetype RootLength(const QString& path) {
+qsizetype RootLength(const QString& path)
+{
     const auto isSlash = [](QChar c) { return c == u'/' || c == u'\\'; };
     if (path.size() >= 2 && isSlash(path[0]) && isSlash(path[1])) {
         qsizetype i = 2;
@@ -57,7 +62,8 @@ qsizetype RootLength(const QString& path) {
 
 } // namespace
 
-QString ImageTag(const ImageFields& fields) {
+QString ImageTag(const ImageFields& fields)
+{
     const QString source = fields.lowerCase ? ChangeCase(fields.source, 1) : fields.source;
     TemplateText tag;
     tag.tmpl(u"<IMG SRC=%").value(source).tmpl(u"%");
@@ -67,20 +73,23 @@ QString ImageTag(const ImageFields& fields) {
     return tag.take();
 }
 
-QString ImagePathFromRoot(const QString& path) {
+QString ImagePathFromRoot(const QString& path)
+{
     QString rest = path.mid(RootLength(path));
     rest.replace(u'\\', u'/');
     return QStringLiteral("../") + rest;
 }
 
-ImageBrowseResult ImageFromBrowse(const QString& result, ResultForm form, qint64 length) {
+ImageBrowseResult ImageFromBrowse(const QString& result, ResultForm form, qint64 length)
+{
     const bool full = form == ResultForm::FullPath;
     return {full ? ImagePathFromRoot(result) : result, full ? NomeBreveFile(result) : result,
             QStringLiteral(" (") + QString::number(length) + QStringLiteral(" bytes/") +
                 result.right(4) + QStringLiteral(")")};
 }
 
-QString ImageBrowseErrorText(int number, const QString& description) {
+QString ImageBrowseErrorText(int number, const QString& description)
+{
     if (number == ImageTooLargeError)
         return QStringLiteral("Errore ") + QString::number(number) +
                QStringLiteral("\r\nFile troppo grande: preview non disponibile!");
@@ -89,7 +98,8 @@ QString ImageBrowseErrorText(int number, const QString& description) {
     return QString::number(number) + u' ' + description;
 }
 
-FileFilters ImageBrowseFilters() {
+FileFilters ImageBrowseFilters()
+{
     return {{QStringLiteral("immagini GIF"), QStringLiteral("*.gif")},
             {QStringLiteral("immagini JPEG"), QStringLiteral("*.jpg")},
             {QStringLiteral("All Files"), QStringLiteral("*.*")}};

@@ -4,11 +4,13 @@
 
 namespace {
 
-QString S(const char* text) {
+QString S(const char* text)
+{
     return QString::fromUtf8(text);
 }
 
-void AppendHref(TemplateText& tag, const LinkFields& f) {
+void AppendHref(TemplateText& tag, const LinkFields& f)
+{
     switch (f.kind) {
     case LinkKind::Http:
         tag.tmpl(u"<A HREF=%http://").value(f.link).tmpl(u"%");
@@ -32,7 +34,8 @@ void AppendHref(TemplateText& tag, const LinkFields& f) {
     }
 }
 
-void AppendTarget(TemplateText& tag, const LinkFields& f) {
+void AppendTarget(TemplateText& tag, const LinkFields& f)
+{
     switch (f.target) {
     case LinkTarget::Default:
         tag.tmpl(u">");
@@ -48,7 +51,8 @@ void AppendTarget(TemplateText& tag, const LinkFields& f) {
 
 } // namespace
 
-LinkKindRow LinkKindInfo(LinkKind kind) {
+LinkKindRow LinkKindInfo(LinkKind kind)
+{
     switch (kind) {
     case LinkKind::Http:
         return {S("Link Http"), S("URL link Http (senza http://)"), true, false, false, false,
@@ -70,7 +74,8 @@ LinkKindRow LinkKindInfo(LinkKind kind) {
     return {};
 }
 
-LinkTargetRow LinkTargetInfo(LinkTarget target) {
+LinkTargetRow LinkTargetInfo(LinkTarget target)
+{
     switch (target) {
     case LinkTarget::Default:
         return {S("Frame predefinito"), false};
@@ -82,7 +87,8 @@ LinkTargetRow LinkTargetInfo(LinkTarget target) {
     return {};
 }
 
-QString LinkTag(const LinkFields& fields, const QString& selection) {
+QString LinkTag(const LinkFields& fields, const QString& selection)
+{
     TemplateText tag;
     AppendHref(tag, fields);
     AppendTarget(tag, fields);
@@ -90,19 +96,22 @@ QString LinkTag(const LinkFields& fields, const QString& selection) {
     return tag.take();
 }
 
-AnchorChoice AnchorChoiceFor(const QStringList& names) {
+AnchorChoice AnchorChoiceFor(const QStringList& names)
+{
     if (names.isEmpty())
         return {false, QString(), QStringList{QString()}};
     return {true, names.first(), names};
 }
 
-QString AnchorTag(const QString& name) {
+QString AnchorTag(const QString& name)
+{
     if (name.isEmpty())
         return {};
     return TemplateText().tmpl(u"<A NAME=%").value(name).tmpl(u"%></A>").take();
 }
 
-FileFilters LinkBrowseFilters() {
+FileFilters LinkBrowseFilters()
+{
     return {{S("Documenti HTM"), S("*.htm")},
             {S("Documenti HTML"), S("*.html")},
             {S("Documenti di Testo"), S("*.txt")},

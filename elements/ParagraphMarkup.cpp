@@ -2,7 +2,8 @@
 
 #include "core/TextOps.h"
 
-ParagraphAlignRow ParagraphAlignInfo(int index) {
+ParagraphAlignRow ParagraphAlignInfo(int index)
+{
     switch (index) {
     case 1:
         return {QStringLiteral("Al centro"), QStringLiteral(" ALIGN=CENTER"), 24};
@@ -15,7 +16,8 @@ ParagraphAlignRow ParagraphAlignInfo(int index) {
     }
 }
 
-QString ParagraphTag(int alignIndex, const QString& selection) {
+QString ParagraphTag(int alignIndex, const QString& selection)
+{
     return WrapSelection(QStringLiteral("Paragrafo"), selection,
                          ParagraphAlignInfo(alignIndex).attribute);
 }

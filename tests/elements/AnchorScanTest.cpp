@@ -6,7 +6,8 @@
 
 namespace {
 
-QString S(const char* text) {
+QString S(const char* text)
+{
     return QString::fromUtf8(text);
 }
 
@@ -18,7 +19,8 @@ struct ScanCase {
 
 class ListAnchorsTable : public ::testing::TestWithParam<ScanCase> {};
 
-TEST_P(ListAnchorsTable, FindsNamesInDocumentOrder) {
+TEST_P(ListAnchorsTable, FindsNamesInDocumentOrder)
+{
     EXPECT_EQ(ListAnchors(S(GetParam().document)), GetParam().expected);
 }
 
@@ -43,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {S("perch\xc3\xa9"), S("l\xc3\xac")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ListAnchors, LeavesTheTextAlone) {
+TEST(ListAnchors, LeavesTheTextAlone)
+{
     const QString document = S("<A NAME=\"a\"></A> tail");
     const QString copy = document;
     ListAnchors(document);
@@ -52,7 +55,8 @@ TEST(ListAnchors, LeavesTheTextAlone) {
 
 // The scan as it reads step by step: find the marker, cut the text after its "<", take the
 // run from the first double quote to the first ">", go on with the cut text.
-QStringList StepByStep(QString text) {
+QStringList StepByStep(QString text)
+{
     const QString marker = AnchorMarker;
     QStringList names;
     for (qsizetype found = text.indexOf(marker); found >= 0; found = text.indexOf(marker)) {
@@ -68,7 +72,8 @@ QStringList StepByStep(QString text) {
     return names;
 }
 
-TEST(ListAnchors, AgreesWithTheStepByStepScanOnMixedText) {
+TEST(ListAnchors, AgreesWithTheStepByStepScanOnMixedText)
+{
     const char* const pieces[] = {"<A NAME=\"", "<A NAME=", "\"",   ">",          "x",
                                   "ab",         " ",        "\r\n", "<a name=\"", "</A>"};
     QRandomGenerator random(20261213);
@@ -89,7 +94,8 @@ struct SortCase {
 
 class SortedAnchorNamesTable : public ::testing::TestWithParam<SortCase> {};
 
-TEST_P(SortedAnchorNamesTable, SortsLikeTheListBox) {
+TEST_P(SortedAnchorNamesTable, SortsLikeTheListBox)
+{
     EXPECT_EQ(SortedAnchorNames(GetParam().names), GetParam().expected);
 }
 

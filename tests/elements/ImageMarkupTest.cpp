@@ -6,12 +6,14 @@
 
 namespace {
 
-QString S(const char* text) {
+QString S(const char* text)
+{
     return QString::fromUtf8(text);
 }
 
 // The dialog's fields after browsing `result` (a file of 1534 bytes) with `form`.
-ImageFields Browsed(const char* result, ResultForm form) {
+ImageFields Browsed(const char* result, ResultForm form)
+{
     const ImageBrowseResult browse = ImageFromBrowse(S(result), form, 1534);
     ImageFields f;
     f.source = browse.source;
@@ -28,11 +30,13 @@ struct TagCase {
 
 class ImageTagTable : public ::testing::TestWithParam<TagCase> {};
 
-TEST_P(ImageTagTable, BuildsTheTag) {
+TEST_P(ImageTagTable, BuildsTheTag)
+{
     EXPECT_EQ(ImageTag(GetParam().fields), S(GetParam().expected));
 }
 
-ImageFields With(ImageFields f, const std::function<void(ImageFields&)>& change) {
+ImageFields With(ImageFields f, const std::function<void(ImageFields&)>& change)
+{
     change(f);
     return f;
 }
@@ -130,7 +134,8 @@ struct PathCase {
 
 class ImagePathFromRootTable : public ::testing::TestWithParam<PathCase> {};
 
-TEST_P(ImagePathFromRootTable, DropsTheRoot) {
+TEST_P(ImagePathFromRootTable, DropsTheRoot)
+{
     EXPECT_EQ(ImagePathFromRoot(S(GetParam().path)), S(GetParam().expected));
 }
 
@@ -146,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"ShortNamesKept", "/me/a.gif", "../me/a.gif"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ImageFromBrowse, NameAloneAndFullPath) {
+TEST(ImageFromBrowse, NameAloneAndFullPath)
+{
     const ImageBrowseResult alone = ImageFromBrowse(S("Foto.GIF"), ResultForm::NameAlone, 1534);
     EXPECT_EQ(alone.source, S("Foto.GIF"));
     EXPECT_EQ(alone.alt, S("Foto.GIF"));
@@ -168,7 +174,8 @@ struct LayoutCase {
 
 class ImageLayoutTable : public ::testing::TestWithParam<LayoutCase> {};
 
-TEST_P(ImageLayoutTable, KeepsTheGroupsApart) {
+TEST_P(ImageLayoutTable, KeepsTheGroupsApart)
+{
     ImageLayout layout;
     GetParam().steps(layout);
     EXPECT_EQ(layout.align(), GetParam().align);
@@ -214,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ImageLayoutTable,
                                                       0, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ImageBrowseErrorText, ThreeForms) {
+TEST(ImageBrowseErrorText, ThreeForms)
+{
     EXPECT_EQ(ImageBrowseErrorText(ImageTooLargeError, {}),
               S("Errore 60000\r\nFile troppo grande: preview non disponibile!"));
     EXPECT_EQ(ImageBrowseErrorText(PictureLoaderError, S("Formato immagine non riconosciuto")),

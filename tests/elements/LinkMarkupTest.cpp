@@ -5,12 +5,14 @@
 
 namespace {
 
-QString S(const char* text) {
+QString S(const char* text)
+{
     return QString::fromUtf8(text);
 }
 
 // L, N, F and T of every case; the selection is "S".
-LinkFields Fields(LinkKind kind, LinkTarget target) {
+LinkFields Fields(LinkKind kind, LinkTarget target)
+{
     LinkFields f;
     f.kind = kind;
     f.link = S("L");
@@ -30,7 +32,8 @@ struct KindTargetCase {
 
 class LinkTagTable : public ::testing::TestWithParam<KindTargetCase> {};
 
-TEST_P(LinkTagTable, EveryKindWithEveryTarget) {
+TEST_P(LinkTagTable, EveryKindWithEveryTarget)
+{
     const KindTargetCase& c = GetParam();
     EXPECT_EQ(LinkTag(Fields(c.kind, c.target), S("S")), S(c.expected));
 }
@@ -67,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 LinkFields Typed(LinkKind kind, const char* link, const char* anchor = "",
                  const char* function = "", LinkTarget target = LinkTarget::Default,
-                 const char* frame = "") {
+                 const char* frame = "")
+{
     return {kind, S(link), S(anchor), S(function), target, S(frame)};
 }
 
@@ -80,7 +84,8 @@ struct TypedCase {
 
 class LinkTagTypedTable : public ::testing::TestWithParam<TypedCase> {};
 
-TEST_P(LinkTagTypedTable, KeepsWhatWasTyped) {
+TEST_P(LinkTagTypedTable, KeepsWhatWasTyped)
+{
     const TypedCase& c = GetParam();
     EXPECT_EQ(LinkTag(c.fields, S(c.selection)), S(c.expected));
 }
@@ -108,20 +113,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "S", "<A HREF=\"C:\\Web\\a b.htm\">S</A>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AnchorChoiceFor, FirstNameShownAndEveryNameListed) {
+TEST(AnchorChoiceFor, FirstNameShownAndEveryNameListed)
+{
     const AnchorChoice choice = AnchorChoiceFor({S("b"), S("a"), S("b")});
     EXPECT_TRUE(choice.setText);
     EXPECT_EQ(choice.text, S("b"));
     EXPECT_EQ(choice.entries, (QStringList{S("b"), S("a"), S("b")}));
 }
 
-TEST(AnchorChoiceFor, NoNamesKeepsTheTextAndListsOneEmptyEntry) {
+TEST(AnchorChoiceFor, NoNamesKeepsTheTextAndListsOneEmptyEntry)
+{
     const AnchorChoice choice = AnchorChoiceFor({});
     EXPECT_FALSE(choice.setText);
     EXPECT_EQ(choice.entries, QStringList{QString()});
 }
 
-TEST(AnchorTag, NamedAnchorOrNothing) {
+TEST(AnchorTag, NamedAnchorOrNothing)
+{
     EXPECT_EQ(AnchorTag(S("capitolo1")), S("<A NAME=\"capitolo1\"></A>"));
     EXPECT_EQ(AnchorTag(S(" 100% ")), S("<A NAME=\" 100% \"></A>"));
     EXPECT_EQ(AnchorTag(QString()), QString());

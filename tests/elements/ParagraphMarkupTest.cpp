@@ -5,7 +5,8 @@
 
 namespace {
 
-QString S(const char* text) {
+QString S(const char* text)
+{
     return QString::fromUtf8(text);
 }
 
@@ -19,7 +20,8 @@ struct ParagraphCase {
 
 class ParagraphTagTable : public ::testing::TestWithParam<ParagraphCase> {};
 
-TEST_P(ParagraphTagTable, WrapsTheSelection) {
+TEST_P(ParagraphTagTable, WrapsTheSelection)
+{
     const ParagraphCase& c = GetParam();
     EXPECT_EQ(ParagraphTag(c.align, S(c.selection)), S(c.expected));
     EXPECT_EQ(ParagraphAlignInfo(c.align).bitmap, c.bitmap);
