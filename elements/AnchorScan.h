@@ -14,6 +14,7 @@ inline const QString AnchorMarker = QStringLiteral("<A NAME=\"");
 // the name without its first character and its last two: `<A NAME="top">` gives "top",
 // `<A NAME="x" TITLE="y">` gives `x" TITLE="y`. A run that leaves no name (`<A NAME="">`,
 // `<A NAME=">`) adds nothing. One pass over the text; the text is left as it is.
+// A marker of fewer than two characters finds nothing.
 QStringList ListAnchors(QStringView text, QStringView marker = AnchorMarker);
 
 // The names in the order of a sorted list box: alphabetical by the user's locale, case left

@@ -86,6 +86,16 @@ TEST(ListAnchors, AgreesWithTheStepByStepScanOnMixedText)
     }
 }
 
+TEST(ListAnchors, FindsTheMarkerAtEveryOffset)
+{
+    for (int lead = 0; lead < 24; ++lead) {
+        for (int trail = 0; trail < 12; ++trail) {
+            const QString text = QString(lead, u'"') + S("<A NAME=\"n\">") + QString(trail, u'<');
+            ASSERT_EQ(ListAnchors(text), QStringList{S("n")}) << lead << " " << trail;
+        }
+    }
+}
+
 struct SortCase {
     const char* name;
     QStringList names;
