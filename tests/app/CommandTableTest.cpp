@@ -27,7 +27,7 @@ const QSet<QString> NotYetBuilt{
     "EditMnu(13)", "mnuDtoU", "mnuUtoD", "sostAccMnu", "sostCharMnu", "SpecialMnu(0)",
     "Image1(9)", "Image1(15)",
     // elements: links, images, tables, frames, lists, rule, paragraph
-    "Image1(29)", "Image1(31)", "Image2(23)", "Image2(25)", "Image2(33)", "Image2(35)", "mnuHR(1)", "mnuParagrafo(1)",
+    "Image1(29)", "Image1(31)", "Image2(25)", "mnuHR(1)",
     // forms
     "Image3(1)", "Image3(3)", "Image3(5)", "Image3(7)", "Image3(9)", "Image3(11)",
     "TextMnu(0)", "TextMnu(1)", "TextMnu(2)", "TextMnu(3)", "TextMnu(4)", "TextMnu(5)",

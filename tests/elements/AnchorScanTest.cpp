@@ -1,5 +1,5 @@
 #include "elements/AnchorScan.h"
-#include "LinksPrint.h"
+#include "support/QStringPrint.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"AccentsAndBreaks",
                  "<A NAME=\"perch\xc3\xa9\">\r\n<A NAME=\"l\xc3\xac\">",
                  {S("perch\xc3\xa9"), S("l\xc3\xac")}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ListAnchors, LeavesTheTextAlone)
 {
@@ -117,6 +117,6 @@ INSTANTIATE_TEST_SUITE_P(
             "CaseLeftAside", {S("Zeta"), S("alfa"), S("Beta")}, {S("alfa"), S("Beta"), S("Zeta")}},
         SortCase{"DuplicatesKept", {S("x"), S("a"), S("x")}, {S("a"), S("x"), S("x")}},
         SortCase{"Empty", {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace

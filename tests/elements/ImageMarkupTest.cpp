@@ -1,5 +1,5 @@
 #include "elements/ImageMarkup.h"
-#include "LinksPrint.h"
+#include "support/QStringPrint.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                          f.alt = S("È");
                      }),
                 "<IMG SRC=\"perchè.gif\" BORDER=\"0\" ALT=\"È\">"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 struct PathCase {
     const char* name;
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"Unc", "\\\\server\\pub\\img\\a.gif", "../img/a.gif"},
                       PathCase{"NoRoot", "img\\a.gif", "../img/a.gif"},
                       PathCase{"ShortNamesKept", "/me/a.gif", "../me/a.gif"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ImageFromBrowse, NameAloneAndFullPath)
 {
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ImageLayoutTable,
                                                           l.distanceFocused();
                                                       },
                                                       0, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ImageBrowseErrorText, ThreeForms)
 {

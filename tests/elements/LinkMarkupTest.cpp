@@ -1,5 +1,5 @@
 #include "elements/LinkMarkup.h"
-#include "LinksPrint.h"
+#include "support/QStringPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "<A HREF=\"javascript:F('L');\" TARGET=\"_Top\">S</A>"},
         KindTargetCase{"JsNamed", K::JavaScript, T::Named,
                        "<A HREF=\"javascript:F('L');\" TARGET=\"T\">S</A>"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 LinkFields Typed(LinkKind kind, const char* link, const char* anchor = "",
                  const char* function = "", LinkTarget target = LinkTarget::Default,
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"AnchorBoxWithoutNames", Typed(K::Anchor, "", "0"), "S", "<A HREF=\"#0\">S</A>"},
         TypedCase{"BrowsedPathKeptWithBackslashes", Typed(K::LocalDocument, "C:\\Web\\a b.htm"),
                   "S", "<A HREF=\"C:\\Web\\a b.htm\">S</A>"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(AnchorChoiceFor, FirstNameShownAndEveryNameListed)
 {

@@ -1,5 +1,5 @@
 #include "elements/ParagraphMarkup.h"
-#include "LinksPrint.h"
+#include "support/QStringPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +37,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ParagraphCase{"NothingChosenIsLeft", -1, "S", "<P ALIGN=LEFT>S</P>", 26},
                       ParagraphCase{"SelectionUnchanged", 2, "<P>a%b</P>\r\n<P>c</P>",
                                     "<P ALIGN=RIGHT><P>a%b</P>\r\n<P>c</P></P>", 25}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace
