@@ -2,6 +2,7 @@
 #include "app/Rooms.h"
 
 #include "editing/EditingCommands.h"
+#include "elements/ElementsRoom.h"
 #include "files/FileCommands.h"
 #include "forms/FormsRoom.h"
 #include "style/StyleRoom.h"
@@ -12,6 +13,7 @@ void InstallRooms(Workbench& bench)
     installFilesRoom(bench);
     installStyleRoom(bench);
     installFormsRoom(bench);
+    installElementsRoom(bench);
 }
 
 void OpenStartDocument(Workbench& bench, const QStringList& arguments)

@@ -28,8 +28,7 @@ const QSet<QString> NotYetBuilt{
     "EditMnu(13)", "mnuDtoU", "mnuUtoD", "sostAccMnu", "sostCharMnu", "SpecialMnu(0)",
     "Image1(9)", "Image1(15)",
     // elements: links, images, tables, frames, lists, rule, paragraph
-    "Image1(29)", "Image1(31)", "Image2(23)", "Image2(25)", "Image2(33)", "Image2(35)",
-    "mnuHR(1)", "mnuParagrafo(1)",
+    "Image1(29)", "Image1(31)", "Image2(25)", "mnuHR(1)",
     // site generators
     "CreaLisMnu", "DatiMnu", "IndMnu", "PagMnu", "PaginaMnu", "ParaDvMnu", "pagDvMnu",
     "mnuCoda(0)", "mnuCoda(1)", "TextMnu(0)", "TextMnu(1)", "TextMnu(2)", "TextMnu(3)",

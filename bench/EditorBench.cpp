@@ -1,0 +1,129 @@
+// The editor as the author feels it: a key typed and selection commands on the 10 MB page in
+// the real main window (offscreen), each followed by a repaint so that the editor's restyling
+// of what is visible counts.
+#include "BenchDocument.h"
+#include "app/EditorFrm.h"
+#include "core/Settings.h"
+#include "kit/Commands.h"
+#include "kit/EditorText.h"
+#include "support/ScriptedPlatform.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct PageWindow {
+    QTemporaryDir dir;
+    ScriptedPlatform platform;
+    std::unique_ptr<EditorFrm> frm;
+
+    explicit PageWindow(const QString& text)
+    {
+        Settings::setFolderOverride(dir.path());
+        frm = std::make_unique<EditorFrm>(platform, QStringList());
+        frm->resize(1000, 700);
+        frm->show();
+        editor().setText(text);
+        QApplication::processEvents();
+    }
+    EditorText& editor() { return *frm->editor(); }
+    void caretAtEnd()
+    {
+        const long end = editor().SendScintilla(QsciScintilla::SCI_GETLENGTH);
+        editor().SendScintilla(QsciScintilla::SCI_GOTOPOS, end);
+        editor().repaint();
+    }
+    // Selects the last `n` bytes before the final line break.
+    void selectNearEnd(long n)
+    {
+        const long end = editor().SendScintilla(QsciScintilla::SCI_GETLENGTH) - 2;
+        editor().SendScintilla(QsciScintilla::SCI_SETSEL, end - n, end);
+    }
+    void typeKey(const QString& text, Qt::Key key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(&editor(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(&editor(), &release);
+        editor().repaint();
+    }
+};
+
+std::unique_ptr<PageWindow>& pageSlot()
+{
+    static std::unique_ptr<PageWindow> w;
+    return w;
+}
+
+PageWindow& page()
+{
+    if (!pageSlot())
+        pageSlot() = std::make_unique<PageWindow>(BenchDocument10MB());
+    return *pageSlot();
+}
+
+void KeyTypedAtEnd(benchmark::State& state)
+{
+    PageWindow& w = page();
+    w.caretAtEnd();
+    for (auto _ : state) {
+        w.typeKey(QStringLiteral("x"), Qt::Key_X);
+        w.typeKey(QString(), Qt::Key_Backspace);
+    }
+    state.counters["per_key_ms"] = benchmark::Counter(
+        2.0 * state.iterations() / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(KeyTypedAtEnd)->Unit(benchmark::kMillisecond);
+
+void BoldWordAtEnd(benchmark::State& state)
+{
+    PageWindow& w = page();
+    for (auto _ : state) {
+        w.selectNearEnd(5);
+        w.frm->commands().trigger(QStringLiteral("EditMnu(8)"));
+        w.editor().repaint();
+        state.PauseTiming();
+        w.editor().undo();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BoldWordAtEnd)->Unit(benchmark::kMillisecond);
+
+void DateAtEnd(benchmark::State& state)
+{
+    PageWindow& w = page();
+    for (auto _ : state) {
+        w.caretAtEnd();
+        w.frm->commands().trigger(QStringLiteral("EditMnu(4)"));
+        w.editor().repaint();
+        state.PauseTiming();
+        w.editor().undo();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(DateAtEnd)->Unit(benchmark::kMillisecond);
+
+void BoldWholePage(benchmark::State& state)
+{
+    PageWindow& w = page();
+    for (auto _ : state) {
+        w.editor().selectAll(true);
+        w.frm->commands().trigger(QStringLiteral("EditMnu(8)"));
+        w.editor().repaint();
+        state.PauseTiming();
+        w.editor().undo();
+        state.ResumeTiming();
+    }
+    SetTextBytes(state, BenchDocument10MB());
+}
+BENCHMARK(BoldWholePage)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+void ReleaseEditorBenchWindows()
+{
+    pageSlot().reset();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QListWidget;
+struct AppState;
+
+// "Ancore su documento": an empty named anchor at the caret; lists, sorted, the anchor names
+// the document (PendingText) already holds.
+class AncoreFrm final : public QDialog {
+    Q_OBJECT
+public:
+    explicit AncoreFrm(AppState& state, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void build();
+    void confirm();
+
+    AppState& state_;
+    QLineEdit* AncoraTxt_ = nullptr;
+    QListWidget* AncoreLst_ = nullptr;
+};

@@ -1,0 +1,10 @@
+#include "elements/ElementsRoom.h"
+
+#include "elements/LinkCommands.h"
+#include "kit/Workbench.h"
+
+void installElementsRoom(Workbench& wb)
+{
+    // Links, anchors, images, paragraph
+    installLinkCommands(wb);
+}

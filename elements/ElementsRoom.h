@@ -1,0 +1,6 @@
+#pragma once
+
+struct Workbench;
+
+// Links and anchors, images, tables, framesets, lists, the rule and paragraphs.
+void installElementsRoom(Workbench& wb);

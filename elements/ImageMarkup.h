@@ -1,0 +1,73 @@
+#pragma once
+
+#include "files/FileNames.h"
+
+#include <QString>
+
+// The IMG element of the image dialog and the rules of its fields.
+
+// The two option groups: how the image aligns with the text line, and how text flows round it.
+// At most one group holds a choice other than "Nessuno".
+class ImageLayout {
+public:
+    static constexpr int AlignCount = 4;    // Nessuno, Alto, Medio, Basso
+    static constexpr int TextFlowCount = 3; // Nessuno, A Sinistra, A Destra
+
+    int align() const { return align_; }
+    int textFlow() const { return textFlow_; }
+    // Sketches of the two choices, by bitmap number.
+    int alignBitmap() const { return 1350 + align_; }
+    int textFlowBitmap() const { return 1354 + textFlow_; }
+
+    void chooseAlign(int index);
+    void chooseTextFlow(int index);
+    // A distance field got the focus: distances only mean something when text flows round.
+    void distanceFocused();
+
+private:
+    int align_ = 0;
+    int textFlow_ = 0;
+};
+
+// What the image dialog holds when it is confirmed.
+struct ImageFields {
+    QString source; // SRC as typed or browsed
+    bool lowerCase = true;
+    int align = 0;    // ImageLayout::align()
+    int textFlow = 0; // ImageLayout::textFlow()
+    QString horizontalSpace = QStringLiteral("0");
+    QString verticalSpace = QStringLiteral("0");
+    bool border = false;
+    QString alt;       // the alternative text as typed
+    QString sizeLabel; // " (1534 bytes/.gif)" after a browse, "" before
+};
+
+// <IMG SRC="foto.gif" ALIGN=RIGHT HSPACE=5 VSPACE=10 BORDER="1" ALT="Foto.GIF (1534 bytes/.GIF)">.
+// Typed texts are written as typed; only SRC is lower-cased when asked, only the distances
+// are trimmed.
+QString ImageTag(const ImageFields& fields);
+
+// The source field for a full path: the file-system root dropped ("/", a drive "C:\" or a
+// "\\server\share\" prefix), every "\" turned into "/", one "../" in front.
+// C:\Web\img\a.gif and /Web/img/a.gif both give ../Web/img/a.gif.
+QString ImagePathFromRoot(const QString& path);
+
+// The fields a browse fills in from the file dialog's result.
+struct ImageBrowseResult {
+    QString source;    // the file name alone, or the full path mapped by ImagePathFromRoot
+    QString alt;       // the bare file name
+    QString sizeLabel; // " (" + length + " bytes/" + last four characters + ")"
+};
+ImageBrowseResult ImageFromBrowse(const QString& result, ResultForm form, qint64 length);
+
+// Files up to this many bytes are previewed.
+inline constexpr qint64 ImagePreviewLimit = 120000;
+inline constexpr int ImageTooLargeError = 60000;
+inline constexpr int PictureLoaderError = 50003;
+
+// The text of the "Errore" box a failed browse step shows.
+QString ImageBrowseErrorText(int number, const QString& description);
+
+FileFilters ImageBrowseFilters();
+inline const QString ImageBrowseDefaultExtension = QStringLiteral("*.gif");
+inline const QString ImageMissingText = QStringLiteral("Inserire il nome di un'immagine!");

@@ -1,0 +1,50 @@
+#include "elements/LinkCommands.h"
+
+#include "elements/AncoreFrm.h"
+#include "elements/ImgSrcFrm.h"
+#include "elements/LinksFrm.h"
+#include "elements/TagPFrm.h"
+#include "kit/Commands.h"
+#include "kit/DialogFlows.h"
+#include "kit/EditorOps.h"
+#include "kit/EditorText.h"
+#include "kit/Workbench.h"
+
+namespace {
+
+// The link and anchor dialogs read the anchor names from the document.
+void insertLink(Workbench& wb)
+{
+    wb.state.PendingText = DocumentText(&wb.editor);
+    RunSelectionDialog(
+        wb, [&wb] { return std::make_unique<LinksFrm>(wb.state, wb.platform, wb.dialogParent); });
+}
+
+void insertAnchor(Workbench& wb)
+{
+    wb.state.PendingText = DocumentText(&wb.editor);
+    RunSelectionDialog(wb,
+                       [&wb] { return std::make_unique<AncoreFrm>(wb.state, wb.dialogParent); });
+}
+
+void insertImage(Workbench& wb)
+{
+    RunSelectionDialog(
+        wb, [&wb] { return std::make_unique<ImgSrcFrm>(wb.state, wb.platform, wb.dialogParent); });
+}
+
+void insertParagraph(Workbench& wb)
+{
+    RunSelectionDialog(wb, [&wb] { return std::make_unique<TagPFrm>(wb.state, wb.dialogParent); });
+}
+
+} // namespace
+
+void installLinkCommands(Workbench& wb)
+{
+    Commands& commands = wb.commands;
+    commands.setHandler(QStringLiteral("Image2(23)"), [&wb] { insertLink(wb); });
+    commands.setHandler(QStringLiteral("Image2(33)"), [&wb] { insertAnchor(wb); });
+    commands.setHandler(QStringLiteral("Image2(35)"), [&wb] { insertImage(wb); });
+    commands.setHandler(QStringLiteral("mnuParagrafo(1)"), [&wb] { insertParagraph(wb); });
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class QButtonGroup;
+class QRadioButton;
+struct AppState;
+namespace DialogKit {
+class PictureLabel;
+}
+
+// "Paragrafo...": wraps SelectionBuffer in a P element with one of four alignments.
+class TagPFrm final : public QDialog {
+    Q_OBJECT
+public:
+    explicit TagPFrm(AppState& state, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void build();
+    void choose(int index);
+    void confirm();
+
+    AppState& state_;
+    int align_ = 0;
+    std::array<QRadioButton*, 4> AlignOpt_{};
+    QButtonGroup* alignGroup_ = nullptr;
+    DialogKit::PictureLabel* AlignImg_ = nullptr;
+};

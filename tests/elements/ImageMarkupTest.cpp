@@ -1,0 +1,234 @@
+#include "elements/ImageMarkup.h"
+#include "support/QStringPrint.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// The dialog's fields after browsing `result` (a file of 1534 bytes) with `form`.
+ImageFields Browsed(const char* result, ResultForm form)
+{
+    const ImageBrowseResult browse = ImageFromBrowse(S(result), form, 1534);
+    ImageFields f;
+    f.source = browse.source;
+    f.alt = browse.alt;
+    f.sizeLabel = browse.sizeLabel;
+    return f;
+}
+
+struct TagCase {
+    const char* name;
+    ImageFields fields;
+    const char* expected;
+};
+
+class ImageTagTable : public ::testing::TestWithParam<TagCase> {};
+
+TEST_P(ImageTagTable, BuildsTheTag)
+{
+    EXPECT_EQ(ImageTag(GetParam().fields), S(GetParam().expected));
+}
+
+ImageFields With(ImageFields f, const std::function<void(ImageFields&)>& change)
+{
+    change(f);
+    return f;
+}
+
+const ImageFields ByName = Browsed("Foto.GIF", ResultForm::NameAlone);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImageTagTable,
+    ::testing::Values(
+        TagCase{"ByNameDefaults", ByName,
+                "<IMG SRC=\"foto.gif\" BORDER=\"0\" ALT=\"Foto.GIF (1534 bytes/.GIF)\">"},
+        TagCase{"FullPathMiddle",
+                With(Browsed("C:\\Web\\img\\Foto.GIF", ResultForm::FullPath),
+                     [](ImageFields& f) {
+                         f.lowerCase = false;
+                         f.align = 2;
+                     }),
+                "<IMG SRC=\"../Web/img/Foto.GIF\" ALIGN=MIDDLE BORDER=\"0\" "
+                "ALT=\"Foto.GIF (1534 bytes/.GIF)\">"},
+        TagCase{"FullPathOnThisSystem",
+                With(Browsed("/home/anna/web/Foto.GIF", ResultForm::FullPath),
+                     [](ImageFields& f) { f.lowerCase = false; }),
+                "<IMG SRC=\"../home/anna/web/Foto.GIF\" BORDER=\"0\" "
+                "ALT=\"Foto.GIF (1534 bytes/.GIF)\">"},
+        TagCase{"RightWithDistancesAndBorder",
+                With(ByName,
+                     [](ImageFields& f) {
+                         f.textFlow = 2;
+                         f.horizontalSpace = S("5");
+                         f.verticalSpace = S("10");
+                         f.border = true;
+                     }),
+                "<IMG SRC=\"foto.gif\" ALIGN=RIGHT HSPACE=5 VSPACE=10 BORDER=\"1\" "
+                "ALT=\"Foto.GIF (1534 bytes/.GIF)\">"},
+        TagCase{"TypedByHand",
+                With({},
+                     [](ImageFields& f) {
+                         f.source = S("logo.gif");
+                         f.alt = S("Logo");
+                     }),
+                "<IMG SRC=\"logo.gif\" BORDER=\"0\" ALT=\"Logo\">"},
+        TagCase{"LeftDistancesTrimmed",
+                With({},
+                     [](ImageFields& f) {
+                         f.source = S("a.gif");
+                         f.textFlow = 1;
+                         f.horizontalSpace = S(" 5");
+                         f.verticalSpace = S("7 ");
+                     }),
+                "<IMG SRC=\"a.gif\" ALIGN=LEFT HSPACE=5 VSPACE=7 BORDER=\"0\" ALT=\"\">"},
+        TagCase{"EmptyDistances",
+                With({},
+                     [](ImageFields& f) {
+                         f.source = S("a.gif");
+                         f.textFlow = 1;
+                         f.horizontalSpace.clear();
+                         f.verticalSpace.clear();
+                     }),
+                "<IMG SRC=\"a.gif\" ALIGN=LEFT HSPACE= VSPACE= BORDER=\"0\" ALT=\"\">"},
+        TagCase{"Top",
+                With({},
+                     [](ImageFields& f) {
+                         f.source = S("a.gif");
+                         f.align = 1;
+                     }),
+                "<IMG SRC=\"a.gif\" ALIGN=TOP BORDER=\"0\" ALT=\"\">"},
+        TagCase{"Bottom",
+                With({},
+                     [](ImageFields& f) {
+                         f.source = S("a.gif");
+                         f.align = 3;
+                     }),
+                "<IMG SRC=\"a.gif\" ALIGN=BOTTOM BORDER=\"0\" ALT=\"\">"},
+        TagCase{"PercentKept",
+                With({},
+                     [](ImageFields& f) {
+                         f.source = S("Sconto%20Estate.GIF");
+                         f.alt = S("-50% oggi");
+                     }),
+                "<IMG SRC=\"sconto%20estate.gif\" BORDER=\"0\" ALT=\"-50% oggi\">"},
+        TagCase{"AccentsLowerCased",
+                With({},
+                     [](ImageFields& f) {
+                         f.source = S("PERCHÈ.GIF");
+                         f.alt = S("È");
+                     }),
+                "<IMG SRC=\"perchè.gif\" BORDER=\"0\" ALT=\"È\">"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+struct PathCase {
+    const char* name;
+    const char* path;
+    const char* expected;
+};
+
+class ImagePathFromRootTable : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(ImagePathFromRootTable, DropsTheRoot)
+{
+    EXPECT_EQ(ImagePathFromRoot(S(GetParam().path)), S(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImagePathFromRootTable,
+    ::testing::Values(PathCase{"Drive", "C:\\Web\\img\\a.gif", "../Web/img/a.gif"},
+                      PathCase{"DriveAtTop", "D:\\a.gif", "../a.gif"},
+                      PathCase{"DriveForwardSlashes", "c:/Web/a.gif", "../Web/a.gif"},
+                      PathCase{"Unix", "/home/anna/img/a.gif", "../home/anna/img/a.gif"},
+                      PathCase{"UnixAtTop", "/a.gif", "../a.gif"},
+                      PathCase{"Unc", "\\\\server\\pub\\img\\a.gif", "../img/a.gif"},
+                      PathCase{"NoRoot", "img\\a.gif", "../img/a.gif"},
+                      PathCase{"ShortNamesKept", "/me/a.gif", "../me/a.gif"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(ImageFromBrowse, NameAloneAndFullPath)
+{
+    const ImageBrowseResult alone = ImageFromBrowse(S("Foto.GIF"), ResultForm::NameAlone, 1534);
+    EXPECT_EQ(alone.source, S("Foto.GIF"));
+    EXPECT_EQ(alone.alt, S("Foto.GIF"));
+    EXPECT_EQ(alone.sizeLabel, S(" (1534 bytes/.GIF)"));
+
+    const ImageBrowseResult full =
+        ImageFromBrowse(S("/srv/www/img/banner.jpeg"), ResultForm::FullPath, 0);
+    EXPECT_EQ(full.source, S("../srv/www/img/banner.jpeg"));
+    EXPECT_EQ(full.alt, S("banner.jpeg"));
+    EXPECT_EQ(full.sizeLabel, S(" (0 bytes/jpeg)"));
+}
+
+struct LayoutCase {
+    const char* name;
+    std::function<void(ImageLayout&)> steps;
+    int align;
+    int textFlow;
+};
+
+class ImageLayoutTable : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(ImageLayoutTable, KeepsTheGroupsApart)
+{
+    ImageLayout layout;
+    GetParam().steps(layout);
+    EXPECT_EQ(layout.align(), GetParam().align);
+    EXPECT_EQ(layout.textFlow(), GetParam().textFlow);
+    EXPECT_EQ(layout.alignBitmap(), 1350 + GetParam().align);
+    EXPECT_EQ(layout.textFlowBitmap(), 1354 + GetParam().textFlow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImageLayoutTable,
+                         ::testing::Values(LayoutCase{"Start", [](ImageLayout&) {}, 0, 0},
+                                           LayoutCase{"TopAfterLeftDropsTheFlow",
+                                                      [](ImageLayout& l) {
+                                                          l.chooseTextFlow(1);
+                                                          l.chooseAlign(1);
+                                                      },
+                                                      1, 0},
+                                           LayoutCase{"RightAfterMiddleDropsTheAlignment",
+                                                      [](ImageLayout& l) {
+                                                          l.chooseAlign(2);
+                                                          l.chooseTextFlow(2);
+                                                      },
+                                                      0, 2},
+                                           LayoutCase{"NoneKeepsTheOtherGroup",
+                                                      [](ImageLayout& l) {
+                                                          l.chooseTextFlow(2);
+                                                          l.chooseAlign(0);
+                                                      },
+                                                      0, 2},
+                                           LayoutCase{"DistanceFocusChoosesLeft",
+                                                      [](ImageLayout& l) { l.distanceFocused(); },
+                                                      0, 1},
+                                           LayoutCase{"DistanceFocusDropsTheAlignment",
+                                                      [](ImageLayout& l) {
+                                                          l.chooseAlign(3);
+                                                          l.distanceFocused();
+                                                      },
+                                                      0, 1},
+                                           LayoutCase{"DistanceFocusKeepsRight",
+                                                      [](ImageLayout& l) {
+                                                          l.chooseTextFlow(2);
+                                                          l.distanceFocused();
+                                                      },
+                                                      0, 2}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(ImageBrowseErrorText, ThreeForms)
+{
+    EXPECT_EQ(ImageBrowseErrorText(ImageTooLargeError, {}),
+              S("Errore 60000\r\nFile troppo grande: preview non disponibile!"));
+    EXPECT_EQ(ImageBrowseErrorText(PictureLoaderError, S("Formato immagine non riconosciuto")),
+              S("Errore DLL: 50003 Formato immagine non riconosciuto"));
+    EXPECT_EQ(ImageBrowseErrorText(53, S("Impossibile trovare il file")),
+              S("53 Impossibile trovare il file"));
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "elements/ElementsRoom.h"
+#include "elements/ImageMarkup.h"
+#include "kit/DialogKit.h"
+#include "support/DialogTestSupport.h"
+#include "support/RoomFixture.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+class ImageWindow : public RoomFixture {
+protected:
+    void SetUp() override
+    {
+        install(installElementsRoom);
+        ASSERT_TRUE(dir.isValid());
+        QImage picture(40, 20, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        ASSERT_TRUE(picture.save(path("Foto.PNG"), "PNG"));
+        writeBytes("grande.gif", QByteArray(120001, 'x'));
+        writeBytes("limite.gif", QByteArray(120000, 'x'));
+    }
+    QString path(const char* name) const { return dir.filePath(S(name)); }
+    void writeBytes(const char* name, const QByteArray& bytes)
+    {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // Browses `name` in the open dialog; returns the messages it showed.
+    QStringList browse(QDialog& d, const char* name)
+    {
+        const qsizetype before = platform.callsOf(ScriptedPlatform::Kind::MessageBox).size();
+        platform.fileNames.push_back(name ? path(name) : QString());
+        control<QPushButton>(d, "ImgSrcCmd")->click();
+        QStringList texts;
+        const auto calls = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
+        for (qsizetype i = before; i < calls.size(); ++i) {
+            EXPECT_EQ(calls[i].title, S("Errore"));
+            texts << calls[i].text;
+        }
+        return texts;
+    }
+    QString field(QDialog& d, const char* name) { return control<QLineEdit>(d, name)->text(); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(ImageWindow, RefusesAnEmptyNameThenBuildsTheTagOfABrowsedPicture)
+{
+    setText(S("prima dopo"));
+    select(0, 5);
+    const qint64 size = QFile(path("Foto.PNG")).size();
+    platform.dialogs.push_back([this](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), S("Inserisci Immagine"));
+        checkDialogLook(d, S("ImgSrcFrm"));
+        pressOk(d);
+        EXPECT_FALSE(d.result() == QDialog::Accepted);
+        const auto refused = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
+        EXPECT_EQ(refused.size(), 1);
+        EXPECT_EQ(refused.value(0).title, S("Attenzione..."));
+        EXPECT_EQ(refused.value(0).text, S("Inserire il nome di un'immagine!"));
+
+        EXPECT_EQ(browse(d, "Foto.PNG"), QStringList());
+        EXPECT_FALSE(control<QLabel>(d, "PrevImg")->pixmap().isNull());
+        EXPECT_EQ(control<QLabel>(d, "PrevImg")->toolTip(), S("Foto.PNG"));
+        EXPECT_EQ(field(d, "ImgTxt"), S("Foto.PNG"));
+        EXPECT_EQ(field(d, "AltTxt"), S("Foto.PNG"));
+        control<QRadioButton>(d, "TextOpt_2")->click();
+        control<QRadioButton>(d, "AlignOpt_1")->click();
+        EXPECT_TRUE(control<QRadioButton>(d, "TextOpt_0")->isChecked());
+        EXPECT_EQ(control<DialogKit::PictureLabel>(d, "SrcImg")->bitmap(), 1351);
+        EXPECT_EQ(control<DialogKit::PictureLabel>(d, "TextImg")->bitmap(), 1354);
+        control<QCheckBox>(d, "BordoChk")->setChecked(true);
+        return pressOk(d);
+    });
+    ASSERT_TRUE(trigger(S("Image2(35)")));
+    EXPECT_EQ(text(), S("<IMG SRC=\"foto.png\" ALIGN=TOP BORDER=\"1\" ALT=\"Foto.PNG (") +
+                          QString::number(size) + S(" bytes/.PNG)\"> dopo"));
+}
+
+TEST_F(ImageWindow, BrowseMessagesAndTheFullPathForm)
+{
+    setText(S("testo"));
+    select(0, 5);
+    platform.dialogs.push_back([this](QDialog& d) {
+        auto* preview = control<QLabel>(d, "PrevImg");
+        EXPECT_EQ(browse(d, "Foto.PNG"), QStringList());
+        EXPECT_EQ(browse(d, "grande.gif"),
+                  QStringList{S("Errore 60000\r\nFile troppo grande: preview non disponibile!")});
+        EXPECT_FALSE(preview->pixmap().isNull()); // the old preview stays
+        EXPECT_EQ(control<QLabel>(d, "AltTxtLbl")->text(), S(" (120001 bytes/.gif)"));
+        const QStringList broken = browse(d, "limite.gif");
+        EXPECT_EQ(broken.size(), 1);
+        EXPECT_TRUE(broken.value(0).startsWith(S("Errore DLL: 50003 ")))
+            << broken.value(0).toStdString();
+        EXPECT_TRUE(preview->pixmap().isNull());
+        EXPECT_EQ(browse(d, "manca.gif"), QStringList{S("53 Impossibile trovare il file")});
+        EXPECT_EQ(control<QLabel>(d, "AltTxtLbl")->text(), S(" (0 bytes/.gif)"));
+
+        control<QCheckBox>(d, "FullPathChk")->setChecked(true);
+        EXPECT_EQ(browse(d, "Foto.PNG"), QStringList());
+        EXPECT_EQ(field(d, "ImgTxt"), ImagePathFromRoot(path("Foto.PNG")));
+        EXPECT_TRUE(field(d, "ImgTxt").startsWith(S("../")));
+        EXPECT_EQ(field(d, "AltTxt"), S("Foto.PNG"));
+        EXPECT_EQ(browse(d, nullptr), QStringList()); // cancelled: the name is emptied
+        EXPECT_EQ(field(d, "ImgTxt"), QString());
+        EXPECT_EQ(field(d, "AltTxt"), S("Foto.PNG"));
+
+        QApplication::setActiveWindow(&d);
+        control<QLineEdit>(d, "DistTxt_1")->setFocus();
+        EXPECT_TRUE(control<QRadioButton>(d, "TextOpt_1")->isChecked());
+        EXPECT_EQ(control<QLineEdit>(d, "DistTxt_1")->maxLength(), 2);
+        return pressCancel(d);
+    });
+    ASSERT_TRUE(trigger(S("Image2(35)")));
+    EXPECT_EQ(text(), S("testo"));
+    EXPECT_EQ(editor->selectedText(), S("testo"));
+}
+
+} // namespace
