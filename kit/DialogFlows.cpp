@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 
 #include <QDialog>
+#include <utility>
 
 bool RunSelectionDialog(Workbench& bench, const DialogFactory& make)
 {
@@ -23,9 +24,10 @@ bool RunDocumentDialog(Workbench& bench, const DialogFactory& make)
 {
     bench.state.PendingText = DocumentText(&bench.editor);
     const std::unique_ptr<QDialog> dialog = make();
-    if (bench.platform.runDialog(*dialog) != QDialog::Accepted)
-        return false;
-    return RewriteDocument(bench, bench.state.PendingText);
+    const bool accepted = bench.platform.runDialog(*dialog) == QDialog::Accepted;
+    // PendingText hands the text over; it does not mirror the document afterwards.
+    const QString result = std::exchange(bench.state.PendingText, QString());
+    return accepted && RewriteDocument(bench, result);
 }
 
 bool RewriteDocument(Workbench& bench, const QString& text)
@@ -34,5 +36,6 @@ bool RewriteDocument(Workbench& bench, const QString& text)
         return false;
     bench.state.PendingText = text;
     ShowPendingText(&bench.editor, bench.state);
+    bench.state.PendingText.clear();
     return true;
 }

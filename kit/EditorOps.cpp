@@ -28,6 +28,10 @@ namespace {
 long replaceTarget(QsciScintilla* editor, long start, long end, const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
+    // Size the buffer once: a whole page replaced would otherwise grow it in steps.
+    const long needed = editor->SendScintilla(QsciScintilla::SCI_GETLENGTH) - (end - start) +
+        long(utf8.size()) + 1;
+    editor->SendScintilla(QsciScintilla::SCI_ALLOCATE, static_cast<unsigned long>(needed));
     editor->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, start, end);
     editor->SendScintilla(QsciScintilla::SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()),
                           utf8.constData());
