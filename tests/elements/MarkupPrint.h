@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <ostream>
+
+// Readable failure messages: a QString printed as text, with its line breaks made visible.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r"), QStringLiteral("\\r")).replace(QStringLiteral("\n"), QStringLiteral("\\n"));
+    *os << '"' << shown.toStdString() << '"';
+}
