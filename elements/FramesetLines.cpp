@@ -8,7 +8,7 @@ namespace {
 const QString Marker = QStringLiteral("%");
 const QString CloseLine = QStringLiteral("</FRAMESET>");
 
-} // namespace
+}  // namespace
 
 QString FrameGroupLine(const FrameGroupFields& f)
 {
@@ -48,12 +48,16 @@ QString CorrectedFrameNumber(const QString& text)
 QString FrameWarningText(FrameWarning warning)
 {
     switch (warning) {
-    case FrameWarning::GroupFirst: return QStringLiteral("Occorre inserire prima un gruppo cornici");
-    case FrameWarning::NoLine: return QStringLiteral("Nessun rigo selezionato o lista vuota!");
+    case FrameWarning::GroupFirst:
+        return QStringLiteral("Occorre inserire prima un gruppo cornici");
+    case FrameWarning::NoLine:
+        return QStringLiteral("Nessun rigo selezionato o lista vuota!");
     case FrameWarning::NoLineToClose:
         return QStringLiteral("selezionare il rigo dopo cui chiudere il set!");
-    case FrameWarning::NoLineToDelete: return QStringLiteral("selezionare il rigo da cancellare!");
-    case FrameWarning::None: break;
+    case FrameWarning::NoLineToDelete:
+        return QStringLiteral("selezionare il rigo da cancellare!");
+    case FrameWarning::None:
+        break;
     }
     return {};
 }

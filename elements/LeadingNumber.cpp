@@ -14,7 +14,7 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
 }
 
-} // namespace
+}  // namespace
 
 double LeadingNumber(QStringView text)
 {

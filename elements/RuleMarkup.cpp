@@ -6,9 +6,15 @@ QString RuleTag(const RuleFields& f)
 {
     TemplateText tag(QStringLiteral("@"));
     switch (f.align) {
-    case RuleAlign::Left: tag.tmpl(u"<HR  ALIGN=LEFT"); break;
-    case RuleAlign::Center: tag.tmpl(u"<HR  ALIGN=CENTER"); break;
-    case RuleAlign::Right: tag.tmpl(u"<HR  ALIGN=RIGHT"); break;
+    case RuleAlign::Left:
+        tag.tmpl(u"<HR  ALIGN=LEFT");
+        break;
+    case RuleAlign::Center:
+        tag.tmpl(u"<HR  ALIGN=CENTER");
+        break;
+    case RuleAlign::Right:
+        tag.tmpl(u"<HR  ALIGN=RIGHT");
+        break;
     }
     tag.tmpl(u" SIZE=").value(f.thickness.trimmed());
     tag.tmpl(u" WIDTH=@").value(f.width.trimmed()).tmpl(u"@");
@@ -35,9 +41,15 @@ RuleBar RulePreviewBar(int boxWidth, int boxHeight, int thickness, int percent, 
     bar.top = (boxHeight - bar.height) / 2;
     bar.width = int(qint64(boxWidth) * percent / 100);
     switch (align) {
-    case RuleAlign::Left: bar.left = 1; break;
-    case RuleAlign::Center: bar.left = (boxWidth - bar.width) / 2; break;
-    case RuleAlign::Right: bar.left = boxWidth - bar.width; break;
+    case RuleAlign::Left:
+        bar.left = 1;
+        break;
+    case RuleAlign::Center:
+        bar.left = (boxWidth - bar.width) / 2;
+        break;
+    case RuleAlign::Right:
+        bar.left = boxWidth - bar.width;
+        break;
     }
     return bar;
 }

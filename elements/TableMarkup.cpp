@@ -12,10 +12,14 @@ const QString Crlf = QStringLiteral("\r\n");
 QString hAlignText(TableHAlign align)
 {
     switch (align) {
-    case TableHAlign::Left: return QStringLiteral(" ALIGN=LEFT");
-    case TableHAlign::Center: return QStringLiteral(" ALIGN=CENTER");
-    case TableHAlign::Right: return QStringLiteral(" ALIGN=RIGHT");
-    case TableHAlign::None: break;
+    case TableHAlign::Left:
+        return QStringLiteral(" ALIGN=LEFT");
+    case TableHAlign::Center:
+        return QStringLiteral(" ALIGN=CENTER");
+    case TableHAlign::Right:
+        return QStringLiteral(" ALIGN=RIGHT");
+    case TableHAlign::None:
+        break;
     }
     return {};
 }
@@ -23,10 +27,14 @@ QString hAlignText(TableHAlign align)
 QString vAlignText(TableVAlign align)
 {
     switch (align) {
-    case TableVAlign::Top: return QStringLiteral(" VALIGN=TOP");
-    case TableVAlign::Center: return QStringLiteral(" VALIGN=CENTER");
-    case TableVAlign::Bottom: return QStringLiteral(" VALIGN=BOTTOM");
-    case TableVAlign::None: break;
+    case TableVAlign::Top:
+        return QStringLiteral(" VALIGN=TOP");
+    case TableVAlign::Center:
+        return QStringLiteral(" VALIGN=CENTER");
+    case TableVAlign::Bottom:
+        return QStringLiteral(" VALIGN=BOTTOM");
+    case TableVAlign::None:
+        break;
     }
     return {};
 }
@@ -95,12 +103,12 @@ QString rowsText(const TableFields& f)
         cell += QStringLiteral(" WIDTH=") + f.cellWidth.trimmed();
     cell += hAlignText(f.hAlign) + vAlignText(f.vAlign);
     cell += QStringLiteral("> <!-- txt --> </TD>") + Crlf;
-    const QString row = QStringLiteral("<TR>") + Crlf + cell.repeated(LeadingCount(f.columns))
-        + QStringLiteral("</TR>") + Crlf;
+    const QString row = QStringLiteral("<TR>") + Crlf + cell.repeated(LeadingCount(f.columns)) +
+        QStringLiteral("</TR>") + Crlf;
     return row.repeated(LeadingCount(f.rows));
 }
 
-} // namespace
+}  // namespace
 
 TableFields WithBorderDefaults(TableFields fields)
 {

@@ -1,11 +1,12 @@
 #include "elements/FramesetLines.h"
-#include "MarkupPrint.h"
+#include "support/QStringPrint.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString Group = QStringLiteral("<FRAMESET ROWS=\"*,*\" FRAMEBORDER=0 BORDER=0 FRAMESPACING=0>");
+const QString Group = QStringLiteral(
+    "<FRAMESET ROWS=\"*,*\" FRAMEBORDER=0 BORDER=0 FRAMESPACING=0>");
 const QString Close = QStringLiteral("</FRAMESET>");
 
 QString frame(const char* name)
@@ -25,8 +26,12 @@ FramesetLines listOf(std::initializer_list<QString> lines)
 TEST(FrameGroupLine, Reads)
 {
     EXPECT_EQ(FrameGroupLine({}), Group);
-    EXPECT_EQ(FrameGroupLine({.columns = true, .firstSize = " 30% ", .secondSize = "2*",
-                              .frameBorder = "1", .border = "2", .spacing = "3"}),
+    EXPECT_EQ(FrameGroupLine({.columns = true,
+                              .firstSize = " 30% ",
+                              .secondSize = "2*",
+                              .frameBorder = "1",
+                              .border = "2",
+                              .spacing = "3"}),
               QStringLiteral("<FRAMESET COLS=\"30%,2*\" FRAMEBORDER=1 BORDER=2 FRAMESPACING=3>"));
     EXPECT_EQ(FrameGroupLine({.border = " 4 "}),
               QStringLiteral("<FRAMESET ROWS=\"*,*\" FRAMEBORDER=0 BORDER= 4  FRAMESPACING=0>"));
@@ -34,10 +39,15 @@ TEST(FrameGroupLine, Reads)
 
 TEST(FrameLine, Reads)
 {
-    EXPECT_EQ(frame("main"), QStringLiteral("<FRAME NAME=\"main\" SRC=\"menu.htm\" MARGINWIDTH=\"0\" "
-                                            "MARGINHEIGHT=\"0\" SCROLLING=\"AUTO\">"));
-    EXPECT_EQ(FrameLine({.name = "a%b", .document = "x y.htm", .marginHeight = "5",
-                         .marginWidth = "7", .scrolling = "NO", .noResize = true}),
+    EXPECT_EQ(frame("main"),
+              QStringLiteral("<FRAME NAME=\"main\" SRC=\"menu.htm\" MARGINWIDTH=\"0\" "
+                             "MARGINHEIGHT=\"0\" SCROLLING=\"AUTO\">"));
+    EXPECT_EQ(FrameLine({.name = "a%b",
+                         .document = "x y.htm",
+                         .marginHeight = "5",
+                         .marginWidth = "7",
+                         .scrolling = "NO",
+                         .noResize = true}),
               QStringLiteral("<FRAME NAME=\"a%b\" SRC=\"x y.htm\" MARGINWIDTH=\"7\" "
                              "MARGINHEIGHT=\"5\" SCROLLING=\"NO\" NORESIZE>"));
 }
@@ -49,11 +59,13 @@ TEST(FrameFieldCorrection, ZeroBecomesStarOrZero)
         const char* size;
         const char* number;
     };
-    for (const Case& c : {Case{"", "*", "0"}, Case{"0", "*", "0"}, Case{"*", "*", "0"},
-                          Case{"abc", "*", "0"}, Case{"40", "40", "40"},
-                          Case{"30%", "30%", "30%"}, Case{"2*", "2*", "2*"}}) {
-        EXPECT_EQ(CorrectedFrameSize(QString::fromUtf8(c.typed)), QString::fromUtf8(c.size)) << c.typed;
-        EXPECT_EQ(CorrectedFrameNumber(QString::fromUtf8(c.typed)), QString::fromUtf8(c.number)) << c.typed;
+    for (const Case& c :
+         {Case{"", "*", "0"}, Case{"0", "*", "0"}, Case{"*", "*", "0"}, Case{"abc", "*", "0"},
+          Case{"40", "40", "40"}, Case{"30%", "30%", "30%"}, Case{"2*", "2*", "2*"}}) {
+        EXPECT_EQ(CorrectedFrameSize(QString::fromUtf8(c.typed)), QString::fromUtf8(c.size))
+            << c.typed;
+        EXPECT_EQ(CorrectedFrameNumber(QString::fromUtf8(c.typed)), QString::fromUtf8(c.number))
+            << c.typed;
     }
 }
 
@@ -78,7 +90,8 @@ TEST(FramesetLines, FinalText)
 {
     EXPECT_EQ(FramesetLines().finalText(), QString());
     const FramesetLines two = listOf({Group, frame("a"), frame("b")});
-    EXPECT_EQ(two.finalText(), Group + "\r\n" + frame("a") + "\r\n" + frame("b") + "\r\n" + Close + "\r\n");
+    EXPECT_EQ(two.finalText(),
+              Group + "\r\n" + frame("a") + "\r\n" + frame("b") + "\r\n" + Close + "\r\n");
     const FramesetLines closed = listOf({Group, Close});
     EXPECT_EQ(closed.finalText(), Group + "\r\n" + Close + "\r\n");
     const FramesetLines indented = listOf({Group, "    " + Close});
@@ -92,7 +105,7 @@ struct WarningCase {
     const char* text;
 };
 
-class NoSelectedLine : public ::testing::TestWithParam<WarningCase> {};
+class NoSelectedLine : public ::testing::TestWithParam<WarningCase> { };
 
 // Nothing selected, an empty list, or an empty line selected: the command warns and the list
 // stays as it was.
@@ -118,16 +131,17 @@ TEST_P(NoSelectedLine, Warns)
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, NoSelectedLine,
-    ::testing::Values(
-        WarningCase{"Rientra", [](FramesetLines& l) { return l.indent(); }, FrameWarning::NoLine,
-                    "Nessun rigo selezionato o lista vuota!"},
-        WarningCase{"Edita", [](FramesetLines& l) { return l.edit(nullptr); }, FrameWarning::NoLine,
-                    "Nessun rigo selezionato o lista vuota!"},
-        WarningCase{"FineSet", [](FramesetLines& l) { return l.closeSet(); },
-                    FrameWarning::NoLineToClose, "selezionare il rigo dopo cui chiudere il set!"},
-        WarningCase{"Elimina", [](FramesetLines& l) { return l.remove(); },
-                    FrameWarning::NoLineToDelete, "selezionare il rigo da cancellare!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(WarningCase{"Rientra", [](FramesetLines& l) { return l.indent(); },
+                                  FrameWarning::NoLine, "Nessun rigo selezionato o lista vuota!"},
+                      WarningCase{"Edita", [](FramesetLines& l) { return l.edit(nullptr); },
+                                  FrameWarning::NoLine, "Nessun rigo selezionato o lista vuota!"},
+                      WarningCase{"FineSet", [](FramesetLines& l) { return l.closeSet(); },
+                                  FrameWarning::NoLineToClose,
+                                  "selezionare il rigo dopo cui chiudere il set!"},
+                      WarningCase{"Elimina", [](FramesetLines& l) { return l.remove(); },
+                                  FrameWarning::NoLineToDelete,
+                                  "selezionare il rigo da cancellare!"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(FramesetLines, IndentTwiceWarnsTheSecondTime)
 {
@@ -214,4 +228,4 @@ TEST(FramesetLines, SelectionOutsideTheListIsNoSelection)
     EXPECT_EQ(list.selected(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -1,5 +1,5 @@
 #include "elements/ListMarkup.h"
-#include "MarkupPrint.h"
+#include "support/QStringPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,8 @@ TEST(ListText, KindsAndEntries)
         {{"uno", "due"}, true, "<UL>\r\n   <LI>uno</LI>\r\n   <LI>due</LI>\r\n</UL>\r\n"},
         {{"uno", "due"}, false, "<OL>\r\n   <LI>uno</LI>\r\n   <LI>due</LI>\r\n</OL>\r\n"},
         // Entries exactly as typed: blanks, per-cent signs, markers, tags, accents.
-        {{"  ", "50% $ @ \"x\"", "<B>più</B>"}, false,
+        {{"  ", "50% $ @ \"x\"", "<B>più</B>"},
+         false,
          QString::fromUtf8("<OL>\r\n   <LI>  </LI>\r\n   <LI>50% $ @ \"x\"</LI>\r\n"
                            "   <LI><B>più</B></LI>\r\n</OL>\r\n")},
         {{}, true, ""},
@@ -26,4 +27,4 @@ TEST(ListText, KindsAndEntries)
         EXPECT_EQ(ListText(c.entries, c.bulleted), c.expected);
 }
 
-} // namespace
+}  // namespace

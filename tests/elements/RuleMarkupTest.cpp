@@ -1,5 +1,5 @@
 #include "elements/RuleMarkup.h"
-#include "MarkupPrint.h"
+#include "support/QStringPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ struct TagCase {
     const char* tag;
 };
 
-class RuleTagTable : public ::testing::TestWithParam<TagCase> {};
+class RuleTagTable : public ::testing::TestWithParam<TagCase> { };
 
 TEST_P(RuleTagTable, Reads)
 {
@@ -20,18 +20,20 @@ TEST_P(RuleTagTable, Reads)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RuleTagTable,
-    ::testing::Values(
-        TagCase{"Opened", {}, "<HR  ALIGN=CENTER SIZE=1 WIDTH=\"1%\">"},
-        TagCase{"LeftWithPresetColour",
-                {RuleAlign::Left, "3", "50%", "\"#FF0000\""},
-                "<HR  ALIGN=LEFT SIZE=3 WIDTH=\"50%\" COLOR=\"#FF0000\">"},
-        TagCase{"RightWithTypedColour", {RuleAlign::Right, "9", "100%", "red"},
-                "<HR  ALIGN=RIGHT SIZE=9 WIDTH=\"100%\" COLOR=red>"},
-        TagCase{"ColourTrimmed", {RuleAlign::Center, " 2 ", " 5% ", "  blue "},
-                "<HR  ALIGN=CENTER SIZE=2 WIDTH=\"5%\" COLOR=blue>"},
-        TagCase{"TypedMarkersKept", {RuleAlign::Center, "1", "1%", "@red@ 10%"},
-                "<HR  ALIGN=CENTER SIZE=1 WIDTH=\"1%\" COLOR=@red@ 10%>"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(TagCase{"Opened", {}, "<HR  ALIGN=CENTER SIZE=1 WIDTH=\"1%\">"},
+                      TagCase{"LeftWithPresetColour",
+                              {RuleAlign::Left, "3", "50%", "\"#FF0000\""},
+                              "<HR  ALIGN=LEFT SIZE=3 WIDTH=\"50%\" COLOR=\"#FF0000\">"},
+                      TagCase{"RightWithTypedColour",
+                              {RuleAlign::Right, "9", "100%", "red"},
+                              "<HR  ALIGN=RIGHT SIZE=9 WIDTH=\"100%\" COLOR=red>"},
+                      TagCase{"ColourTrimmed",
+                              {RuleAlign::Center, " 2 ", " 5% ", "  blue "},
+                              "<HR  ALIGN=CENTER SIZE=2 WIDTH=\"5%\" COLOR=blue>"},
+                      TagCase{"TypedMarkersKept",
+                              {RuleAlign::Center, "1", "1%", "@red@ 10%"},
+                              "<HR  ALIGN=CENTER SIZE=1 WIDTH=\"1%\" COLOR=@red@ 10%>"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(RuleTag, NeverShaded)
 {
@@ -79,4 +81,4 @@ TEST(RuleOpeningBar, DotInTheMiddle)
     EXPECT_EQ(dot.height, 10);
 }
 
-} // namespace
+}  // namespace

@@ -1,6 +1,6 @@
 #include "elements/LeadingNumber.h"
 #include "elements/TableMarkup.h"
-#include "MarkupPrint.h"
+#include "support/QStringPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ struct NumberCase {
     int count;
 };
 
-class LeadingNumberTable : public ::testing::TestWithParam<NumberCase> {};
+class LeadingNumberTable : public ::testing::TestWithParam<NumberCase> { };
 
 TEST_P(LeadingNumberTable, ReadsTheNumberTheTextStartsWith)
 {
@@ -28,15 +28,16 @@ TEST_P(LeadingNumberTable, ReadsTheNumberTheTextStartsWith)
     EXPECT_EQ(LeadingCount(QString::fromUtf8(c.text)), c.count) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LeadingNumberTable,
-    ::testing::Values(NumberCase{"", 0, 0}, NumberCase{"0", 0, 0}, NumberCase{"00", 0, 0},
-                      NumberCase{"7", 7, 7}, NumberCase{"99", 99, 99}, NumberCase{"3x", 3, 3},
-                      NumberCase{"x3", 0, 0}, NumberCase{"*", 0, 0}, NumberCase{"2*", 2, 2},
-                      NumberCase{"30%", 30, 30}, NumberCase{" 5", 5, 5},
-                      NumberCase{"-1", -1, 0}, NumberCase{"-9", -9, 0}, NumberCase{"+4", 4, 4},
-                      NumberCase{".5", 0.5, 0}, NumberCase{"1.5", 1.5, 2},
-                      NumberCase{"2.6", 2.6, 3}, NumberCase{"250", 250, 99}));
+INSTANTIATE_TEST_SUITE_P(Cases, LeadingNumberTable,
+                         ::testing::Values(NumberCase{"", 0, 0}, NumberCase{"0", 0, 0},
+                                           NumberCase{"00", 0, 0}, NumberCase{"7", 7, 7},
+                                           NumberCase{"99", 99, 99}, NumberCase{"3x", 3, 3},
+                                           NumberCase{"x3", 0, 0}, NumberCase{"*", 0, 0},
+                                           NumberCase{"2*", 2, 2}, NumberCase{"30%", 30, 30},
+                                           NumberCase{" 5", 5, 5}, NumberCase{"-1", -1, 0},
+                                           NumberCase{"-9", -9, 0}, NumberCase{"+4", 4, 4},
+                                           NumberCase{".5", 0.5, 0}, NumberCase{"1.5", 1.5, 2},
+                                           NumberCase{"2.6", 2.6, 3}, NumberCase{"250", 250, 99}));
 
 TEST(CorrectedCount, ZeroOrLessBecomesOne)
 {
@@ -48,23 +49,34 @@ TEST(CorrectedCount, ZeroOrLessBecomesOne)
 
 TEST(TableText, WorkedExample)
 {
-    TableFields f{.rows = "2", .columns = "2", .hAlign = TableHAlign::Center,
-                  .vAlign = TableVAlign::Top, .cellWidthOn = true, .cellWidth = "100",
-                  .captionOn = true, .caption = "Prezzi", .bordersOn = true, .border = "1",
-                  .widthOn = true, .width = "80"};
-    const QString row = QStringLiteral("<TR>\r\n")
-        + QStringLiteral("<TD  WIDTH=100 ALIGN=CENTER VALIGN=TOP> <!-- txt --> </TD>\r\n").repeated(2)
-        + QStringLiteral("</TR>\r\n");
-    EXPECT_EQ(TableText(f),
-              QStringLiteral("<TABLE  BORDER=1 CELLSPACING=1 CELLPADDING=1 COLS=2 WIDTH=\"80%\" >\r\n"
-                             "<CAPTION>Prezzi</CAPTION>\r\n")
-                  + row + row + QStringLiteral("</TABLE>"));
+    TableFields f{.rows = "2",
+                  .columns = "2",
+                  .hAlign = TableHAlign::Center,
+                  .vAlign = TableVAlign::Top,
+                  .cellWidthOn = true,
+                  .cellWidth = "100",
+                  .captionOn = true,
+                  .caption = "Prezzi",
+                  .bordersOn = true,
+                  .border = "1",
+                  .widthOn = true,
+                  .width = "80"};
+    const QString row = QStringLiteral("<TR>\r\n") +
+        QStringLiteral("<TD  WIDTH=100 ALIGN=CENTER VALIGN=TOP> <!-- txt --> </TD>\r\n")
+            .repeated(2) +
+        QStringLiteral("</TR>\r\n");
+    EXPECT_EQ(
+        TableText(f),
+        QStringLiteral("<TABLE  BORDER=1 CELLSPACING=1 CELLPADDING=1 COLS=2 WIDTH=\"80%\" >\r\n"
+                       "<CAPTION>Prezzi</CAPTION>\r\n") +
+            row + row + QStringLiteral("</TABLE>"));
 }
 
 TEST(TableText, DefaultsGiveFiveLinesWithoutFinalBreak)
 {
-    EXPECT_EQ(TableText({}), QStringLiteral("<TABLE  COLS=1>\r\n<TR>\r\n") + Cell
-                                 + QStringLiteral("</TR>\r\n</TABLE>"));
+    EXPECT_EQ(TableText({}),
+              QStringLiteral("<TABLE  COLS=1>\r\n<TR>\r\n") + Cell +
+                  QStringLiteral("</TR>\r\n</TABLE>"));
 }
 
 struct TagCase {
@@ -73,7 +85,7 @@ struct TagCase {
     const char* openingTag;
 };
 
-class TableOpeningTag : public ::testing::TestWithParam<TagCase> {};
+class TableOpeningTag : public ::testing::TestWithParam<TagCase> { };
 
 TEST_P(TableOpeningTag, Reads)
 {
@@ -83,27 +95,35 @@ TEST_P(TableOpeningTag, Reads)
 INSTANTIATE_TEST_SUITE_P(
     Cases, TableOpeningTag,
     ::testing::Values(
-        TagCase{"EmptyBordersGetSpacingAndPadding", {.bordersOn = true},
+        TagCase{"EmptyBordersGetSpacingAndPadding",
+                {.bordersOn = true},
                 "<TABLE  BORDER= CELLSPACING=1 CELLPADDING=1 COLS=1>"},
-        TagCase{"BordersTrimmed", {.bordersOn = true, .border = " 2 ", .spacing = " 3", .padding = "4 "},
+        TagCase{"BordersTrimmed",
+                {.bordersOn = true, .border = " 2 ", .spacing = " 3", .padding = "4 "},
                 "<TABLE  BORDER=2 CELLSPACING=3 CELLPADDING=4 COLS=1>"},
         TagCase{"BorderValuesIgnoredWhenOff", {.border = "5"}, "<TABLE  COLS=1>"},
-        TagCase{"WidthInPixels", {.widthOn = true, .width = "300", .widthUnit = "Pixel"},
+        TagCase{"WidthInPixels",
+                {.widthOn = true, .width = "300", .widthUnit = "Pixel"},
                 "<TABLE  COLS=1 WIDTH=\"300\" >"},
-        TagCase{"WidthInPercent", {.widthOn = true, .width = "300"},
+        TagCase{
+            "WidthInPercent", {.widthOn = true, .width = "300"}, "<TABLE  COLS=1 WIDTH=\"300%\" >"},
+        TagCase{"UnitOtherThanExactlyPixel",
+                {.widthOn = true, .width = "300", .widthUnit = "pixel"},
                 "<TABLE  COLS=1 WIDTH=\"300%\" >"},
-        TagCase{"UnitOtherThanExactlyPixel", {.widthOn = true, .width = "300", .widthUnit = "pixel"},
-                "<TABLE  COLS=1 WIDTH=\"300%\" >"},
-        TagCase{"HeightOnly", {.columns = "2", .heightOn = true, .height = "50"},
+        TagCase{"HeightOnly",
+                {.columns = "2", .heightOn = true, .height = "50"},
                 "<TABLE  COLS=2 HEIGHT=\"50%\" >"},
         TagCase{"WidthAndHeight",
                 {.columns = "2", .widthOn = true, .width = "80", .heightOn = true, .height = "50"},
                 "<TABLE  COLS=2 WIDTH=\"80%\" HEIGHT=\"50%\" >"},
-        TagCase{"HeightInPixels", {.heightOn = true, .height = "40", .heightUnit = "Pixel"},
+        TagCase{"HeightInPixels",
+                {.heightOn = true, .height = "40", .heightUnit = "Pixel"},
                 "<TABLE  COLS=1 HEIGHT=\"40\" >"},
-        TagCase{"WidthAndColour", {.colorOn = true, .color = "\"#FFFFFF\"", .widthOn = true, .width = "80"},
+        TagCase{"WidthAndColour",
+                {.colorOn = true, .color = "\"#FFFFFF\"", .widthOn = true, .width = "80"},
                 "<TABLE  COLS=1 WIDTH=\"80%\"  BGCOLOR=\"#FFFFFF\">"},
-        TagCase{"ImageFileNameOnly", {.imageOn = true, .imagePath = "C:\\siti\\img\\fondo.gif"},
+        TagCase{"ImageFileNameOnly",
+                {.imageOn = true, .imagePath = "C:\\siti\\img\\fondo.gif"},
                 "<TABLE  COLS=1 BACKGROUND=\"fondo.gif\">"},
         TagCase{"ImageFullPath",
                 {.imageOn = true, .imagePath = "C:\\siti\\img\\fondo.gif", .fullPath = true},
@@ -113,19 +133,27 @@ INSTANTIATE_TEST_SUITE_P(
                 "<TABLE  COLS=1 BGCOLOR=\"#00FF00\" BACKGROUND=\"f.gif\">"},
         TagCase{"ColumnsAsTyped", {.columns = "3x"}, "<TABLE  COLS=3x>"},
         TagCase{"TypedDollarsAndPercentsKept",
-                {.columns = "2", .imageOn = true, .imagePath = "a$b%.gif", .widthOn = true,
-                 .width = "8$", .heightOn = true, .height = "5%", .heightUnit = "Pixel"},
+                {.columns = "2",
+                 .imageOn = true,
+                 .imagePath = "a$b%.gif",
+                 .widthOn = true,
+                 .width = "8$",
+                 .heightOn = true,
+                 .height = "5%",
+                 .heightUnit = "Pixel"},
                 "<TABLE  COLS=2 WIDTH=\"8$%\" HEIGHT=\"5%\"  BACKGROUND=\"a$b%.gif\">"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(TableText, CellAttributesWidthFirstThenAlignments)
 {
-    const TableFields f{.hAlign = TableHAlign::Right, .vAlign = TableVAlign::Bottom,
-                        .cellWidthOn = true, .cellWidth = " 40 "};
+    const TableFields f{.hAlign = TableHAlign::Right,
+                        .vAlign = TableVAlign::Bottom,
+                        .cellWidthOn = true,
+                        .cellWidth = " 40 "};
     EXPECT_TRUE(TableText(f).contains(
         QStringLiteral("\r\n<TD  WIDTH=40 ALIGN=RIGHT VALIGN=BOTTOM> <!-- txt --> </TD>\r\n")));
-    const TableFields onlyAlign{.hAlign = TableHAlign::Left, .vAlign = TableVAlign::Center,
-                                .cellWidth = "40"};
+    const TableFields onlyAlign{
+        .hAlign = TableHAlign::Left, .vAlign = TableVAlign::Center, .cellWidth = "40"};
     EXPECT_TRUE(TableText(onlyAlign).contains(QStringLiteral("<TD  ALIGN=LEFT VALIGN=CENTER>")));
 }
 
@@ -133,11 +161,13 @@ TEST(TableText, CaptionAboveOrBelowTheRows)
 {
     const QString rows = QStringLiteral("<TR>\r\n") + Cell + QStringLiteral("</TR>\r\n");
     TableFields f{.captionOn = true, .caption = "a $ b"};
-    EXPECT_EQ(TableText(f), QStringLiteral("<TABLE  COLS=1>\r\n<CAPTION>a $ b</CAPTION>\r\n")
-                                + rows + QStringLiteral("</TABLE>"));
+    EXPECT_EQ(TableText(f),
+              QStringLiteral("<TABLE  COLS=1>\r\n<CAPTION>a $ b</CAPTION>\r\n") + rows +
+                  QStringLiteral("</TABLE>"));
     f.captionAbove = false;
-    EXPECT_EQ(TableText(f), QStringLiteral("<TABLE  COLS=1>\r\n") + rows
-                                + QStringLiteral("<CAPTION ALIGN=BOTTOM>a $ b</CAPTION>\r\n</TABLE>"));
+    EXPECT_EQ(TableText(f),
+              QStringLiteral("<TABLE  COLS=1>\r\n") + rows +
+                  QStringLiteral("<CAPTION ALIGN=BOTTOM>a $ b</CAPTION>\r\n</TABLE>"));
     f.captionOn = false;
     EXPECT_EQ(TableText(f), TableText({}));
 }
@@ -171,4 +201,4 @@ TEST(WithBorderDefaults, FillsOnlyEmptySpacingAndPaddingWhenOn)
     EXPECT_EQ(off.padding, QString());
 }
 
-} // namespace
+}  // namespace
