@@ -2,6 +2,7 @@
 #include "app/Rooms.h"
 
 #include "editing/EditingCommands.h"
+#include "elements/ElementsRoom.h"
 #include "files/FileCommands.h"
 #include "style/StyleRoom.h"
 
@@ -10,6 +11,7 @@ void InstallRooms(Workbench& bench)
     installEditingRoom(bench);
     installFilesRoom(bench);
     installStyleRoom(bench);
+    installElementsRoom(bench);
 }
 
 void OpenStartDocument(Workbench& bench, const QStringList& arguments)

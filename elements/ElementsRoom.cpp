@@ -1,0 +1,9 @@
+#include "elements/ElementsRoom.h"
+
+#include "elements/BlockElementCommands.h"
+#include "kit/Workbench.h"
+
+void installElementsRoom(Workbench& wb)
+{
+    installBlockElementCommands(wb);
+}
