@@ -95,17 +95,16 @@ QString captionLine(const TableFields& f)
     return open + f.caption + QStringLiteral("</CAPTION>") + Crlf;
 }
 
-// One row built once and repeated: the grid costs one copy per row, not one per cell.
-QString rowsText(const TableFields& f)
+// One row: every cell is the same.
+QString rowText(const TableFields& f)
 {
     QString cell = QStringLiteral("<TD ");
     if (f.cellWidthOn)
         cell += QStringLiteral(" WIDTH=") + f.cellWidth.trimmed();
     cell += hAlignText(f.hAlign) + vAlignText(f.vAlign);
     cell += QStringLiteral("> <!-- txt --> </TD>") + Crlf;
-    const QString row = QStringLiteral("<TR>") + Crlf + cell.repeated(LeadingCount(f.columns)) +
+    return QStringLiteral("<TR>") + Crlf + cell.repeated(LeadingCount(f.columns)) +
         QStringLiteral("</TR>") + Crlf;
-    return row.repeated(LeadingCount(f.rows));
 }
 
 }  // namespace
@@ -121,16 +120,20 @@ TableFields WithBorderDefaults(TableFields fields)
     return fields;
 }
 
+// The row is built once and copied row-count times into a text reserved at its final size:
+// one pass over the output, however large the grid.
 QString TableText(const TableFields& fields)
 {
     const TableFields f = WithBorderDefaults(fields);
     const QString caption = captionLine(f);
-    const QString rows = rowsText(f);
+    const QString row = rowText(f);
+    const int rows = LeadingCount(f.rows);
     QString text = openingTag(f);
-    text.reserve(text.size() + caption.size() + rows.size() + 8);
+    text.reserve(text.size() + caption.size() + row.size() * rows + 8);
     if (f.captionAbove)
         text += caption;
-    text += rows;
+    for (int i = 0; i < rows; ++i)
+        text += row;
     if (!f.captionAbove)
         text += caption;
     text += QStringLiteral("</TABLE>");
