@@ -66,4 +66,27 @@ TEST_F(ElenchiFrmWindow, NumberedUnlessBulletedAndEmptyKeepsTheSelection)
     EXPECT_EQ(text(), replaced(QStringLiteral("<OL>\r\n   <LI>a</LI>\r\n</OL>\r\n")));
 }
 
+// The list is reached with Tab; Enter on an entry takes it back, as a double click does.
+TEST_F(ElenchiFrmWindow, KeyboardTakesAnEntryBack)
+{
+    platform.dialogs.push_back([](QDialog& d) {
+        auto* entry = control<QLineEdit>(d, "VoceTxt");
+        auto* list = control<QListWidget>(d, "ElencoLst");
+        focus(entry);
+        enter(entry, "a");
+        enter(entry, "b");
+        focus(list);
+        EXPECT_EQ(d.focusWidget(), list);
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_EQ(entry->text(), QStringLiteral("a"));
+        EXPECT_EQ(list->count(), 1);
+        EXPECT_EQ(d.focusWidget(), entry);
+        EXPECT_FALSE(d.isHidden());
+        return pressOk(d);
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("Image2(25)")));
+    EXPECT_EQ(text(), replaced(QStringLiteral("<OL>\r\n   <LI>b</LI>\r\n</OL>\r\n")));
+}
+
 }  // namespace
