@@ -27,8 +27,6 @@ const QSet<QString> NotYetBuilt{
     // entities, search, line endings, insert-text window, palette
     "EditMnu(13)", "mnuDtoU", "mnuUtoD", "sostAccMnu", "sostCharMnu", "SpecialMnu(0)",
     "Image1(9)", "Image1(15)",
-    // elements: links, images, tables, frames, lists, rule, paragraph
-    "Image1(29)", "Image1(31)", "Image2(25)", "mnuHR(1)",
     // site generators
     "CreaLisMnu", "DatiMnu", "IndMnu", "PagMnu", "PaginaMnu", "ParaDvMnu", "pagDvMnu",
     "mnuCoda(0)", "mnuCoda(1)", "TextMnu(0)", "TextMnu(1)", "TextMnu(2)", "TextMnu(3)",
