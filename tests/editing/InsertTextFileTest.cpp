@@ -1,6 +1,6 @@
 #include "editing/InsertTextFile.h"
 
-#include "QStringPrint.h"
+#include "support/QStringPrint.h"
 
 #include <gtest/gtest.h>
 

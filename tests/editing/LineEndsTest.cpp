@@ -1,6 +1,6 @@
 #include "editing/LineEnds.h"
 
-#include "QStringPrint.h"
+#include "support/QStringPrint.h"
 
 #include <gtest/gtest.h>
 
