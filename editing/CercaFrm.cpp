@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 CercaFrm::CercaFrm(QsciScintilla* editor, Platform& platform, QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint)
+    : QWidget(owner,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , editor_(editor)
     , platform_(platform)
 {

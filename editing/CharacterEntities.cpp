@@ -17,13 +17,20 @@ constexpr TypedPair TypedTable[] = {
 const char* vowelEntity(char16_t c)
 {
     switch (c) {
-    case u'à': return "&agrave;";
-    case u'è': return "&egrave;";
-    case u'é': return "&eacute;";
-    case u'ì': return "&igrave;";
-    case u'ò': return "&ograve;";
-    case u'ù': return "&ugrave;";
-    default: return nullptr;
+    case u'à':
+        return "&agrave;";
+    case u'è':
+        return "&egrave;";
+    case u'é':
+        return "&eacute;";
+    case u'ì':
+        return "&igrave;";
+    case u'ò':
+        return "&ograve;";
+    case u'ù':
+        return "&ugrave;";
+    default:
+        return nullptr;
     }
 }
 
@@ -38,8 +45,7 @@ const char* ampQuotEntity(char16_t c)
 
 // Each character for which `entityOf` gives an entity replaced by it, in one pass. The text
 // comes back untouched (shared, no copy) when no character matches.
-template <typename EntityOf>
-QString replaceCharacters(const QString& text, EntityOf entityOf)
+template <typename EntityOf> QString replaceCharacters(const QString& text, EntityOf entityOf)
 {
     const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype size = text.size();
@@ -110,7 +116,7 @@ QList<PaletteButton> buildPalette()
     return b;
 }
 
-} // namespace
+}  // namespace
 
 QString TypedEntity(QChar typed)
 {

@@ -12,7 +12,8 @@ QByteArray encoded(const QsciScintilla* editor, const QString& text)
 }
 
 // The first occurrence in [from, to) as [start, end); start is -1 when there is none.
-std::pair<long, long> searchRange(QsciScintilla* editor, const QByteArray& needle, long from, long to)
+std::pair<long, long> searchRange(QsciScintilla* editor, const QByteArray& needle, long from,
+                                  long to)
 {
     editor->SendScintilla(QsciScintilla::SCI_SETSEARCHFLAGS, QsciScintilla::SCFIND_MATCHCASE);
     editor->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, from, to);
@@ -24,7 +25,7 @@ std::pair<long, long> searchRange(QsciScintilla* editor, const QByteArray& needl
     return {start, editor->SendScintilla(QsciScintilla::SCI_GETTARGETEND)};
 }
 
-} // namespace
+}  // namespace
 
 bool findNext(QsciScintilla* editor, const QString& needle)
 {
@@ -34,7 +35,7 @@ bool findNext(QsciScintilla* editor, const QString& needle)
     const long length = editor->SendScintilla(QsciScintilla::SCI_GETLENGTH);
     const long after = editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONEND);
     auto found = searchRange(editor, bytes, after, length);
-    if (found.first < 0) // once round from the start, up to a match that ends past `after`
+    if (found.first < 0)  // once round from the start, up to a match that ends past `after`
         found = searchRange(editor, bytes, 0, std::min(length, after + long(bytes.size()) - 1));
     if (found.first < 0)
         return false;
@@ -56,13 +57,15 @@ void markVisible(QsciScintilla* editor, const QString& needle)
     const QByteArray bytes = encoded(editor, needle);
     if (bytes.isEmpty())
         return;
-    editor->SendScintilla(QsciScintilla::SCI_INDICSETSTYLE, Indicator, QsciScintilla::INDIC_ROUNDBOX);
+    editor->SendScintilla(QsciScintilla::SCI_INDICSETSTYLE, Indicator,
+                          QsciScintilla::INDIC_ROUNDBOX);
     editor->SendScintilla(QsciScintilla::SCI_INDICSETFORE, Indicator, QColor(0xFF, 0xA0, 0x00));
     editor->SendScintilla(QsciScintilla::SCI_INDICSETALPHA, Indicator, 90L);
     editor->SendScintilla(QsciScintilla::SCI_INDICSETUNDER, Indicator, 1L);
 
     const long firstVisible = editor->SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE);
-    const long firstLine = editor->SendScintilla(QsciScintilla::SCI_DOCLINEFROMVISIBLE, firstVisible);
+    const long firstLine = editor->SendScintilla(QsciScintilla::SCI_DOCLINEFROMVISIBLE,
+                                                 firstVisible);
     const long lastLine = editor->SendScintilla(
         QsciScintilla::SCI_DOCLINEFROMVISIBLE,
         firstVisible + editor->SendScintilla(QsciScintilla::SCI_LINESONSCREEN));
@@ -80,4 +83,4 @@ void markVisible(QsciScintilla* editor, const QString& needle)
     }
 }
 
-} // namespace EditorSearch
+}  // namespace EditorSearch

@@ -23,4 +23,4 @@ void clearMarks(QsciScintilla* editor);
 // The indicator the marks use.
 constexpr int Indicator = 9;
 
-} // namespace EditorSearch
+}  // namespace EditorSearch

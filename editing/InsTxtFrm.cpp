@@ -49,8 +49,8 @@ QWidget* InsTxtFrm::buildStrip()
             row->addSpacing(12);
             group = b.group;
         }
-        ImageButton* button = DialogKit::makeButton(
-            strip, QStringLiteral("InsImg_%1").arg(b.index), b.pressedPicture, b.tooltip, QSize(17, 17));
+        ImageButton* button = DialogKit::makeButton(strip, QStringLiteral("InsImg_%1").arg(b.index),
+                                                    b.pressedPicture, b.tooltip, QSize(17, 17));
         button->setFocusPolicy(Qt::NoFocus);
         row->addWidget(button);
         const int index = b.index;
@@ -68,15 +68,33 @@ void InsTxtFrm::run(int buttonIndex)
             action = b.action;
     }
     switch (action) {
-    case InsTxtAction::Exit: close(); break;
-    case InsTxtAction::Open: openFile(); break;
-    case InsTxtAction::Save: saveFile(); break;
-    case InsTxtAction::Cut: TagliaTxt(InsTxt_); break;
-    case InsTxtAction::Copy: CopiaTxt(InsTxt_); break;
-    case InsTxtAction::Paste: IncollaTxt(InsTxt_); break;
-    case InsTxtAction::FontBigger: IncreFont(InsTxt_); break;
-    case InsTxtAction::FontSmaller: DecreFont(InsTxt_); break;
-    case InsTxtAction::FontKind: CambiaFont(InsTxt_); break;
+    case InsTxtAction::Exit:
+        close();
+        break;
+    case InsTxtAction::Open:
+        openFile();
+        break;
+    case InsTxtAction::Save:
+        saveFile();
+        break;
+    case InsTxtAction::Cut:
+        TagliaTxt(InsTxt_);
+        break;
+    case InsTxtAction::Copy:
+        CopiaTxt(InsTxt_);
+        break;
+    case InsTxtAction::Paste:
+        IncollaTxt(InsTxt_);
+        break;
+    case InsTxtAction::FontBigger:
+        IncreFont(InsTxt_);
+        break;
+    case InsTxtAction::FontSmaller:
+        DecreFont(InsTxt_);
+        break;
+    case InsTxtAction::FontKind:
+        CambiaFont(InsTxt_);
+        break;
     }
 }
 
@@ -90,16 +108,16 @@ void InsTxtFrm::changeEvent(QEvent* event)
 void InsTxtFrm::openFile()
 {
     const QString chosen = ChooseFile(platform_, FileNames::OpenFilters(), QString(),
-                                      QStringLiteral("*.htm"), ResultForm::FullPath, this, QString());
+                                      QStringLiteral("*.htm"), ResultForm::FullPath, this,
+                                      QString());
     bool loaded = false;
     if (!chosen.isEmpty()) {
         QString content;
         QString name;
         DocumentEncoding encoding;
-        loaded = DisplayFile(platform_, chosen, InsTxt_, this, content, name, &encoding,
-                             [this, chosen](const QString&) {
-                                 setWindowTitle(InsTxtFileCaption(chosen));
-                             });
+        loaded = DisplayFile(
+            platform_, chosen, InsTxt_, this, content, name, &encoding,
+            [this, chosen](const QString&) { setWindowTitle(InsTxtFileCaption(chosen)); });
         if (loaded)
             encoding_ = encoding;
     }
@@ -110,8 +128,9 @@ void InsTxtFrm::openFile()
 
 void InsTxtFrm::saveFile()
 {
-    const QString target =
-        path_.isEmpty() ? FileToSave(platform_, FileNames::SaveFilters(), this, QString()) : path_;
+    const QString target = path_.isEmpty()
+        ? FileToSave(platform_, FileNames::SaveFilters(), this, QString())
+        : path_;
     if (target.isEmpty()) {
         InsTxt_->setFocus();
         return;

@@ -14,7 +14,7 @@ bool isLoneLf(const QString& text, qsizetype i)
     return text.at(i) == u'\n' && (i == 0 || text.at(i - 1) != u'\r');
 }
 
-} // namespace
+}  // namespace
 
 QString UnixToDos(const QString& text)
 {

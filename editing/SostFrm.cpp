@@ -58,7 +58,7 @@ QGroupBox* buildNote(QWidget* parent)
     return frame;
 }
 
-} // namespace
+}  // namespace
 
 void SostFrm::build()
 {
@@ -86,7 +86,7 @@ void SostFrm::build()
 
 void SostFrm::replaceAndClose()
 {
-    state_.PendingText =
-        SostituisciTesto(state_.PendingText, {TxtToFind_->text(), TxtToSost_->text()});
+    state_.PendingText = SostituisciTesto(state_.PendingText,
+                                          {TxtToFind_->text(), TxtToSost_->text()});
     accept();
 }

@@ -21,7 +21,8 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        modifiers_ = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        modifiers_ = event->modifiers() &
+            (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
         QPushButton::mouseReleaseEvent(event);
         modifiers_ = Qt::NoModifier;
     }
@@ -30,11 +31,12 @@ private:
     Qt::KeyboardModifiers modifiers_ = Qt::NoModifier;
 };
 
-} // namespace
+}  // namespace
 
 SpecialFrm::SpecialFrm(QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus | Qt::CustomizeWindowHint |
-                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(owner,
+              Qt::Tool | Qt::WindowDoesNotAcceptFocus | Qt::CustomizeWindowHint |
+                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("SpecialFrm"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -51,9 +53,8 @@ SpecialFrm::SpecialFrm(QWidget* owner)
         button->setObjectName(QStringLiteral("Cmd2Cmd_%1").arg(i));
         button->setMinimumWidth(30);
         grid->addWidget(button, b.row, b.column, 1, b.columnSpan);
-        connect(button, &QPushButton::clicked, this, [this, i, button] {
-            Q_EMIT entityChosen(PaletteEntity(i, button->shiftAlone()));
-        });
+        connect(button, &QPushButton::clicked, this,
+                [this, i, button] { Q_EMIT entityChosen(PaletteEntity(i, button->shiftAlone())); });
     }
     grid->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -54,7 +54,7 @@ void togglePalette(Workbench& wb, ToolWindows& windows)
                          });
     }
     wb.platform.showWindow(*windows.palette);
-    if (first) // placed once its size is final; later it shows where the author left it
+    if (first)  // placed once its size is final; later it shows where the author left it
         windows.palette->placeAtTopRight(*wb.dialogParent->window());
 }
 
@@ -96,7 +96,8 @@ void installTextTools(Workbench& wb)
     wb.editor.addBehaviour(std::make_unique<AccentTyping>(wb.state, &wb.editor));
     auto* windows = new ToolWindows(wb.dialogParent);
     Commands& c = wb.commands;
-    c.setHandler(QStringLiteral("sostAccMnu"), [&wb] { convertDocument(wb, ReplaceAccentedVowels); });
+    c.setHandler(QStringLiteral("sostAccMnu"),
+                 [&wb] { convertDocument(wb, ReplaceAccentedVowels); });
     c.setHandler(QStringLiteral("sostCharMnu"),
                  [&wb] { convertDocument(wb, ReplaceAmpersandsAndQuotes); });
     c.setHandler(QStringLiteral("mnuDtoU"), [&wb] { convertDocument(wb, DosToUnix); });

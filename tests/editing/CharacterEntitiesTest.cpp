@@ -21,13 +21,23 @@ struct TextCase {
 TEST(ConvertTyped, SevenLettersBecomeEntitiesEverythingElseStays)
 {
     const TextCase cases[] = {
-        {"à", "&agrave;"}, {"è", "&egrave;"}, {"é", "&eacute;"}, {"ì", "&igrave;"},
-        {"ò", "&ograve;"}, {"ù", "&ugrave;"}, {"ç", "&ccedil;"},
+        {"à", "&agrave;"},
+        {"è", "&egrave;"},
+        {"é", "&eacute;"},
+        {"ì", "&igrave;"},
+        {"ò", "&ograve;"},
+        {"ù", "&ugrave;"},
+        {"ç", "&ccedil;"},
         // capitals, other accents and plain letters go in as typed
-        {"È", "È"},         {"À", "À"},         {"á", "á"},         {"a", "a"},
-        {"&", "&"},         {"\"", "\""},
+        {"È", "È"},
+        {"À", "À"},
+        {"á", "á"},
+        {"a", "a"},
+        {"&", "&"},
+        {"\"", "\""},
         // an input method may commit several characters at once
-        {"òk", "&ograve;k"}, {"", ""},
+        {"òk", "&ograve;k"},
+        {"", ""},
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.input);
@@ -93,20 +103,20 @@ struct PaletteCase {
 TEST(Palette, EveryButtonWithAndWithoutShift)
 {
     const PaletteCase cases[] = {
-        {0, "à", "&agrave;", "&Agrave;"},  {1, "è", "&egrave;", "&Egrave;"},
-        {2, "ì", "&igrave;", "&Igrave;"},  {3, "ò", "&ograve;", "&Ograve;"},
-        {4, "ù", "&ugrave;", "&Ugrave;"},  {5, "á", "&aacute;", "&Aacute;"},
-        {6, "é", "&eacute;", "&Eacute;"},  {7, "í", "&iacute;", "&Iacute;"},
-        {8, "ó", "&oacute;", "&Oacute;"},  {9, "ú", "&uacute;", "&Uacute;"},
-        {10, "â", "&acirc;", "&Acirc;"},   {11, "ê", "&ecirc;", "&Ecirc;"},
-        {12, "î", "&icirc;", "&Icirc;"},   {13, "ô", "&ocirc;", "&Ocirc;"},
-        {14, "û", "&ucirc;", "&Ucirc;"},   {15, "ä", "&auml;", "&Auml;"},
-        {16, "ë", "&euml;", "&Euml;"},     {17, "ï", "&iuml;", "&Iuml;"},
-        {18, "ö", "&ouml;", "&Ouml;"},     {19, "ü", "&uuml;", "&Uuml;"},
-        {20, "å", "&aring;", "&Aring;"},   {21, "ç", "&ccedil;", "&Ccedil;"},
-        {22, "ñ", "&ntilde;", "&Ntilde;"}, {23, "æ", "&aelig;", "&AElig;"},
-        {24, "<", "&lt;", "&lt;"},         {25, ">", "&gt;", "&gt;"},
-        {26, "&&", "&amp;", "&amp;"},      {27, "ß", "&szlig;", "&szlig;"},
+        {0, "à", "&agrave;", "&Agrave;"},   {1, "è", "&egrave;", "&Egrave;"},
+        {2, "ì", "&igrave;", "&Igrave;"},   {3, "ò", "&ograve;", "&Ograve;"},
+        {4, "ù", "&ugrave;", "&Ugrave;"},   {5, "á", "&aacute;", "&Aacute;"},
+        {6, "é", "&eacute;", "&Eacute;"},   {7, "í", "&iacute;", "&Iacute;"},
+        {8, "ó", "&oacute;", "&Oacute;"},   {9, "ú", "&uacute;", "&Uacute;"},
+        {10, "â", "&acirc;", "&Acirc;"},    {11, "ê", "&ecirc;", "&Ecirc;"},
+        {12, "î", "&icirc;", "&Icirc;"},    {13, "ô", "&ocirc;", "&Ocirc;"},
+        {14, "û", "&ucirc;", "&Ucirc;"},    {15, "ä", "&auml;", "&Auml;"},
+        {16, "ë", "&euml;", "&Euml;"},      {17, "ï", "&iuml;", "&Iuml;"},
+        {18, "ö", "&ouml;", "&Ouml;"},      {19, "ü", "&uuml;", "&Uuml;"},
+        {20, "å", "&aring;", "&Aring;"},    {21, "ç", "&ccedil;", "&Ccedil;"},
+        {22, "ñ", "&ntilde;", "&Ntilde;"},  {23, "æ", "&aelig;", "&AElig;"},
+        {24, "<", "&lt;", "&lt;"},          {25, ">", "&gt;", "&gt;"},
+        {26, "&&", "&amp;", "&amp;"},       {27, "ß", "&szlig;", "&szlig;"},
         {28, "Spazio", "&nbsp;", "&nbsp;"}, {29, "(c)", "&copy;", "&copy;"},
         {30, "tm", "&#153;", "&#153;"},
     };
@@ -144,4 +154,4 @@ TEST(Palette, TwoColumnsOfFourteenThenThreeWideRows)
         EXPECT_TRUE(cells.insert({b.row, b.column}).second) << b.caption.toStdString();
 }
 
-} // namespace
+}  // namespace

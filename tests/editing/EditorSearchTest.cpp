@@ -13,7 +13,10 @@ protected:
         editor.resize(400, 300);
     }
     void load(const char* text) { editor.setText(QString::fromUtf8(text)); }
-    void selectBytes(long from, long to) { editor.SendScintilla(QsciScintilla::SCI_SETSEL, from, to); }
+    void selectBytes(long from, long to)
+    {
+        editor.SendScintilla(QsciScintilla::SCI_SETSEL, from, to);
+    }
     std::pair<long, long> selection() const
     {
         return {editor.SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART),
@@ -21,7 +24,8 @@ protected:
     }
     bool marked(long pos) const
     {
-        return editor.SendScintilla(QsciScintilla::SCI_INDICATORVALUEAT, EditorSearch::Indicator, pos) != 0;
+        return editor.SendScintilla(QsciScintilla::SCI_INDICATORVALUEAT, EditorSearch::Indicator,
+                                    pos) != 0;
     }
     QsciScintilla editor;
 };
@@ -34,7 +38,7 @@ TEST_F(EditorSearchTest, FindsTheNextOccurrenceAfterTheSelectionThenWraps)
     ASSERT_TRUE(EditorSearch::findNext(&editor, needle));
     EXPECT_EQ(selection(), std::make_pair(0L, 3L));
     ASSERT_TRUE(EditorSearch::findNext(&editor, needle));
-    EXPECT_EQ(selection(), std::make_pair(22L, 25L)); // the lower-case tag is skipped
+    EXPECT_EQ(selection(), std::make_pair(22L, 25L));  // the lower-case tag is skipped
     ASSERT_TRUE(EditorSearch::findNext(&editor, needle));
     EXPECT_EQ(selection(), std::make_pair(0L, 3L));
 }
@@ -51,11 +55,11 @@ TEST_F(EditorSearchTest, NothingFoundLeavesTheSelection)
 TEST_F(EditorSearchTest, AccentedTextAndAMatchAcrossTheSelectionEnd)
 {
     load("più più");
-    selectBytes(0, 2); // "pi"
+    selectBytes(0, 2);  // "pi"
     ASSERT_TRUE(EditorSearch::findNext(&editor, QStringLiteral("più")));
     EXPECT_EQ(selection(), std::make_pair(5L, 9L));
     selectBytes(6, 7);
-    ASSERT_TRUE(EditorSearch::findNext(&editor, QStringLiteral("più"))); // wraps to the first
+    ASSERT_TRUE(EditorSearch::findNext(&editor, QStringLiteral("più")));  // wraps to the first
     EXPECT_EQ(selection(), std::make_pair(0L, 4L));
 }
 
@@ -64,7 +68,7 @@ TEST_F(EditorSearchTest, MarksOtherOccurrencesOnScreenUntilCleared)
     load("ab\r\nxab\r\nab");
     ASSERT_TRUE(EditorSearch::findNext(&editor, QStringLiteral("ab")));
     EditorSearch::markVisible(&editor, QStringLiteral("ab"));
-    EXPECT_FALSE(marked(0)); // the selected one
+    EXPECT_FALSE(marked(0));  // the selected one
     EXPECT_TRUE(marked(5));
     EXPECT_TRUE(marked(10));
     EXPECT_FALSE(marked(4));
@@ -73,4 +77,4 @@ TEST_F(EditorSearchTest, MarksOtherOccurrencesOnScreenUntilCleared)
     EXPECT_FALSE(marked(10));
 }
 
-} // namespace
+}  // namespace

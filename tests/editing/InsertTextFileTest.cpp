@@ -11,8 +11,10 @@ TEST(InsTxtCaption, FileNameWithoutItsFolder)
     EXPECT_EQ(InsTxtCaption(QString()), QStringLiteral("Inserimento testo:"));
     EXPECT_EQ(InsTxtCaption(QStringLiteral("/home/ada/pagine/prova.htm")),
               QStringLiteral("Inserimento testo:prova.htm"));
-    EXPECT_EQ(InsTxtCaption(QStringLiteral("C:\\web\\a.txt")), QStringLiteral("Inserimento testo:a.txt"));
-    EXPECT_EQ(InsTxtFileCaption(QStringLiteral("/tmp/x/b.html")), QStringLiteral("Editor Html: b.html"));
+    EXPECT_EQ(InsTxtCaption(QStringLiteral("C:\\web\\a.txt")),
+              QStringLiteral("Inserimento testo:a.txt"));
+    EXPECT_EQ(InsTxtFileCaption(QStringLiteral("/tmp/x/b.html")),
+              QStringLiteral("Editor Html: b.html"));
 }
 
 TEST(InsTxtButtons, NineButtonsOnTheOddIndexes)
@@ -50,8 +52,9 @@ TEST(PathAfterOpen, OnlyALoadedFileBecomesThePath)
     };
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(PathAfterOpen(QString::fromUtf8(c.current), QString::fromUtf8(c.chosen), c.loaded),
-                  QString::fromUtf8(c.expected));
+        EXPECT_EQ(
+            PathAfterOpen(QString::fromUtf8(c.current), QString::fromUtf8(c.chosen), c.loaded),
+            QString::fromUtf8(c.expected));
     }
 }
 
@@ -63,4 +66,4 @@ TEST(PathAfterSave, AFailedSaveForgetsANewName)
               QStringLiteral("/a.htm"));
 }
 
-} // namespace
+}  // namespace

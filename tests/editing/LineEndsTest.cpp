@@ -49,4 +49,4 @@ TEST(LineEnds, UnchangedTextIsNotCopied)
     EXPECT_EQ(DosToUnix(lf).constData(), lf.constData());
 }
 
-} // namespace
+}  // namespace

@@ -44,4 +44,4 @@ TEST(SostituisciTesto, NoMatchGivesTheDocumentBackUncopied)
               document.constData());
 }
 
-} // namespace
+}  // namespace

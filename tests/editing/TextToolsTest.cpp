@@ -80,7 +80,8 @@ TEST_F(TextTools, ACommandThatChangesNothingLeavesTheEditorAlone)
         load(S(c.before));
         select(4, 0);
         bool changed = false;
-        auto connection = QObject::connect(editor, &QsciScintilla::textChanged, [&] { changed = true; });
+        auto connection = QObject::connect(editor, &QsciScintilla::textChanged,
+                                           [&] { changed = true; });
         ASSERT_TRUE(trigger(S(c.command)));
         QObject::disconnect(connection);
         EXPECT_FALSE(changed);

@@ -39,7 +39,8 @@ void saveShot(QWidget& window, const char* name)
 {
     const QString dir = qEnvironmentVariable("ZENFO_SHOT_DIR");
     if (!dir.isEmpty())
-        window.grab().save(dir + QStringLiteral("/") + QString::fromLatin1(name) + QStringLiteral(".png"));
+        window.grab().save(dir + QStringLiteral("/") + QString::fromLatin1(name) +
+                           QStringLiteral(".png"));
 }
 
 class ToolWindows : public RoomFixture {
@@ -178,7 +179,8 @@ TEST_F(ToolWindows, ReplaceDialogLooksAsDrawn)
     state.PendingText = S("a b a");
     SostFrm d(state);
     EXPECT_EQ(control<QLabel>(d, "StringsLbl_0")->text(), S("Testo da trovare nel documento..."));
-    EXPECT_EQ(control<QLabel>(d, "StringsLbl_1")->text(), S("...che sarà sostituito con il seguente:"));
+    EXPECT_EQ(control<QLabel>(d, "StringsLbl_1")->text(),
+              S("...che sarà sostituito con il seguente:"));
     EXPECT_EQ(control<QGroupBox>(d, "NotaFra")->title(), S("Attenzione: "));
     EXPECT_EQ(control<QLabel>(d, "NoteLbl")->text(),
               S("Una volta effettuata la sostituzione non sarà più possibile il ripristino in "
@@ -200,7 +202,10 @@ protected:
         ASSERT_TRUE(frm);
         box = control<EditorText>(*frm, "InsTxt");
     }
-    void press(int index) { control<ImageButton>(*frm, QStringLiteral("InsImg_%1").arg(index))->click(); }
+    void press(int index)
+    {
+        control<ImageButton>(*frm, QStringLiteral("InsImg_%1").arg(index))->click();
+    }
     QString path(const char* name) const { return files.filePath(QString::fromLatin1(name)); }
     QPointer<QWidget> frm;
     EditorText* box = nullptr;
@@ -208,11 +213,18 @@ protected:
 
 TEST_F(InsertTextWindow, StripAndCaption)
 {
-    const char* tips[] = {"Uscita", "Apri", "Salva", "Taglia", "Copia", "Incolla",
-                          "Aumenta dimensioni font", "Diminuisci dimensioni font",
+    const char* tips[] = {"Uscita",
+                          "Apri",
+                          "Salva",
+                          "Taglia",
+                          "Copia",
+                          "Incolla",
+                          "Aumenta dimensioni font",
+                          "Diminuisci dimensioni font",
                           "Tipo font: Prop/Fisso"};
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(control<ImageButton>(*frm, QStringLiteral("InsImg_%1").arg(2 * i + 1))->toolTip(), S(tips[i]));
+        EXPECT_EQ(control<ImageButton>(*frm, QStringLiteral("InsImg_%1").arg(2 * i + 1))->toolTip(),
+                  S(tips[i]));
     ASSERT_TRUE(becomesActive(frm));
     EXPECT_EQ(frm->windowTitle(), S("Inserimento testo:"));
     EXPECT_EQ(QApplication::focusWidget(), box);
@@ -236,7 +248,7 @@ TEST_F(InsertTextWindow, OpenSaveAndCopyIntoTheDocumentWithoutTouchingIt)
     EXPECT_EQ(frm->windowTitle(), S("Inserimento testo:pezzo.htm"));
 
     box->append(S("aggiunta"));
-    press(5); // saved at once, no dialog
+    press(5);  // saved at once, no dialog
     EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::SaveFileName).isEmpty());
     EXPECT_EQ(readFile(path("pezzo.htm")), QByteArray("<P>pezzo</P>\r\nriga due\r\naggiunta\r\n"));
 
@@ -258,9 +270,9 @@ TEST_F(InsertTextWindow, ARefusedOrFailedOpenKeepsTheNameACancelledOneForgetsIt)
     platform.fileNames.push_back(path("a.htm"));
     press(3);
     platform.fileNames.push_back(path("b.htm"));
-    platform.answers.push_back(Platform::Answer::Cancel); // "replace the text?" refused
+    platform.answers.push_back(Platform::Answer::Cancel);  // "replace the text?" refused
     press(3);
-    platform.fileNames.push_back(files.path()); // a folder cannot be read
+    platform.fileNames.push_back(files.path());  // a folder cannot be read
     press(3);
     EXPECT_EQ(box->text(), S("primo"));
     box->setText(S("nuovo"));
@@ -268,7 +280,7 @@ TEST_F(InsertTextWindow, ARefusedOrFailedOpenKeepsTheNameACancelledOneForgetsIt)
     EXPECT_EQ(readFile(path("a.htm")), QByteArray("nuovo\r\n"));
     EXPECT_EQ(readFile(path("b.htm")), QByteArray("secondo"));
 
-    press(3); // cancelled: the next "Salva" asks for a name
+    press(3);  // cancelled: the next "Salva" asks for a name
     platform.fileNames.push_back(path("c.htm"));
     press(5);
     EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::SaveFileName).size(), 1);
