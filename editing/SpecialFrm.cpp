@@ -39,6 +39,7 @@ SpecialFrm::SpecialFrm(QWidget* owner)
                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("SpecialFrm"));
+    setWindowTitle(QStringLiteral("Caratteri"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
@@ -47,11 +48,14 @@ SpecialFrm::SpecialFrm(QWidget* owner)
     grid->setContentsMargins(3, 3, 3, 3);
     grid->setSpacing(2);
     const QList<PaletteButton>& buttons = PaletteButtons();
+    const int spacing = grid->spacing();
+    const int columnWidth = fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 12;
     for (int i = 0; i < buttons.size(); ++i) {
         const PaletteButton& b = buttons[i];
         auto* button = new EntityButton(b.caption, this);
         button->setObjectName(QStringLiteral("Cmd2Cmd_%1").arg(i));
-        button->setMinimumWidth(30);
+        // Narrow columns: a push button would ask for a dialog button's width.
+        button->setFixedWidth(b.columnSpan == 1 ? columnWidth : 2 * columnWidth + spacing);
         grid->addWidget(button, b.row, b.column, 1, b.columnSpan);
         connect(button, &QPushButton::clicked, this,
                 [this, i, button] { Q_EMIT entityChosen(PaletteEntity(i, button->shiftAlone())); });
