@@ -62,6 +62,13 @@ void CercaFrm::build()
     DialogKit::chainTabOrder({CercaTxt_, find, cancel});
 }
 
+void CercaFrm::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (editor_)
+        EditorSearch::clearMarks(editor_);
+}
+
 void CercaFrm::search()
 {
     const QString needle = CercaTxt_->text();

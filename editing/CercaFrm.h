@@ -20,6 +20,9 @@ public:
     // Searches for the text of CercaTxt.
     void search();
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void build();
 

@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 
 #include "editing/EditingCommands.h"
+#include "editing/EditorSearch.h"
 #include "editing/SostFrm.h"
 #include "kit/EditorText.h"
 
@@ -143,12 +144,19 @@ TEST_F(ToolWindows, SearchSelectsTheNextMatchAndStaysOpen)
     control<ImageButton>(*search, "InitImg_1")->click();
     EXPECT_EQ(editor->selectedText(), S("<B>"));
     EXPECT_EQ(caret(), 3);
+    const auto marked = [this](long pos) {
+        return editor->SendScintilla(QsciScintilla::SCI_INDICATORVALUEAT, EditorSearch::Indicator,
+                                     pos) != 0;
+    };
+    EXPECT_TRUE(marked(21));   // the other "<B>" in view
+    EXPECT_FALSE(marked(12));  // "<b>" is another text
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(caret(), 23);
     EXPECT_TRUE(search->isVisible());
     EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::MessageBox).isEmpty());
 
     field->setText(S("assente"));
+    EXPECT_FALSE(marked(1));  // a new search text clears the marks
     QTest::keyClick(field, Qt::Key_Return);
     const auto boxes = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
     ASSERT_EQ(boxes.size(), 1);
