@@ -14,59 +14,62 @@ constexpr TypedPair TypedTable[] = {
 };
 
 // The whole-document command leaves "ç" alone.
-const char* vowelEntity(char16_t c)
+QLatin1StringView vowelEntity(char16_t c)
 {
     switch (c) {
     case u'à':
-        return "&agrave;";
+        return QLatin1StringView("&agrave;");
     case u'è':
-        return "&egrave;";
+        return QLatin1StringView("&egrave;");
     case u'é':
-        return "&eacute;";
+        return QLatin1StringView("&eacute;");
     case u'ì':
-        return "&igrave;";
+        return QLatin1StringView("&igrave;");
     case u'ò':
-        return "&ograve;";
+        return QLatin1StringView("&ograve;");
     case u'ù':
-        return "&ugrave;";
+        return QLatin1StringView("&ugrave;");
     default:
-        return nullptr;
+        return {};
     }
 }
 
-const char* ampQuotEntity(char16_t c)
+QLatin1StringView ampQuotEntity(char16_t c)
 {
     if (c == u'&')
-        return "&amp;";
+        return QLatin1StringView("&amp;");
     if (c == u'"')
-        return "&quot;";
-    return nullptr;
+        return QLatin1StringView("&quot;");
+    return {};
 }
 
-// Each character for which `entityOf` gives an entity replaced by it, in one pass. The text
+// Each character for which `entityOf` gives an entity replaced by it. Two passes: the first
+// measures the result, the second writes it into a buffer of exactly that size. The text
 // comes back untouched (shared, no copy) when no character matches.
 template <typename EntityOf> QString replaceCharacters(const QString& text, EntityOf entityOf)
 {
     const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype size = text.size();
-    qsizetype first = 0;
-    while (first < size && !entityOf(data[first]))
-        ++first;
-    if (first == size)
+    qsizetype grown = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const QLatin1StringView entity = entityOf(data[i]);
+        if (!entity.isEmpty())
+            grown += entity.size() - 1;
+    }
+    if (grown == 0)
         return text;
 
-    QString out;
-    out.reserve(size + size / 16 + 16);
-    qsizetype from = 0;
-    for (qsizetype i = first; i < size; ++i) {
-        const char* entity = entityOf(data[i]);
-        if (!entity)
+    QString out(size + grown, Qt::Uninitialized);
+    char16_t* to = reinterpret_cast<char16_t*>(out.data());
+    for (qsizetype i = 0; i < size; ++i) {
+        const QLatin1StringView entity = entityOf(data[i]);
+        if (entity.isEmpty()) {
+            *to++ = data[i];
             continue;
-        out.append(QStringView(text).mid(from, i - from));
-        out.append(QLatin1StringView(entity));
-        from = i + 1;
+        }
+        for (char ch : entity)
+            *to++ = char16_t(uchar(ch));
     }
-    out.append(QStringView(text).mid(from));
     return out;
 }
 
