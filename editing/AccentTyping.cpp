@@ -4,6 +4,7 @@
 #include "editing/CharacterEntities.h"
 #include "kit/EditorOps.h"
 
+#include <Qsci/qsciscintilla.h>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
@@ -18,6 +19,22 @@ bool AccentTyping::isOn() const
     return state_.isOptionOn(Option::AccentConversion);
 }
 
+// In overtype mode a typed letter takes the place of the character after the caret (not of a
+// line end), so its entity does too.
+void AccentTyping::overtypeNextCharacter()
+{
+    if (!editor_->overwriteMode() || editor_->hasSelectedText())
+        return;
+    const long caret = editor_->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+    const long lineEnd = editor_->SendScintilla(
+        QsciScintilla::SCI_GETLINEENDPOSITION,
+        editor_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, caret));
+    if (caret < lineEnd) {
+        editor_->SendScintilla(QsciScintilla::SCI_SETSEL, caret,
+                               editor_->SendScintilla(QsciScintilla::SCI_POSITIONAFTER, caret));
+    }
+}
+
 bool AccentTyping::keyPress(QKeyEvent& event)
 {
     // A single printable character; control keys and shortcuts stay the editor's.
@@ -28,6 +45,7 @@ bool AccentTyping::keyPress(QKeyEvent& event)
     const QString entity = TypedEntity(typed.at(0));
     if (entity.isEmpty())
         return false;
+    overtypeNextCharacter();
     InsertAtSelection(editor_, entity);
     event.accept();
     return true;

@@ -17,6 +17,7 @@ public:
 
 private:
     bool isOn() const;
+    void overtypeNextCharacter();
 
     const AppState& state_;
     QsciScintilla* editor_;

@@ -51,7 +51,6 @@ QWidget* InsTxtFrm::buildStrip()
         }
         ImageButton* button = DialogKit::makeButton(strip, QStringLiteral("InsImg_%1").arg(b.index),
                                                     b.pressedPicture, b.tooltip, QSize(17, 17));
-        button->setFocusPolicy(Qt::NoFocus);
         row->addWidget(button);
         const int index = b.index;
         connect(button, &ImageButton::clicked, this, [this, index] { run(index); });

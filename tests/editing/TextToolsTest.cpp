@@ -166,6 +166,15 @@ TEST_F(TextTools, OtherKeysStillWorkOnTheSelection)
     EXPECT_EQ(text(), S("una &ograve; qui"));
     editor->undo();
     EXPECT_EQ(text(), S("una  qui"));
+
+    editor->setOverwriteMode(true);
+    select(4, 0);
+    type(Qt::Key_Agrave, "à");
+    type(Qt::Key_B, "b");
+    EXPECT_EQ(text(), S("una &agrave;bui"));
+    select(15, 0);
+    type(Qt::Key_Ugrave, "ù");  // at the end nothing is overwritten
+    EXPECT_EQ(text(), S("una &agrave;bui&ugrave;"));
 }
 
 }  // namespace
