@@ -24,9 +24,6 @@ class CommandTable : public EditorFixture { };
 // Commands of rooms not built yet; each room takes its names off this list when it lands.
 // clang-format off
 const QSet<QString> NotYetBuilt{
-    // entities, search, line endings, insert-text window, palette
-    "EditMnu(13)", "mnuDtoU", "mnuUtoD", "sostAccMnu", "sostCharMnu", "SpecialMnu(0)",
-    "Image1(9)", "Image1(15)",
     // site generators
     "CreaLisMnu", "DatiMnu", "IndMnu", "PagMnu", "PaginaMnu", "ParaDvMnu", "pagDvMnu",
     "mnuCoda(0)", "mnuCoda(1)", "TextMnu(0)", "TextMnu(1)", "TextMnu(2)", "TextMnu(3)",
