@@ -119,8 +119,6 @@ HelpWindow::HelpWindow(Platform& platform, QWidget* parent)
 
     back_->setEnabled(false);
     forward_->setEnabled(false);
-    back_->setShortcut(QKeySequence::Back);
-    forward_->setShortcut(QKeySequence::Forward);
     connect(back_, &QToolButton::clicked, page_, &QTextBrowser::backward);
     connect(forward_, &QToolButton::clicked, page_, &QTextBrowser::forward);
     connect(home_, &QToolButton::clicked, this, [this] { openTopic(Help::StartPage); });
@@ -134,6 +132,11 @@ HelpWindow::HelpWindow(Platform& platform, QWidget* parent)
             [this](QTreeWidgetItem* item) { openTopic(item->data(0, Qt::UserRole).toString()); });
     connect(find_, &QLineEdit::returnPressed, this, &HelpWindow::findNext);
     connect(find_, &QLineEdit::textChanged, findStatus_, &QLabel::clear);
+    // Shortcuts of their own: a button's shortcut clicks it only after a short animation.
+    connect(new QShortcut(QKeySequence::Back, this), &QShortcut::activated, page_,
+            &QTextBrowser::backward);
+    connect(new QShortcut(QKeySequence::Forward, this), &QShortcut::activated, page_,
+            &QTextBrowser::forward);
     connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
         find_->setFocus();
         find_->selectAll();

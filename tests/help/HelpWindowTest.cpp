@@ -104,6 +104,22 @@ TEST_F(HelpWindowTest, BackForwardAndHome)
     EXPECT_EQ(window.currentTopic(), Help::StartPage);
 }
 
+TEST_F(HelpWindowTest, KeysGoBackAndForwardAndIntoTheSearchField)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    window.openTopic(QStringLiteral("menu-file.html"));
+    window.openTopic(QStringLiteral("tasti.html"));
+    window.page()->setFocus();
+    QTest::keyClick(window.page(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(window.currentTopic(), QStringLiteral("menu-file.html"));
+    EXPECT_TRUE(child<QToolButton>("HelpForward")->isEnabled());
+    QTest::keyClick(window.page(), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(window.currentTopic(), QStringLiteral("tasti.html"));
+    QTest::keyClick(window.page(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>("HelpFind"));
+}
+
 TEST_F(HelpWindowTest, SearchInThePageWrapsOnceAndSaysWhenNothingIsThere)
 {
     auto* find = child<QLineEdit>("HelpFind");
