@@ -17,10 +17,18 @@ QString unescape(QStringView raw)
         }
         const QChar next = raw[++i];
         switch (next.unicode()) {
-        case 'n': out.append(u'\n'); break;
-        case 'r': out.append(u'\r'); break;
-        case 't': out.append(u'\t'); break;
-        default: out.append(next); break;
+        case 'n':
+            out.append(u'\n');
+            break;
+        case 'r':
+            out.append(u'\r');
+            break;
+        case 't':
+            out.append(u'\t');
+            break;
+        default:
+            out.append(next);
+            break;
         }
     }
     return out;
@@ -37,7 +45,7 @@ const QHash<int, QString>& table()
     return entries;
 }
 
-} // namespace
+}  // namespace
 
 namespace StringTable {
 
@@ -71,4 +79,4 @@ bool contains(int number)
     return table().contains(number);
 }
 
-} // namespace StringTable
+}  // namespace StringTable

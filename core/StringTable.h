@@ -11,4 +11,4 @@ bool contains(int number);
 // Parses the table format: one entry per line, "number<TAB>text"; "#" starts a comment line;
 // "\n", "\r", "\t" and "\\" in a text are a line feed, carriage return, tab and backslash.
 QHash<int, QString> parse(const QString& data);
-} // namespace StringTable
+}  // namespace StringTable

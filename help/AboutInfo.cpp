@@ -39,12 +39,12 @@ int clampInto(int pos, int size, int low, int room)
     return std::max(low, std::min(pos, low + room - size));
 }
 
-} // namespace
+}  // namespace
 
 QString VersionText()
 {
-    return text(VersionPrefix) + QString::number(VersionMajor) + u'.'
-        + QString::number(VersionMinor) + u'.' + QString::number(VersionRevision);
+    return text(VersionPrefix) + QString::number(VersionMajor) + u'.' +
+        QString::number(VersionMinor) + u'.' + QString::number(VersionRevision);
 }
 
 QString Caption(const QString& programTitle)
@@ -59,8 +59,8 @@ QString DescriptionText()
 
 QString ContactText()
 {
-    return text(Credit) + u'\n' + QStringLiteral("Telefono (") + text(AreaCode)
-        + QStringLiteral(") ") + text(Telephone);
+    return text(Credit) + u'\n' + QStringLiteral("Telefono (") + text(AreaCode) +
+        QStringLiteral(") ") + text(Telephone);
 }
 
 QString DisclaimerText()
@@ -101,10 +101,10 @@ QString ProgramPageUrl()
 QPoint BoxPosition(const QRect& screen, const QSize& mainOuter, const QSize& boxOuter)
 {
     const int left = screen.x() + (screen.width() - mainOuter.width()) / 2 + mainOuter.width() / 4;
-    const int top = screen.y() + (screen.height() - mainOuter.height()) / 2
-        + mainOuter.height() / 5;
+    const int top = screen.y() + (screen.height() - mainOuter.height()) / 2 +
+        mainOuter.height() / 5;
     return {clampInto(left, boxOuter.width(), screen.x(), screen.width()),
             clampInto(top, boxOuter.height(), screen.y(), screen.height())};
 }
 
-} // namespace About
+}  // namespace About

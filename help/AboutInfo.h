@@ -37,4 +37,4 @@ QString ProgramPageUrl();  // the program's page on the author's site
 // the main window's real position plays no part. The box is then kept inside `screen`.
 QPoint BoxPosition(const QRect& screen, const QSize& mainOuter, const QSize& boxOuter);
 
-} // namespace About
+}  // namespace About

@@ -35,9 +35,9 @@ const QList<PageCommands>& commandPages()
 {
     static const QList<PageCommands> table = [] {
         QList<PageCommands> t;
-        t.append({"menu-file.html", names({"mnuFileApri", "mnuFileSalva", "mnuFileSaveAs",
-                                           "MnuDosToU", "mnuDtoU", "mnuUtoD", "mnuSaveEnd",
-                                           "mnuFileEnd"})});
+        t.append({"menu-file.html",
+                  names({"mnuFileApri", "mnuFileSalva", "mnuFileSaveAs", "MnuDosToU", "mnuDtoU",
+                         "mnuUtoD", "mnuSaveEnd", "mnuFileEnd"})});
         QStringList edit = arrayRange("EditMnu", 0, 2);
         edit += names({"EditMnu(4)", "EditMnu(6)"});
         edit += arrayRange("EditMnu", 8, 11);
@@ -46,26 +46,23 @@ const QList<PageCommands>& commandPages()
         t.append({"menu-visualizza.html",
                   names({"mnuCmdEdit", "mnuCmdHtml", "mnuCmdForm", "mnuStatusBar"})});
         t.append({"menu-fonts.html",
-                  arrayRange("mnuFontNames", 0, 3)
-                      + names({"SpeCharMnu", "CheckAccMnu", "sostAccMnu", "sostCharMnu",
-                               "SpecialMnu(0)"})});
+                  arrayRange("mnuFontNames", 0, 3) +
+                      names({"SpeCharMnu", "CheckAccMnu", "sostAccMnu", "sostCharMnu",
+                             "SpecialMnu(0)"})});
         t.append({"menu-browsers.html",
                   names({"mnuMSIE", "mnuNavigator", "mnuBrow2", "mnuBrow", "mnuSalvaPar"})});
         t.append({"menu-dravena.html",
-                  names({"PaginaMnu", "DatiMnu", "IndMnu", "PagMnu", "mnuCoda(0)",
-                         "mnuCoda(1)"})});
-        t.append({"menu-duvessa.html", names({"pagDvMnu", "ParaDvMnu", "InsEleMnu"})
-                                           + arrayRange("TextMnu", 0, 5)
-                                           + names({"CreaLisMnu"})});
+                  names({"PaginaMnu", "DatiMnu", "IndMnu", "PagMnu", "mnuCoda(0)", "mnuCoda(1)"})});
+        t.append({"menu-duvessa.html",
+                  names({"pagDvMnu", "ParaDvMnu", "InsEleMnu"}) + arrayRange("TextMnu", 0, 5) +
+                      names({"CreaLisMnu"})});
         t.append({"menu-aiuto.html", names({"mnuHelp", "mnuAbt", "mnuWeb"})});
         t.append({"barra-editor.html", arrayRange("Image1", 1, 37, 2)});
-        t.append({"barra-html.html", arrayRange("Image2", 1, 39, 2)
-                                         + arrayRange("mnuCases", 0, 1)
-                                         + arrayRange("mnuParagrafo", 0, 2)
-                                         + arrayRange("mnuCite", 0, 2)
-                                         + arrayRange("mnuHR", 0, 1)
-                                         + arrayRange("MnuJavaScript", 0, 2)
-                                         + arrayRange("mnuColors", 0, 2)});
+        t.append({"barra-html.html",
+                  arrayRange("Image2", 1, 39, 2) + arrayRange("mnuCases", 0, 1) +
+                      arrayRange("mnuParagrafo", 0, 2) + arrayRange("mnuCite", 0, 2) +
+                      arrayRange("mnuHR", 0, 1) + arrayRange("MnuJavaScript", 0, 2) +
+                      arrayRange("mnuColors", 0, 2)});
         t.append({"barra-form.html", arrayRange("Image3", 1, 11, 2)});
         return t;
     }();
@@ -133,7 +130,7 @@ HelpEntry entry(int level, const char* title, const char* target)
     return {level, QString::fromUtf8(title), QString::fromLatin1(target)};
 }
 
-} // namespace
+}  // namespace
 
 const QList<HelpEntry>& Contents()
 {
@@ -253,8 +250,8 @@ QString MissingPage(const QString& target)
     return QStringLiteral("<html><head><title>%1</title></head><body>"
                           "<h1>%1</h1><p>%2</p><p><tt>%3</tt></p>"
                           "<p><a href=\"index.html\">%4</a></p></body></html>")
-        .arg(title.toHtmlEscaped(), StringTable::text(226).toHtmlEscaped(),
-             target.toHtmlEscaped(), StringTable::text(227).toHtmlEscaped());
+        .arg(title.toHtmlEscaped(), StringTable::text(226).toHtmlEscaped(), target.toHtmlEscaped(),
+             StringTable::text(227).toHtmlEscaped());
 }
 
-} // namespace Help
+}  // namespace Help

@@ -45,4 +45,4 @@ QString PageText(const QString& target);
 // The clear page shown in place of a page that does not exist.
 QString MissingPage(const QString& target);
 
-} // namespace Help
+}  // namespace Help

@@ -51,7 +51,7 @@ QToolButton* toolButton(QWidget* parent, const char* name, int text, QStyle::Sta
     return b;
 }
 
-} // namespace
+}  // namespace
 
 HelpBrowser::HelpBrowser(QWidget* parent)
     : QTextBrowser(parent)
@@ -59,17 +59,17 @@ HelpBrowser::HelpBrowser(QWidget* parent)
     // Links are followed by the window: pages of the help here, addresses by the desktop.
     setOpenLinks(false);
     setOpenExternalLinks(false);
-    document()->setDefaultStyleSheet(QStringLiteral(
-        "body { margin: 8px; } h1 { color: #000080; } h2 { color: #000080; } "
-        "table { border-collapse: collapse; border-color: #a0a0b8; } "
-        "td, th { border: 1px solid #c0c0d0; } th { background-color: #e8e8f0; } "
-        "tt, pre { color: #602000; }"));
+    document()->setDefaultStyleSheet(
+        QStringLiteral("body { margin: 8px; } h1 { color: #000080; } h2 { color: #000080; } "
+                       "table { border-collapse: collapse; border-color: #a0a0b8; } "
+                       "td, th { border: 1px solid #c0c0d0; } th { background-color: #e8e8f0; } "
+                       "tt, pre { color: #602000; }"));
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 {
-    if (type == QTextDocument::HtmlResource && name.scheme() == PageScheme
-        && name.path().startsWith(QStringLiteral("/help/"))) {
+    if (type == QTextDocument::HtmlResource && name.scheme() == PageScheme &&
+        name.path().startsWith(QStringLiteral("/help/"))) {
         const QString text = Help::PageText(name.fileName());
         return text.isEmpty() ? Help::MissingPage(name.fileName()) : text;
     }

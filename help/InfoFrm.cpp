@@ -1,7 +1,7 @@
 #include "help/InfoFrm.h"
 
-#include "app/DialogKit.h"
-#include "app/ImageButton.h"
+#include "kit/DialogKit.h"
+#include "kit/ImageButton.h"
 #include "core/StringTable.h"
 #include "help/AboutInfo.h"
 #include "platform/Platform.h"
@@ -54,7 +54,7 @@ QFrame* line(QWidget* parent)
     return f;
 }
 
-} // namespace
+}  // namespace
 
 LinkLabel::LinkLabel(QWidget* parent)
     : QLabel(parent)
@@ -92,8 +92,8 @@ InfoFrm::InfoFrm(Platform& platform, const QString& programTitle, QWidget* paren
 {
     setObjectName(QStringLiteral("InfoFrm"));
     // A fixed tool window with a close box but no minimize or maximize box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setModal(true);
     setWindowTitle(About::Caption(programTitle_));
 
@@ -115,8 +115,7 @@ InfoFrm::InfoFrm(Platform& platform, const QString& programTitle, QWidget* paren
     connect(sysInfo_, &ImageButton::clicked, this, &InfoFrm::StartSysInfo);
     connect(mailLink_, &LinkLabel::activated, this,
             [this] { openAddress(About::AuthorMailUrl()); });
-    connect(webLink_, &LinkLabel::activated, this,
-            [this] { openAddress(About::AuthorHomeUrl()); });
+    connect(webLink_, &LinkLabel::activated, this, [this] { openAddress(About::AuthorHomeUrl()); });
     DialogKit::chainTabOrder({mailLink_, webLink_, close_, sysInfo_});
     close_->setFocus();
 }
@@ -192,8 +191,8 @@ void InfoFrm::StartSysInfo()
     const auto program = sysInfoLookup_();
     if (program && platform_.startProgram(program->program, program->arguments) == 0)
         return;
-    platform_.messageBox(this, programTitle_, About::SysInfoUnavailableText(),
-                         Platform::Icon::None, Platform::Buttons::Ok);
+    platform_.messageBox(this, programTitle_, About::SysInfoUnavailableText(), Platform::Icon::None,
+                         Platform::Buttons::Ok);
 }
 
 void InfoFrm::showEvent(QShowEvent* event)

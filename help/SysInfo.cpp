@@ -40,4 +40,4 @@ std::optional<Program> Find(const QString& pathVariable, const ExecutableCheck& 
     return std::nullopt;
 }
 
-} // namespace SysInfo
+}  // namespace SysInfo

@@ -31,4 +31,4 @@ bool IsExecutableFile(const QString& absolutePath);
 std::optional<Program> Find(const QString& pathVariable,
                             const ExecutableCheck& isExecutable = IsExecutableFile);
 
-} // namespace SysInfo
+}  // namespace SysInfo

@@ -1,4 +1,4 @@
-#include "PrintQString.h"
+#include "support/QStringPrint.h"
 #include "core/StringTable.h"
 #include "help/AboutInfo.h"
 
@@ -44,7 +44,8 @@ TEST(AboutTexts, DescriptionEndsWithTheReleaseDateAndContactHasTwoLines)
         QRegularExpression(QStringLiteral(" \\d\\d/\\d\\d/\\d\\d\\d\\d$"))));
     const QStringList lines = About::ContactText().split(u'\n');
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[1].contains(QRegularExpression(QStringLiteral("^Telefono \\(\\d+\\) [\\d ]+$"))))
+    EXPECT_TRUE(
+        lines[1].contains(QRegularExpression(QStringLiteral("^Telefono \\(\\d+\\) [\\d ]+$"))))
         << lines[1].toStdString();
 }
 
@@ -53,7 +54,8 @@ TEST(AboutTexts, AddressesAreOnTheReservedExampleDomain)
     EXPECT_TRUE(About::AuthorMailUrl().contains(
         QRegularExpression(QStringLiteral("^mailto:[a-z.]+@example\\.com$"))));
     for (const QString& url : {About::AuthorHomeUrl(), About::ProgramPageUrl()})
-        EXPECT_TRUE(url.startsWith(QStringLiteral("https://www.example.com/"))) << url.toStdString();
+        EXPECT_TRUE(url.startsWith(QStringLiteral("https://www.example.com/")))
+            << url.toStdString();
     EXPECT_NE(About::AuthorHomeUrl(), About::ProgramPageUrl());
 }
 
@@ -73,7 +75,10 @@ TEST(AboutPlacement, ByTheMainWindowsSizeAsIfItWereCentred)
         {"centred main window", fullHd, {800, 600}, {420, 260}, {760, 360}},
         {"maximized main window", fullHd, {1920, 1080}, {420, 260}, {480, 216}},
         {"odd sizes round down", QRect(0, 0, 1025, 769), {551, 361}, {100, 100}, {374, 276}},
-        {"second screen to the right", QRect(1920, 0, 1280, 1024), {800, 600}, {420, 260},
+        {"second screen to the right",
+         QRect(1920, 0, 1280, 1024),
+         {800, 600},
+         {420, 260},
          {1920 + 240 + 200, 212 + 120}},
         // A tiny main window would push the box past the right edge, one larger than the
         // screen above the top: the box is kept on the screen.
@@ -85,4 +90,4 @@ TEST(AboutPlacement, ByTheMainWindowsSizeAsIfItWereCentred)
         EXPECT_EQ(About::BoxPosition(c.screen, c.main, c.box), c.expected) << c.name;
 }
 
-} // namespace
+}  // namespace

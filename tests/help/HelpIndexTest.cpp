@@ -1,4 +1,4 @@
-#include "PrintQString.h"
+#include "support/QStringPrint.h"
 #include "help/HelpIndex.h"
 
 #include <QDir>
@@ -51,7 +51,8 @@ TEST(HelpPages, ThereAreManyAndEachHasATitleAndAHeading)
     EXPECT_GE(pages.size(), 40);
     for (const QString& page : pages) {
         const QString html = Help::PageText(page);
-        EXPECT_FALSE(captures(html, QStringLiteral("<title>([^<]+)</title>")).isEmpty()) << page.toStdString();
+        EXPECT_FALSE(captures(html, QStringLiteral("<title>([^<]+)</title>")).isEmpty())
+            << page.toStdString();
         EXPECT_TRUE(html.contains(QStringLiteral("<h1>"))) << page.toStdString();
         EXPECT_TRUE(html.contains(QStringLiteral("charset=utf-8"))) << page.toStdString();
     }
@@ -81,7 +82,8 @@ TEST(HelpPages, OutsideAddressesAreOnTheReservedExampleDomains)
                 EXPECT_TRUE(allowed.match(href).hasMatch()) << href.toStdString();
             }
         }
-        for (const QString& host : captures(html, QStringLiteral("(?:www\\.|@)([a-z0-9.-]+\\.[a-z]+)")))
+        for (const QString& host :
+             captures(html, QStringLiteral("(?:www\\.|@)([a-z0-9.-]+\\.[a-z]+)")))
             EXPECT_TRUE(host.contains(QStringLiteral("example."))) << host.toStdString();
     }
 }
@@ -130,22 +132,23 @@ TEST(HelpTopics, CommandsMenusAndWindows)
         {"Image3(9)", "barra-form.html#Image3-9"},
         {"TextMnu(5)", "menu-duvessa.html#TextMnu-5"},
         {"mnuWeb", "menu-aiuto.html#mnuWeb"},
-        {"mnuFile", "menu-file.html"},           // a menu opens its page at the top
+        {"mnuFile", "menu-file.html"},  // a menu opens its page at the top
         {"mnuColore", "barra-html.html#mnuColore"},
-        {"Image1(2)", ""},                        // the pressed picture is no command
+        {"Image1(2)", ""},  // the pressed picture is no command
         {"mnuNonEsiste", ""},
     };
     for (const TopicCase& c : cases)
-        EXPECT_EQ(Help::TopicForCommand(QString::fromLatin1(c.command)), QString::fromLatin1(c.topic))
+        EXPECT_EQ(Help::TopicForCommand(QString::fromLatin1(c.command)),
+                  QString::fromLatin1(c.topic))
             << c.command;
     EXPECT_EQ(Help::TopicForWindow(QStringLiteral("TabeFrm")), QStringLiteral("tabelle.html"));
     EXPECT_EQ(Help::TopicForWindow(QStringLiteral("InfoFrm")), QStringLiteral("informazioni.html"));
     EXPECT_EQ(Help::TopicForWindow(QStringLiteral("NessunFrm")), QString());
-    for (const char* w : {"CreaInitFrm", "BodyFrm", "ColorsFrm", "StyleFrm", "FontFrm", "LinksFrm",
-                          "AncoreFrm", "ImgSrcFrm", "FrameFrm", "ElenchiFrm", "HRFrm", "TagPFrm",
-                          "FormFrm", "FormBtnFrm", "FormTxtFrm", "ListFrm", "SostFrm", "CercaFrm",
-                          "SpecialFrm", "InsTxtFrm", "BrowFrm", "DolPaFrm", "DolPagFrm",
-                          "ListParFrm", "EditorFrm"})
+    for (const char* w : {"CreaInitFrm", "BodyFrm",   "ColorsFrm", "StyleFrm",   "FontFrm",
+                          "LinksFrm",    "AncoreFrm", "ImgSrcFrm", "FrameFrm",   "ElenchiFrm",
+                          "HRFrm",       "TagPFrm",   "FormFrm",   "FormBtnFrm", "FormTxtFrm",
+                          "ListFrm",     "SostFrm",   "CercaFrm",  "SpecialFrm", "InsTxtFrm",
+                          "BrowFrm",     "DolPaFrm",  "DolPagFrm", "ListParFrm", "EditorFrm"})
         EXPECT_EQ(problemWith(Help::TopicForWindow(QString::fromLatin1(w))), QString()) << w;
 }
 
@@ -177,4 +180,4 @@ TEST(HelpTargets, SplitIntoPageAndAnchor)
     EXPECT_EQ(Help::AnchorOf(QStringLiteral("mnuHelp")), QStringLiteral("mnuHelp"));
 }
 
-} // namespace
+}  // namespace

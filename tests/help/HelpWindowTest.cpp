@@ -1,7 +1,7 @@
-#include "PrintQString.h"
+#include "support/QStringPrint.h"
 #include "help/HelpIndex.h"
 #include "help/HelpWindow.h"
-#include "platform/ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
 
 #include <QApplication>
 #include <QImage>
@@ -21,8 +21,7 @@ protected:
     HelpWindow window{platform};
 
     QString title() const { return window.page()->documentTitle(); }
-    template <typename T>
-    T* child(const char* name) const
+    template <typename T> T* child(const char* name) const
     {
         T* w = window.findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
@@ -143,18 +142,20 @@ TEST_F(HelpWindowTest, OutsideAddressesGoToTheDesktop)
 {
     window.openTopic(QStringLiteral("menu-aiuto.html"));
     platform.openUrlResult = true;
-    emit window.page()->anchorClicked(QUrl(QStringLiteral("https://www.example.com/orvik/zenfo-editor/")));
-    ASSERT_EQ(platform.callsOf(QStringLiteral("openUrl")).size(), 1);
-    EXPECT_EQ(platform.callsOf(QStringLiteral("openUrl")).first().text,
+    emit window.page()->anchorClicked(
+        QUrl(QStringLiteral("https://www.example.com/orvik/zenfo-editor/")));
+    ASSERT_EQ(platform.callsOf(ScriptedPlatform::Kind::OpenUrl).size(), 1);
+    EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::OpenUrl).first().text,
               QStringLiteral("https://www.example.com/orvik/zenfo-editor/"));
     EXPECT_EQ(window.currentTopic(), QStringLiteral("menu-aiuto.html"));  // the page stays
-    EXPECT_TRUE(platform.callsOf(QStringLiteral("messageBox")).isEmpty());
+    EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::MessageBox).isEmpty());
 
     platform.openUrlResult = false;
     emit window.page()->anchorClicked(QUrl(QStringLiteral("mailto:ufficio@example.com")));
-    ASSERT_EQ(platform.callsOf(QStringLiteral("messageBox")).size(), 1);
-    EXPECT_TRUE(platform.callsOf(QStringLiteral("messageBox")).first().text.endsWith(
-        QStringLiteral("\nmailto:ufficio@example.com")));
+    ASSERT_EQ(platform.callsOf(ScriptedPlatform::Kind::MessageBox).size(), 1);
+    EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::MessageBox)
+                    .first()
+                    .text.endsWith(QStringLiteral("\nmailto:ufficio@example.com")));
 }
 
 TEST_F(HelpWindowTest, EveryPictureOfEveryPageLoads)
@@ -200,4 +201,4 @@ TEST_F(HelpWindowTest, LooksRightOnTwoPages)
     EXPECT_TRUE(window.isVisible());
 }
 
-} // namespace
+}  // namespace

@@ -1,8 +1,9 @@
-#include "PrintQString.h"
-#include "app/ImageButton.h"
+#include "support/QStringPrint.h"
+#include "kit/ImageButton.h"
 #include "help/AboutInfo.h"
 #include "help/InfoFrm.h"
-#include "platform/ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
+#include "support/DialogTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <QLabel>
@@ -21,16 +22,15 @@ protected:
         platform.openUrlResult = true;
         main.resize(800, 600);
     }
-    template <typename T>
-    T* child(InfoFrm& d, const char* name)
+    template <typename T> T* child(InfoFrm& d, const char* name)
     {
         T* w = d.findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    QList<ScriptedPlatform::Call> calls(const char* kind) const
+    QList<ScriptedPlatform::Call> calls(ScriptedPlatform::Kind kind) const
     {
-        return platform.callsOf(QString::fromLatin1(kind));
+        return platform.callsOf(kind);
     }
 
     ScriptedPlatform platform;
@@ -56,7 +56,8 @@ TEST_F(InfoFrmTest, ShowsTitleVersionTextsAndTooltips)
     EXPECT_FALSE(child<QLabel>(d, "picIcon")->pixmap().isNull());
     EXPECT_FALSE(web->pixmap().isNull());
     EXPECT_EQ(child<ImageButton>(d, "cmdImg_1")->toolTip(), QStringLiteral("Chiude"));
-    EXPECT_EQ(child<ImageButton>(d, "cmdImg_3")->toolTip(), QStringLiteral("Informazioni sul sistema"));
+    EXPECT_EQ(child<ImageButton>(d, "cmdImg_3")->toolTip(),
+              QStringLiteral("Informazioni sul sistema"));
     EXPECT_FALSE(d.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(d.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(d.windowFlags() & Qt::WindowCloseButtonHint);
@@ -71,7 +72,7 @@ TEST_F(InfoFrmTest, MailAndWebLinksByLeftClickOrKeyboard)
     ASSERT_TRUE(mail && web);
     QTest::mouseClick(web, Qt::RightButton);
     QTest::mouseClick(mail, Qt::MiddleButton);
-    EXPECT_TRUE(calls("openUrl").isEmpty());
+    EXPECT_TRUE(calls(ScriptedPlatform::Kind::OpenUrl).isEmpty());
 
     QTest::mouseClick(mail, Qt::LeftButton);
     QTest::mouseClick(web, Qt::LeftButton);
@@ -80,13 +81,13 @@ TEST_F(InfoFrmTest, MailAndWebLinksByLeftClickOrKeyboard)
     QTest::keyClick(mail, Qt::Key_Return);
     web->setFocus();
     QTest::keyClick(web, Qt::Key_Space);
-    const auto urls = calls("openUrl");
+    const auto urls = calls(ScriptedPlatform::Kind::OpenUrl);
     ASSERT_EQ(urls.size(), 4);
     EXPECT_EQ(urls[0].text, QStringLiteral("mailto:orvik.dalmen@example.com"));
     EXPECT_EQ(urls[1].text, QStringLiteral("https://www.example.com/orvik/"));
     EXPECT_EQ(urls[2].text, urls[0].text);
     EXPECT_EQ(urls[3].text, urls[1].text);
-    EXPECT_TRUE(calls("messageBox").isEmpty());
+    EXPECT_TRUE(calls(ScriptedPlatform::Kind::MessageBox).isEmpty());
 }
 
 TEST_F(InfoFrmTest, AnAddressTheDesktopCannotOpenIsReported)
@@ -94,9 +95,11 @@ TEST_F(InfoFrmTest, AnAddressTheDesktopCannotOpenIsReported)
     platform.openUrlResult = false;
     InfoFrm d(platform, Title, &main);
     QTest::mouseClick(child<QLabel>(d, "Image1"), Qt::LeftButton);
-    ASSERT_EQ(calls("messageBox").size(), 1);
-    EXPECT_EQ(calls("messageBox").first().title, Title);
-    EXPECT_TRUE(calls("messageBox").first().text.endsWith(QStringLiteral("\nhttps://www.example.com/orvik/")));
+    ASSERT_EQ(calls(ScriptedPlatform::Kind::MessageBox).size(), 1);
+    EXPECT_EQ(calls(ScriptedPlatform::Kind::MessageBox).first().title, Title);
+    EXPECT_TRUE(calls(ScriptedPlatform::Kind::MessageBox)
+                    .first()
+                    .text.endsWith(QStringLiteral("\nhttps://www.example.com/orvik/")));
 }
 
 struct SysInfoCase {
@@ -120,15 +123,18 @@ TEST_F(InfoFrmTest, SystemInformationProgramOrTheMessage)
         InfoFrm d(platform, Title, &main);
         d.setSysInfoLookup([&c] { return c.found; });
         child<ImageButton>(d, "cmdImg_3")->click();
-        EXPECT_EQ(calls("startProgram").size(), c.found ? 1 : 0) << c.name;
+        EXPECT_EQ(calls(ScriptedPlatform::Kind::StartProgram).size(), c.found ? 1 : 0) << c.name;
         if (c.found) {
-            EXPECT_EQ(calls("startProgram").first().text, program.program) << c.name;
+            EXPECT_EQ(calls(ScriptedPlatform::Kind::StartProgram).first().text, program.program)
+                << c.name;
         }
-        ASSERT_EQ(calls("messageBox").size(), c.message ? 1 : 0) << c.name;
+        ASSERT_EQ(calls(ScriptedPlatform::Kind::MessageBox).size(), c.message ? 1 : 0) << c.name;
         if (c.message) {
-            const auto box = calls("messageBox").first();
+            const auto box = calls(ScriptedPlatform::Kind::MessageBox).first();
             EXPECT_EQ(box.title, Title);
-            EXPECT_EQ(box.text, QStringLiteral("Le informazioni sul sistema non sono disponibili in questa fase"));
+            EXPECT_EQ(
+                box.text,
+                QStringLiteral("Le informazioni sul sistema non sono disponibili in questa fase"));
             EXPECT_EQ(box.buttons, Platform::Buttons::Ok);
         }
     }
@@ -150,10 +156,11 @@ TEST_F(InfoFrmTest, PlacedByTheMainWindowsSizeNotItsPosition)
         InfoFrm d(platform, Title, &main);
         d.show();
         const QRect screen = main.screen()->availableGeometry();
-        EXPECT_EQ(d.pos(), About::BoxPosition(screen, main.frameGeometry().size(),
-                                              d.frameGeometry().size()));
+        EXPECT_EQ(
+            d.pos(),
+            About::BoxPosition(screen, main.frameGeometry().size(), d.frameGeometry().size()));
         d.close();
     }
 }
 
-} // namespace
+}  // namespace

@@ -1,4 +1,4 @@
-#include "PrintQString.h"
+#include "support/QStringPrint.h"
 #include "help/SysInfo.h"
 
 #include <QFile>
@@ -86,4 +86,4 @@ TEST(SysInfoFind, ExecutableFilesOnly)
     EXPECT_FALSE(SysInfo::IsExecutableFile(dir.filePath(QStringLiteral("kinfocenter"))));
 }
 
-} // namespace
+}  // namespace
