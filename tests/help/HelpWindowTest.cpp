@@ -1,6 +1,7 @@
 #include "support/QStringPrint.h"
 #include "help/HelpIndex.h"
 #include "help/HelpWindow.h"
+#include "platform/QtPlatform.h"
 #include "support/ScriptedPlatform.h"
 
 #include <QApplication>
@@ -186,6 +187,17 @@ TEST_F(HelpWindowTest, OneWindowPerParentReusedForEachTopic)
     EXPECT_EQ(second->currentTopic(), QStringLiteral("tabelle.html"));
     EXPECT_EQ(second->parentWidget(), &main);
     EXPECT_TRUE(second->isWindow());
+}
+
+TEST_F(HelpWindowTest, TheRealPlatformsHelpIsThisWindow)
+{
+    QtPlatform real;
+    QWidget main;
+    real.showHelp(&main, QStringLiteral("menu-aiuto.html#mnuHelp"));
+    auto* help = main.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->currentTopic(), QStringLiteral("menu-aiuto.html#mnuHelp"));
 }
 
 TEST_F(HelpWindowTest, LooksRightOnTwoPages)
