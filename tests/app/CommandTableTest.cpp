@@ -33,9 +33,7 @@ const QSet<QString> NotYetBuilt{
     "TextMnu(0)", "TextMnu(1)", "TextMnu(2)", "TextMnu(3)", "TextMnu(4)", "TextMnu(5)",
     // site generators
     "CreaLisMnu", "DatiMnu", "IndMnu", "PagMnu", "PaginaMnu", "ParaDvMnu", "pagDvMnu",
-    "mnuCoda(0)", "mnuCoda(1)",
-    // help, about, web page
-    "mnuAbt", "mnuHelp", "mnuWeb"};
+    "mnuCoda(0)", "mnuCoda(1)"};
 
 TEST_F(CommandTable, EveryMenuItemAndButtonHasAHandler)
 {
