@@ -144,11 +144,12 @@ TEST(HelpTopics, CommandsMenusAndWindows)
     EXPECT_EQ(Help::TopicForWindow(QStringLiteral("TabeFrm")), QStringLiteral("tabelle.html"));
     EXPECT_EQ(Help::TopicForWindow(QStringLiteral("InfoFrm")), QStringLiteral("informazioni.html"));
     EXPECT_EQ(Help::TopicForWindow(QStringLiteral("NessunFrm")), QString());
-    for (const char* w : {"CreaInitFrm", "BodyFrm",   "ColorsFrm", "StyleFrm",   "FontFrm",
-                          "LinksFrm",    "AncoreFrm", "ImgSrcFrm", "FrameFrm",   "ElenchiFrm",
-                          "HRFrm",       "TagPFrm",   "FormFrm",   "FormBtnFrm", "FormTxtFrm",
-                          "ListFrm",     "SostFrm",   "CercaFrm",  "SpecialFrm", "InsTxtFrm",
-                          "BrowFrm",     "DolPaFrm",  "DolPagFrm", "ListParFrm", "EditorFrm"})
+    for (const char* w :
+         {"CreaInitFrm", "BodyFrm",      "ColorsFrm",  "StyleFrm",   "FontFrm",   "LinksFrm",
+          "AncoreFrm",   "ImgSrcFrm",    "FrameFrm",   "ElenchiFrm", "HRFrm",     "TagPFrm",
+          "FormFrm",     "FormBtnFrm",   "FormTxtFrm", "ListFrm",    "SostFrm",   "CercaFrm",
+          "SpecialFrm",  "InsTxtFrm",    "BrowFrm",    "DolPaFrm",   "DolPagFrm", "ListParFrm",
+          "EditorFrm",   "OptionBtnFrm", "CheckBtnFrm"})
         EXPECT_EQ(problemWith(Help::TopicForWindow(QString::fromLatin1(w))), QString()) << w;
 }
 
