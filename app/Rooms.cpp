@@ -5,6 +5,7 @@
 #include "elements/ElementsRoom.h"
 #include "files/FileCommands.h"
 #include "forms/FormsRoom.h"
+#include "help/HelpRoom.h"
 #include "style/StyleRoom.h"
 
 void InstallRooms(Workbench& bench)
@@ -14,6 +15,7 @@ void InstallRooms(Workbench& bench)
     installStyleRoom(bench);
     installFormsRoom(bench);
     installElementsRoom(bench);
+    installHelpRoom(bench);
 }
 
 void OpenStartDocument(Workbench& bench, const QStringList& arguments)

@@ -28,8 +28,6 @@ const QSet<QString> NotYetBuilt{
     "CreaLisMnu", "DatiMnu", "IndMnu", "PagMnu", "PaginaMnu", "ParaDvMnu", "pagDvMnu",
     "mnuCoda(0)", "mnuCoda(1)", "TextMnu(0)", "TextMnu(1)", "TextMnu(2)", "TextMnu(3)",
     "TextMnu(4)", "TextMnu(5)",
-    // help, about, web page
-    "mnuAbt", "mnuHelp", "mnuWeb",
 };
 // clang-format on
 
