@@ -20,7 +20,9 @@ QString unescape(QStringView raw)
         case 'n': out.append(u'\n'); break;
         case 'r': out.append(u'\r'); break;
         case 't': out.append(u'\t'); break;
-        default: out.append(next); break;
+        case '\\': out.append(u'\\'); break;
+        // Scripts in the templates hold "\^@": only the escapes above are read as escapes.
+        default: out.append(c).append(next); break;
         }
     }
     return out;
