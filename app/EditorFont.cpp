@@ -1,8 +1,8 @@
 #include "app/EditorFont.h"
 
-#include "app/Commands.h"
+#include "kit/Commands.h"
 #include "app/EditorFrm.h"
-#include "app/EditorText.h"
+#include "kit/EditorText.h"
 #include "platform/Platform.h"
 
 #include <QFontInfo>
@@ -28,7 +28,7 @@ void applyFont(QWidget* control, const QFont& font)
         control->setFont(font);
 }
 
-} // namespace
+}  // namespace
 
 void IncreFont(QWidget* control)
 {
@@ -52,7 +52,7 @@ void CambiaFont(QWidget* control)
 {
     QFont font = currentFont(control);
     font.setFamily(font.family() == QStringLiteral("Courier New") ? QStringLiteral("Arial")
-                                                                    : QStringLiteral("Courier New"));
+                                                                  : QStringLiteral("Courier New"));
     applyFont(control, font);
 }
 

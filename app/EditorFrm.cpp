@@ -1,14 +1,14 @@
 #include "app/EditorFrm.h"
 
-#include "app/Commands.h"
 #include "app/EditorLayout.h"
-#include "app/EditorText.h"
+#include "app/Rooms.h"
 #include "app/Toolbars.h"
+#include "core/ProgramTitle.h"
 #include "core/Settings.h"
-#include "editing/EditingCommands.h"
-#include "files/FileCommands.h"
+#include "kit/Commands.h"
+#include "kit/EditorText.h"
+#include "kit/Workbench.h"
 #include "platform/Platform.h"
-#include "style/StyleCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +29,7 @@ QWidget* makeStrip(QWidget* parent, const char* name)
     strip->setAutoFillBackground(true);
     return strip;
 }
-} // namespace
+}  // namespace
 
 EditorFrm::EditorFrm(Platform& platform, const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent)
@@ -41,11 +41,17 @@ EditorFrm::EditorFrm(Platform& platform, const QStringList& arguments, QWidget* 
     commands_->buildMenus(menuBar());
     createStrips();
     releaseMenuKeys();
+    bindOptionTicks();
     installOwnCommands();
     installToolbars(*this);
-    installEditingCommands(*this);
-    installFileCommands(*this);
-    installStyleCommands(*this);
+    bench_ = std::make_unique<Workbench>(
+        Workbench{state_, platform_, *editor_, *commands_, this,
+                  [this](const QString& suffix) { setCaption(suffix); },
+                  [this](int n, const QString& d) { reportSettingsError(n, d); },
+                  [this](const QString& menuName, const QString& button) {
+                      ShowButtonMenu(*this, menuName, ToolbarButton(*this, button));
+                  }});
+    InstallRooms(*bench_);
 
     // Start-up, in this order.
     Settings::LoadSettings(state_, [this](int n, const QString& d) { reportSettingsError(n, d); });
@@ -65,9 +71,10 @@ EditorFrm::EditorFrm(Platform& platform, const QStringList& arguments, QWidget* 
     editor_->clear();
     state_.ModifiedFlag = false;
     state_.TrueTypeFontNames = platform_.scalableFontFamilies();
-    OpenCommandLineFile(*this, arguments);
-    state_.PriceIconPaths = {QStringLiteral("../images/tele.gif"), QStringLiteral("../images/ok.gif"),
-                             QStringLiteral("../images/no.gif"), QStringLiteral("../images/info.gif"),
+    OpenStartDocument(*bench_, arguments);
+    state_.PriceIconPaths = {QStringLiteral("../images/tele.gif"),
+                             QStringLiteral("../images/ok.gif"), QStringLiteral("../images/no.gif"),
+                             QStringLiteral("../images/info.gif"),
                              QStringLiteral("../images/new.gif")};
 
     // Activation: when this window gets the focus back from another window of the program.
@@ -106,6 +113,16 @@ void EditorFrm::releaseMenuKeys()
     editor_->releaseKeys(keys);
 }
 
+void EditorFrm::bindOptionTicks()
+{
+    // The program state holds each option; the menu ticks show it.
+    commands_->bindOption(QStringLiteral("mnuCmdHtml"), state_, Option::HtmlToolbar);
+    commands_->bindOption(QStringLiteral("mnuCmdEdit"), state_, Option::EditorToolbar);
+    commands_->bindOption(QStringLiteral("mnuCmdForm"), state_, Option::FormToolbar);
+    commands_->bindOption(QStringLiteral("CheckAccMnu"), state_, Option::AccentConversion);
+    commands_->bindOption(QStringLiteral("mnuSaveEnd"), state_, Option::SaveOnExit);
+}
+
 void EditorFrm::installOwnCommands()
 {
     Commands& c = *commands_;
@@ -114,14 +131,12 @@ void EditorFrm::installOwnCommands()
     c.setHandler(QStringLiteral("mnuCmdForm"), [this] { toggleFormToolbar(); });
     c.setHandler(QStringLiteral("mnuCmdHtml"), [this] { toggleHtmlToolbar(); });
     c.setHandler(QStringLiteral("CheckAccMnu"), [this] {
-        const bool on = !state_.isOptionOn(Option::AccentConversion);
-        state_.setOption(Option::AccentConversion, on);
-        commands_->setChecked(QStringLiteral("CheckAccMnu"), on);
+        const QString tick = QStringLiteral("CheckAccMnu");
+        commands_->setChecked(tick, !commands_->isChecked(tick));
     });
     c.setHandler(QStringLiteral("mnuSaveEnd"), [this] {
-        const bool on = !commands_->isChecked(QStringLiteral("mnuSaveEnd"));
-        commands_->setChecked(QStringLiteral("mnuSaveEnd"), on);
-        state_.setOption(Option::SaveOnExit, on);
+        const QString tick = QStringLiteral("mnuSaveEnd");
+        commands_->setChecked(tick, !commands_->isChecked(tick));
     });
     c.setHandler(QStringLiteral("mnuSalvaPar"), [this] {
         Settings::SaveSettings(state_,
@@ -139,8 +154,8 @@ void EditorFrm::applyOptionFlags()
     c.setChecked(QStringLiteral("mnuCmdForm"), !state_.isOptionOn(Option::FormToolbar));
     toggleFormToolbar();
     c.setChecked(QStringLiteral("mnuStatusBar"), state_.isOptionOn(Option::StatusBar));
-    c.setChecked(QStringLiteral("CheckAccMnu"), state_.isOptionOn(Option::AccentConversion));
-    c.setChecked(QStringLiteral("mnuSaveEnd"), state_.isOptionOn(Option::SaveOnExit));
+    // The option ticks are bound to the state and show the values just read.
+    bindOptionTicks();
 }
 
 void EditorFrm::toggleEditorToolbar()
@@ -148,7 +163,6 @@ void EditorFrm::toggleEditorToolbar()
     const bool on = !commands_->isChecked(QStringLiteral("mnuCmdEdit"));
     commands_->setChecked(QStringLiteral("mnuCmdEdit"), on);
     toolBar2_->setVisible(on);
-    state_.setOption(Option::EditorToolbar, on);
     arrangeEditor();
 }
 
@@ -157,7 +171,6 @@ void EditorFrm::toggleFormToolbar()
     const bool on = !commands_->isChecked(QStringLiteral("mnuCmdForm"));
     commands_->setChecked(QStringLiteral("mnuCmdForm"), on);
     toolBar3_->setVisible(on);
-    state_.setOption(Option::FormToolbar, on);
     arrangeEditor();
 }
 
@@ -167,7 +180,6 @@ void EditorFrm::toggleHtmlToolbar()
     commands_->setChecked(QStringLiteral("mnuCmdHtml"), on);
     toolBar1_->setVisible(on);
     state_.EditorLeftGap = on ? 2 : 0;
-    state_.setOption(Option::HtmlToolbar, on);
     arrangeEditor();
 }
 
@@ -256,7 +268,7 @@ void EditorFrm::activate()
 
 void EditorFrm::reportSettingsError(int number, const QString& description)
 {
-    platform_.messageBox(this, QStringLiteral("Zenfo!HTML Editor"),
+    platform_.messageBox(this, ProgramTitle,
                          QStringLiteral("Errore Parametri: ") + QString::number(number) + u' ' +
                              description,
                          Platform::Icon::Exclamation, Platform::Buttons::Ok);
@@ -267,7 +279,8 @@ void EditorFrm::centerOnScreen()
     using namespace EditorGeometry;
     // The classic outer size; Qt's size excludes the frame and title bar.
     const QSize outer(WindowWidth / 15, WindowHeight / 15);
-    resize(outer.width() - ChromeWidthPx, outer.height() - (ChromeHeightPx - menuBar()->sizeHint().height()));
+    resize(outer.width() - ChromeWidthPx,
+           outer.height() - (ChromeHeightPx - menuBar()->sizeHint().height()));
     if (const QScreen* s = screen()) {
         const QRect area = s->availableGeometry();
         move(area.x() + (area.width() - outer.width()) / 2,

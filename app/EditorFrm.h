@@ -4,8 +4,10 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 
 class Commands;
+struct Workbench;
 class EditorText;
 class Platform;
 class QWindow;
@@ -24,6 +26,7 @@ public:
     AppState& state() { return state_; }
     Platform& platform() { return platform_; }
     Commands& commands() { return *commands_; }
+    Workbench& workbench() { return *bench_; }
     EditorText* editor() const { return editor_; }
     QWidget* editorStrip() const { return toolBar2_; }  // ToolBar2Pct
     QWidget* formStrip() const { return toolBar3_; }    // ToolBar3Pct
@@ -59,6 +62,7 @@ protected:
 private:
     void createStrips();
     void releaseMenuKeys();
+    void bindOptionTicks();
     void installOwnCommands();
     void applyOptionFlags();
     void centerOnScreen();
@@ -70,6 +74,7 @@ private:
     Platform& platform_;
     AppState state_;
     Commands* commands_ = nullptr;
+    std::unique_ptr<Workbench> bench_;
     QWidget* client_ = nullptr;
     QWidget* toolBar2_ = nullptr;
     QWidget* toolBar3_ = nullptr;

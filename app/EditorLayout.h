@@ -12,7 +12,7 @@ struct EditorPlacementInput {
     int twipsPerPixelX = 15;
     int twipsPerPixelY = 15;
     bool statusBarTicked = false;
-    int currentHeight = 0;   // the text box's height before this placement
+    int currentHeight = 0;  // the text box's height before this placement
 };
 
 struct EditorPlacement {
@@ -38,4 +38,4 @@ constexpr int WindowHeight = 5415;
 constexpr int ChromeWidthPx = 8;
 constexpr int ChromeHeightPx = 47;
 constexpr int StatusBarHeightPx = 65 - 47;
-} // namespace EditorGeometry
+}  // namespace EditorGeometry

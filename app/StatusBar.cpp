@@ -1,9 +1,9 @@
 #include "app/StatusBar.h"
 
-#include "app/Commands.h"
+#include "kit/Commands.h"
 #include "app/EditorFrm.h"
-#include "app/EditorText.h"
-#include "app/EventHook.h"
+#include "kit/EditorText.h"
+#include "kit/EventHook.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -15,7 +15,6 @@
 namespace {
 
 const QString StatusBarItem = QStringLiteral("mnuStatusBar");
-const QString Part0Text = QStringLiteral("Zenfo!HTML Editor");
 const QString Part1Text = QStringLiteral("Pronto");
 constexpr int KeyPart = 2;
 
@@ -61,7 +60,7 @@ void toggleStatusBar(EditorFrm& frm)
     frm.arrangeEditor();
 }
 
-} // namespace
+}  // namespace
 
 StatusBarWidget::StatusBarWidget(const QString& part0Text, QWidget* parent)
     : QWidget(parent)
@@ -161,7 +160,7 @@ StatusBarWidget* StatusBarOf(EditorFrm& frm)
 void CreateStatusBar(EditorFrm& frm)
 {
     // The bar is placed along the bottom of the client area; the HTML strip then ends above it.
-    auto* bar = new StatusBarWidget(Part0Text);
+    auto* bar = new StatusBarWidget(ProgramTitle);
     frm.setStatusWidget(bar);
     if (!bar->setParts({210, 430, 1000}))
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ProgramTitle.h"
+
 #include "platform/Platform.h"
 
 #include <QList>
@@ -10,7 +12,6 @@ class EditorFrm;
 class QSizeGrip;
 
 // The program's title, for message boxes that name no title of their own.
-inline const QString ProgramTitle = QStringLiteral("Zenfo!HTML Editor");
 
 // The bar along the bottom of the main window: parts with right edges in pixels, each drawn
 // with a sunken border (or none, or raised) and a size grip at the right end.

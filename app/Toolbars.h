@@ -11,5 +11,7 @@ void installToolbars(EditorFrm& frm);
 void LoadToolbarImages(EditorFrm& frm);
 // The raised image of a toolbar button: array "Image1", "Image2" or "Image3", odd index.
 QWidget* ToolbarImage(EditorFrm& frm, const QString& array, int index);
+// The toolbar button named "Image2(7)".
+QWidget* ToolbarButton(EditorFrm& frm, const QString& name);
 // Opens the popup menu `menuName` beside the toolbar image, through the platform layer.
 void ShowButtonMenu(EditorFrm& frm, const QString& menuName, QWidget* image);

@@ -55,5 +55,3 @@ void PriceListOutputCopy(benchmark::State& state)
 BENCHMARK(PriceListOutputCopy)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -10,12 +10,6 @@ const QString& document()
     return BenchDocument10MB();
 }
 
-void PlainCopy(benchmark::State& state)
-{
-    RunPlainCopy(state, document());
-}
-BENCHMARK(PlainCopy)->Unit(benchmark::kMillisecond);
-
 void ReplaceAllManyMatches(benchmark::State& state)
 {
     const QString& doc = document();
@@ -49,6 +43,4 @@ void ReplaceAllNoMatch(benchmark::State& state)
 }
 BENCHMARK(ReplaceAllNoMatch)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-BENCHMARK_MAIN();
+}  // namespace

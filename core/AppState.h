@@ -23,7 +23,10 @@ struct AppState {
     std::array<QString, 5> DocInitDefaults;
     std::array<QString, 7> OptionFlags;
     bool isOptionOn(int index) const { return OptionFlags[index] == QStringLiteral("SI"); }
-    void setOption(int index, bool on) { OptionFlags[index] = on ? QStringLiteral("SI") : QStringLiteral("NO"); }
+    void setOption(int index, bool on)
+    {
+        OptionFlags[index] = on ? QStringLiteral("SI") : QStringLiteral("NO");
+    }
 
     // Text carried between a command and the dialog it opens
     QString SelectionBuffer;
@@ -54,4 +57,4 @@ constexpr int FormToolbar = 3;
 constexpr int StatusBar = 4;
 constexpr int AccentConversion = 5;
 constexpr int SaveOnExit = 6;
-} // namespace Option
+}  // namespace Option

@@ -8,13 +8,20 @@ namespace ErrorCodes {
 QString description(int number)
 {
     switch (number) {
-    case FileNotFound: return QStringLiteral("Impossibile trovare il file");
-    case DeviceIo: return QStringLiteral("Errore di I/O della periferica");
-    case DiskFull: return QStringLiteral("Disco pieno");
-    case PermissionDenied: return QStringLiteral("Autorizzazione negata");
-    case PathFileAccess: return QStringLiteral("Errore di accesso al percorso/file");
-    case PathNotFound: return QStringLiteral("Impossibile trovare il percorso");
-    default: return QStringLiteral("Errore definito dall'applicazione o dall'oggetto");
+    case FileNotFound:
+        return QStringLiteral("Impossibile trovare il file");
+    case DeviceIo:
+        return QStringLiteral("Errore di I/O della periferica");
+    case DiskFull:
+        return QStringLiteral("Disco pieno");
+    case PermissionDenied:
+        return QStringLiteral("Autorizzazione negata");
+    case PathFileAccess:
+        return QStringLiteral("Errore di accesso al percorso/file");
+    case PathNotFound:
+        return QStringLiteral("Impossibile trovare il percorso");
+    default:
+        return QStringLiteral("Errore definito dall'applicazione o dall'oggetto");
     }
 }
 
@@ -41,4 +48,4 @@ int fromFile(const QFileDevice& file)
     return PathFileAccess;
 }
 
-} // namespace ErrorCodes
+}  // namespace ErrorCodes

@@ -16,4 +16,4 @@ constexpr int PathNotFound = 76;
 QString description(int number);
 // The error number that best describes a failed file operation on `path`.
 int fromFile(const QFileDevice& file);
-} // namespace ErrorCodes
+}  // namespace ErrorCodes

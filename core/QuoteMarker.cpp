@@ -14,4 +14,4 @@ QString MessageText(const QString& text)
     return ReplaceAll(Message, text, QStringLiteral("\r\n"));
 }
 
-} // namespace QuoteMarker
+}  // namespace QuoteMarker

@@ -15,4 +15,4 @@ QString Resolve(const QString& text, const QString& marker = Tag);
 
 // Every "%" of a numbered message turned into a CR LF line break.
 QString MessageText(const QString& text);
-} // namespace QuoteMarker
+}  // namespace QuoteMarker

@@ -42,8 +42,8 @@ QStringList readLines(const QString& text, int limit)
 // other scripts) makes the file UTF-8 instead of losing characters.
 QString decodeFile(const QByteArray& bytes)
 {
-    const bool highBytes = std::any_of(bytes.begin(), bytes.end(),
-                                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    const bool highBytes = std::any_of(
+        bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     if (highBytes) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = utf8(bytes);
@@ -69,7 +69,7 @@ void report(const ErrorSink& onError, int number)
         onError(number, ErrorCodes::description(number));
 }
 
-} // namespace
+}  // namespace
 
 QString folder()
 {
@@ -157,4 +157,4 @@ void SaveSettings(const AppState& state, const ErrorSink& onError)
         report(onError, ErrorCodes::fromFile(file));
 }
 
-} // namespace Settings
+}  // namespace Settings

@@ -29,4 +29,4 @@ void LoadSettings(AppState& state, const ErrorSink& onError);
 // Writes the tables to the file, creating its folder when missing.
 void SaveSettings(const AppState& state, const ErrorSink& onError);
 
-} // namespace Settings
+}  // namespace Settings

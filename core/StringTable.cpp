@@ -17,12 +17,22 @@ QString unescape(QStringView raw)
         }
         const QChar next = raw[++i];
         switch (next.unicode()) {
-        case 'n': out.append(u'\n'); break;
-        case 'r': out.append(u'\r'); break;
-        case 't': out.append(u'\t'); break;
-        case '\\': out.append(u'\\'); break;
-        // Scripts in the templates hold "\^@": only the escapes above are read as escapes.
-        default: out.append(c).append(next); break;
+        case 'n':
+            out.append(u'\n');
+            break;
+        case 'r':
+            out.append(u'\r');
+            break;
+        case 't':
+            out.append(u'\t');
+            break;
+        case '\\':
+            out.append(u'\\');
+            break;
+        default:
+            // Scripts in the templates hold "\^@": only the escapes above are read as escapes.
+            out.append(c).append(next);
+            break;
         }
     }
     return out;
@@ -39,7 +49,7 @@ const QHash<int, QString>& table()
     return entries;
 }
 
-} // namespace
+}  // namespace
 
 namespace StringTable {
 
@@ -73,4 +83,4 @@ bool contains(int number)
     return table().contains(number);
 }
 
-} // namespace StringTable
+}  // namespace StringTable

@@ -12,4 +12,4 @@ bool contains(int number);
 // "\n", "\r", "\t" and "\\" in a text are a line feed, carriage return, tab and backslash;
 // any other backslash is kept as it is.
 QHash<int, QString> parse(const QString& data);
-} // namespace StringTable
+}  // namespace StringTable

@@ -1,6 +1,7 @@
 #include "core/TextOps.h"
 
 #include "core/QuoteMarker.h"
+#include "core/TemplateFill.h"
 
 #include <QLocale>
 
@@ -60,18 +61,27 @@ QString WrapSelection(const QString& kind, const QString& selection, const QStri
     if (kind == u"HR")
         return QStringLiteral("<HR>");
     if (kind == u"P")
-        return selection.isEmpty() ? QStringLiteral("<P>") : QStringLiteral("<P>") + selection + QStringLiteral("</P>");
+        return selection.isEmpty() ? QStringLiteral("<P>")
+                                   : QStringLiteral("<P>") + selection + QStringLiteral("</P>");
     if (kind == u"mailto")
-        return QuoteMarker::Resolve(QStringLiteral("<A HREF=%mailto:") + extra + QStringLiteral("%>") + selection + QStringLiteral("</A>"));
+        return TemplateText()
+            .tmpl(u"<A HREF=%mailto:")
+            .value(extra)
+            .tmpl(u"%>")
+            .value(selection)
+            .tmpl(u"</A>")
+            .take();
     if (kind == u"&quot;")
         return QStringLiteral("&quot;") + selection + QStringLiteral("&quot;");
     if (kind == u"Paragrafo")
-        return QStringLiteral("<P") + extra + QStringLiteral(">") + selection + QStringLiteral("</P>");
+        return QStringLiteral("<P") + extra + QStringLiteral(">") + selection +
+            QStringLiteral("</P>");
     if (kind == u"QuotItalic")
         return QStringLiteral("&quot;<I>") + selection + QStringLiteral("</I>&quot;");
     if (kind == u"font")
         return extra + selection + QStringLiteral("</FONT>");
-    return QStringLiteral("<") + kind + QStringLiteral(">") + selection + QStringLiteral("</") + kind + QStringLiteral(">");
+    return QStringLiteral("<") + kind + QStringLiteral(">") + selection + QStringLiteral("</") +
+        kind + QStringLiteral(">");
 }
 
 QString NomeBreveFile(const QString& path)

@@ -1,10 +1,10 @@
 #include "editing/EditingCommands.h"
 
-#include "app/Commands.h"
-#include "app/EditorFrm.h"
-#include "app/EditorText.h"
-#include "app/Toolbars.h"
-#include "core/EditorOps.h"
+#include "kit/Commands.h"
+#include "kit/Workbench.h"
+#include "kit/EditorText.h"
+#include "core/MenuTable.h"
+#include "kit/EditorOps.h"
 #include "core/TextOps.h"
 #include "editing/HtmlCommands.h"
 #include "platform/Platform.h"
@@ -16,37 +16,37 @@
 namespace {
 
 // Sets SelectionBuffer to `text` and puts it at the selection.
-void insertBuffer(EditorFrm& frm, const QString& text)
+void insertBuffer(Workbench& wb, const QString& text)
 {
-    frm.state().SelectionBuffer = text;
-    InsertAtSelection(frm.editor(), frm.state().SelectionBuffer);
+    wb.state.SelectionBuffer = text;
+    InsertAtSelection(&wb.editor, wb.state.SelectionBuffer);
 }
 
-void wrapWith(EditorFrm& frm, const QString& kind, const QString& extra = {})
+void wrapWith(Workbench& wb, const QString& kind, const QString& extra = {})
 {
-    frm.state().SelectionBuffer = frm.editor()->selectedText();
-    insertBuffer(frm, WrapSelection(kind, frm.state().SelectionBuffer, extra));
+    wb.state.SelectionBuffer = wb.editor.selectedText();
+    insertBuffer(wb, WrapSelection(kind, wb.state.SelectionBuffer, extra));
 }
 
-void changeCase(EditorFrm& frm, int mode)
+void changeCase(Workbench& wb, int mode)
 {
-    frm.state().SelectionBuffer = frm.editor()->selectedText();
-    insertBuffer(frm, ChangeCase(frm.state().SelectionBuffer, mode));
+    wb.state.SelectionBuffer = wb.editor.selectedText();
+    insertBuffer(wb, ChangeCase(wb.state.SelectionBuffer, mode));
 }
 
-void formatParagraph(EditorFrm& frm)
+void formatParagraph(Workbench& wb)
 {
-    frm.state().SelectionBuffer = frm.editor()->selectedText();
-    insertBuffer(frm, FormattaParagrafo(frm.state().SelectionBuffer));
+    wb.state.SelectionBuffer = wb.editor.selectedText();
+    insertBuffer(wb, FormattaParagrafo(wb.state.SelectionBuffer));
 }
 
-void emailAddress(EditorFrm& frm)
+void emailAddress(Workbench& wb)
 {
-    const std::optional<QString> answer =
-        frm.platform().inputBox(&frm, EmailPromptText(), EmailPromptTitle(), QString());
+    const std::optional<QString> answer = wb.platform.inputBox(wb.dialogParent, EmailPromptText(),
+                                                               EmailPromptTitle(), QString());
     if (!answer || answer->isEmpty())
         return;
-    wrapWith(frm, QStringLiteral("mailto"), *answer);
+    wrapWith(wb, QStringLiteral("mailto"), *answer);
 }
 
 struct PopupButton {
@@ -59,54 +59,54 @@ constexpr PopupButton PopupButtons[] = {
     {31, "mnuRule"}, {37, "mnuJava"}, {39, "mnuColore"},
 };
 
-void installHtmlToolbar(EditorFrm& frm)
+void installHtmlToolbar(Workbench& wb)
 {
-    Commands& c = frm.commands();
+    Commands& c = wb.commands;
     for (const WrapCommand& w : WrapCommands()) {
         const QString kind = w.kind;
-        c.setHandler(w.command, [&frm, kind] { wrapWith(frm, kind); });
+        c.setHandler(w.command, [&wb, kind] { wrapWith(wb, kind); });
     }
     for (const PopupButton& b : PopupButtons) {
         const QString menu = QString::fromLatin1(b.menu);
         const int index = b.index;
-        c.setHandler(QStringLiteral("Image2(%1)").arg(index), [&frm, menu, index] {
-            ShowButtonMenu(frm, menu, ToolbarImage(frm, QStringLiteral("Image2"), index));
+        c.setHandler(QStringLiteral("Image2(%1)").arg(index), [&wb, menu, index] {
+            wb.showButtonMenu(menu, ArrayName(QStringLiteral("Image2"), index));
         });
     }
-    c.setHandler(QStringLiteral("Image2(21)"), [&frm] { emailAddress(frm); });
+    c.setHandler(QStringLiteral("Image2(21)"), [&wb] { emailAddress(wb); });
 }
 
-void installPopupItems(EditorFrm& frm)
+void installPopupItems(Workbench& wb)
 {
-    Commands& c = frm.commands();
-    c.setHandler(QStringLiteral("mnuCases(0)"), [&frm] { changeCase(frm, 0); });
-    c.setHandler(QStringLiteral("mnuCases(1)"), [&frm] { changeCase(frm, 1); });
-    c.setHandler(QStringLiteral("mnuParagrafo(2)"), [&frm] { formatParagraph(frm); });
+    Commands& c = wb.commands;
+    c.setHandler(QStringLiteral("mnuCases(0)"), [&wb] { changeCase(wb, 0); });
+    c.setHandler(QStringLiteral("mnuCases(1)"), [&wb] { changeCase(wb, 1); });
+    c.setHandler(QStringLiteral("mnuParagrafo(2)"), [&wb] { formatParagraph(wb); });
     for (int i = 0; i < 3; ++i) {
         c.setHandler(QStringLiteral("MnuJavaScript(%1)").arg(i),
-                     [&frm, i] { insertBuffer(frm, JavaScriptSkeleton(i)); });
+                     [&wb, i] { insertBuffer(wb, JavaScriptSkeleton(i)); });
     }
 }
 
-void installEditMenu(EditorFrm& frm)
+void installEditMenu(Workbench& wb)
 {
-    Commands& c = frm.commands();
-    c.setHandler(QStringLiteral("EditMnu(0)"), [&frm] { TagliaTxt(frm.editor()); });
-    c.setHandler(QStringLiteral("EditMnu(1)"), [&frm] { CopiaTxt(frm.editor()); });
-    c.setHandler(QStringLiteral("EditMnu(2)"), [&frm] { IncollaTxt(frm.editor()); });
-    c.setHandler(QStringLiteral("EditMnu(4)"), [&frm] {
-        InsertAtSelection(frm.editor(), DataOraText(QDateTime::currentDateTime()));
+    Commands& c = wb.commands;
+    c.setHandler(QStringLiteral("EditMnu(0)"), [&wb] { TagliaTxt(&wb.editor); });
+    c.setHandler(QStringLiteral("EditMnu(1)"), [&wb] { CopiaTxt(&wb.editor); });
+    c.setHandler(QStringLiteral("EditMnu(2)"), [&wb] { IncollaTxt(&wb.editor); });
+    c.setHandler(QStringLiteral("EditMnu(4)"), [&wb] {
+        InsertAtSelection(&wb.editor, DataOraText(QDateTime::currentDateTime()));
     });
-    c.setHandler(QStringLiteral("EditMnu(6)"), [&frm] { SelectAllOnFocus(frm.editor()); });
+    c.setHandler(QStringLiteral("EditMnu(6)"), [&wb] { SelectAllOnFocus(&wb.editor); });
 }
 
-} // namespace
+}  // namespace
 
-void installEditingCommands(EditorFrm& frm)
+void installEditingRoom(Workbench& wb)
 {
-    installHtmlToolbar(frm);
-    installPopupItems(frm);
-    installEditMenu(frm);
+    installHtmlToolbar(wb);
+    installPopupItems(wb);
+    installEditMenu(wb);
 }
 
 void TagliaTxt(QsciScintilla* editor)

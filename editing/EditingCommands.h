@@ -1,10 +1,10 @@
 #pragma once
 
-class EditorFrm;
+struct Workbench;
 class QsciScintilla;
 
 // The HTML toolbar commands, their popup menus and the Edit menu.
-void installEditingCommands(EditorFrm& frm);
+void installEditingRoom(Workbench& wb);
 
 // Cut and copy through the clipboard. With nothing selected they only give the text box the
 // focus and the clipboard keeps what it holds.

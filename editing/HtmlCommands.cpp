@@ -24,9 +24,9 @@ const QList<WrapCommand>& WrapCommands()
 
 QString FormattaParagrafo(const QString& selection)
 {
-    return QStringLiteral("<P>")
-        + ReplaceAll(QStringLiteral("\r\n"), selection, QStringLiteral("<BR>\r\n"))
-        + QStringLiteral("</P>");
+    return QStringLiteral("<P>") +
+        ReplaceAll(QStringLiteral("\r\n"), selection, QStringLiteral("<BR>\r\n")) +
+        QStringLiteral("</P>");
 }
 
 QString DataOraText(const QDateTime& when)
@@ -55,10 +55,10 @@ QString ClipboardLineEnds(const QString& text)
 namespace {
 QString scriptBlock(const QString& body)
 {
-    return QStringLiteral("<SCRIPT LANGUAGE=\"JavaScript\">\r\n<!--\r\n") + body
-        + QStringLiteral("// -->\r\n</SCRIPT>\r\n");
+    return QStringLiteral("<SCRIPT LANGUAGE=\"JavaScript\">\r\n<!--\r\n") + body +
+        QStringLiteral("// -->\r\n</SCRIPT>\r\n");
 }
-} // namespace
+}  // namespace
 
 QString JavaScriptSkeleton(int index)
 {
@@ -66,15 +66,15 @@ QString JavaScriptSkeleton(int index)
     case 0:
         return scriptBlock(QStringLiteral("\r\n"));
     case 1:
-        return scriptBlock(QStringLiteral(
-            "// Uso: <A HREF=\"javascript:ApriFinestra('pagina.htm')\">Apri</A>\r\n"
-            "function ApriFinestra(indirizzo) {\r\n"
-            "\twindow.open(indirizzo, \"NuovaFinestra\", "
-            "\"width=400,height=300,scrollbars=yes,resizable=yes\");\r\n"
-            "}\r\n"));
+        return scriptBlock(
+            QStringLiteral("// Uso: <A HREF=\"javascript:ApriFinestra('pagina.htm')\">Apri</A>\r\n"
+                           "function ApriFinestra(indirizzo) {\r\n"
+                           "\twindow.open(indirizzo, \"NuovaFinestra\", "
+                           "\"width=400,height=300,scrollbars=yes,resizable=yes\");\r\n"
+                           "}\r\n"));
     case 2:
-        return scriptBlock(QStringLiteral(
-            "document.write(\"Ultima modifica: \" + document.lastModified);\r\n"));
+        return scriptBlock(
+            QStringLiteral("document.write(\"Ultima modifica: \" + document.lastModified);\r\n"));
     default:
         return {};
     }

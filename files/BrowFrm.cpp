@@ -1,9 +1,9 @@
 #include "files/BrowFrm.h"
 
-#include "app/DialogKit.h"
-#include "app/ImageButton.h"
+#include "kit/DialogKit.h"
+#include "kit/ImageButton.h"
 #include "core/AppState.h"
-#include "core/EditorOps.h"
+#include "kit/EditorOps.h"
 #include "files/BrowserLaunch.h"
 #include "files/FileDialogs.h"
 
@@ -16,15 +16,15 @@
 #include <QVBoxLayout>
 
 namespace {
-const char* const Labels[] = {"Percorso di MS Internet Explorer:",
-                              "Persorso di Netscape navigator:",
-                              "Persorso di altro programma usato:"};
+const char* const Labels[] = {
+    "Percorso di MS Internet Explorer:", "Persorso di Netscape navigator:",
+    "Persorso di altro programma usato:"};
 
 QString indexed(const char* name, int index)
 {
     return QString::fromLatin1(name) + u'_' + QString::number(index);
 }
-} // namespace
+}  // namespace
 
 BrowFrm::BrowFrm(AppState& state, Platform& platform, QWidget* parent)
     : QDialog(parent)

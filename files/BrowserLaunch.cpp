@@ -73,4 +73,4 @@ QString DefaultBrowserErrorText()
     return QString::fromUtf8("Impossibile aprire il documento con il browser predefinito.");
 }
 
-} // namespace BrowserLaunch
+}  // namespace BrowserLaunch

@@ -39,4 +39,4 @@ QString ProgramDefaultExtension();
 
 // Shown when the desktop has no handler for the saved page.
 QString DefaultBrowserErrorText();
-} // namespace BrowserLaunch
+}  // namespace BrowserLaunch

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-
 struct DecodedDocument {
     QString text;
     DocumentEncoding encoding;

@@ -1,9 +1,9 @@
 #include "files/FileCommands.h"
 
-#include "app/Commands.h"
-#include "app/EditorFrm.h"
-#include "app/EditorText.h"
-#include "core/EditorOps.h"
+#include "kit/Commands.h"
+#include "kit/Workbench.h"
+#include "kit/EditorText.h"
+#include "kit/EditorOps.h"
 #include "core/QuoteMarker.h"
 #include "core/StringTable.h"
 #include "core/TextOps.h"
@@ -16,141 +16,141 @@
 
 namespace {
 
-void loadDocument(EditorFrm& frm, const QString& path)
+void loadDocument(Workbench& wb, const QString& path)
 {
-    AppState& s = frm.state();
+    AppState& s = wb.state;
     DocumentEncoding encoding;
-    if (DisplayFile(frm.platform(), path, frm.editor(), &frm, s.PendingText, s.CurrentFileName,
-                    &encoding)) {
+    if (DisplayFile(wb.platform, path, &wb.editor, wb.dialogParent, s.PendingText,
+                    s.CurrentFileName, &encoding, wb.setCaption)) {
         s.Encoding = encoding;
         s.ModifiedFlag = false;
     }
 }
 
-void openDocument(EditorFrm& frm)
+void openDocument(Workbench& wb)
 {
-    const QString path = ChooseFile(frm.platform(), FileNames::OpenFilters(), QString(),
-                                    QStringLiteral("*.htm"), ResultForm::FullPath, &frm, QString());
+    const QString path = ChooseFile(wb.platform, FileNames::OpenFilters(), QString(),
+                                    QStringLiteral("*.htm"), ResultForm::FullPath, wb.dialogParent,
+                                    QString());
     if (path.isEmpty()) {
-        frm.editor()->setFocus();
+        wb.editor.setFocus();
         return;
     }
-    loadDocument(frm, path);
+    loadDocument(wb, path);
 }
 
 // Writes the document to `path`. Only a complete save names the document after the file and
 // clears ModifiedFlag; a failed one leaves name, caption and flag as they were.
-void saveDocumentAs(EditorFrm& frm, const QString& path)
+void saveDocumentAs(Workbench& wb, const QString& path)
 {
-    AppState& s = frm.state();
-    s.PendingText = TextOfBox(frm.editor());
-    if (!SalvaFile(frm.platform(), &frm, path, s.PendingText, s.Encoding))
+    AppState& s = wb.state;
+    s.PendingText = TextOfBox(&wb.editor);
+    if (!SalvaFile(wb.platform, wb.dialogParent, path, s.PendingText, s.Encoding))
         return;
     s.CurrentFileName = path;
-    frm.setCaption(NomeBreveFile(path));
+    wb.setCaption(NomeBreveFile(path));
     s.ModifiedFlag = false;
 }
 
-void saveDocument(EditorFrm& frm, bool askName)
+void saveDocument(Workbench& wb, bool askName)
 {
-    const AppState& s = frm.state();
+    const AppState& s = wb.state;
     QString path = s.CurrentFileName;
     if (askName || path.isEmpty())
-        path = FileToSave(frm.platform(), FileNames::SaveFilters(), &frm,
+        path = FileToSave(wb.platform, FileNames::SaveFilters(), wb.dialogParent,
                           NomeBreveFile(s.CurrentFileName));
     if (path.isEmpty()) {
-        frm.editor()->setFocus();
+        wb.editor.setFocus();
         return;
     }
-    saveDocumentAs(frm, path);
+    saveDocumentAs(wb, path);
 }
 
-bool confirmClearing(EditorFrm& frm)
+bool confirmClearing(Workbench& wb)
 {
-    const auto answer = frm.platform().messageBox(
-        &frm, QStringLiteral("Attenzione"), QuoteMarker::MessageText(StringTable::text(9003)),
-        Platform::Icon::None, Platform::Buttons::OkCancel);
+    const auto answer = wb.platform.messageBox(wb.dialogParent, QStringLiteral("Attenzione"),
+                                               QuoteMarker::MessageText(StringTable::text(9003)),
+                                               Platform::Icon::None, Platform::Buttons::OkCancel);
     return answer == Platform::Answer::Ok;
 }
 
-void newDocument(EditorFrm& frm)
+void newDocument(Workbench& wb)
 {
-    if (confirmClearing(frm)) {
-        EditorText* editor = frm.editor();
+    if (confirmClearing(wb)) {
+        EditorText* editor = &wb.editor;
         if (editor->length() > 0) {
             // Undoable, so a hasty "Nuovo" can still be taken back.
             UndoGroup undo(editor);
             editor->selectAll(true);
             editor->removeSelectedText();
         }
-        AppState& s = frm.state();
+        AppState& s = wb.state;
         s.CurrentFileName.clear();
         s.Encoding = {};
-        frm.setCaption(QStringLiteral("Nuovo Documento"));
+        wb.setCaption(QStringLiteral("Nuovo Documento"));
     }
-    frm.editor()->setFocus();
+    wb.editor.setFocus();
 }
 
-void message(EditorFrm& frm, const QString& title, const QString& text, Platform::Icon icon)
+void message(Workbench& wb, const QString& title, const QString& text, Platform::Icon icon)
 {
-    frm.platform().messageBox(&frm, title, text, icon, Platform::Buttons::Ok);
+    wb.platform.messageBox(wb.dialogParent, title, text, icon, Platform::Buttons::Ok);
 }
 
 // Shows the saved document in browser `index` of BrowserPaths; the third one falls back on
 // the desktop's default browser while its path is not set.
-void preview(EditorFrm& frm, int index)
+void preview(Workbench& wb, int index)
 {
-    const AppState& s = frm.state();
-    const PreviewPlan plan =
-        BrowserLaunch::Plan(s.BrowserPaths[index], s.CurrentFileName, index == 2);
+    const AppState& s = wb.state;
+    const PreviewPlan plan = BrowserLaunch::Plan(s.BrowserPaths[index], s.CurrentFileName,
+                                                 index == 2);
     const QString error = QStringLiteral("Errore!");
     switch (plan.step) {
     case PreviewPlan::Step::PathNotSet:
-        message(frm, QStringLiteral("Attenzione"), BrowserLaunch::PathNotSetText(),
+        message(wb, QStringLiteral("Attenzione"), BrowserLaunch::PathNotSetText(),
                 Platform::Icon::None);
         break;
     case PreviewPlan::Step::NotSaved:
-        message(frm, QStringLiteral("Attenzione..."),
+        message(wb, QStringLiteral("Attenzione..."),
                 QuoteMarker::MessageText(StringTable::text(9002)), Platform::Icon::Exclamation);
         break;
     case PreviewPlan::Step::StartProgram:
-        if (const int failure = frm.platform().startProgram(plan.program, plan.arguments))
-            message(frm, error, BrowserLaunch::StartErrorText(failure), Platform::Icon::Critical);
+        if (const int failure = wb.platform.startProgram(plan.program, plan.arguments))
+            message(wb, error, BrowserLaunch::StartErrorText(failure), Platform::Icon::Critical);
         break;
     case PreviewPlan::Step::OpenInDefault:
-        if (!frm.platform().openUrl(plan.url))
-            message(frm, error, BrowserLaunch::DefaultBrowserErrorText(), Platform::Icon::Critical);
+        if (!wb.platform.openUrl(plan.url))
+            message(wb, error, BrowserLaunch::DefaultBrowserErrorText(), Platform::Icon::Critical);
         break;
     }
 }
 
-void showBrowserPaths(EditorFrm& frm)
+void showBrowserPaths(Workbench& wb)
 {
-    BrowFrm dialog(frm.state(), frm.platform(), &frm);
-    frm.platform().runDialog(dialog);
+    BrowFrm dialog(wb.state, wb.platform, wb.dialogParent);
+    wb.platform.runDialog(dialog);
 }
 
-} // namespace
+}  // namespace
 
-void installFileCommands(EditorFrm& frm)
+void installFilesRoom(Workbench& wb)
 {
-    Commands& c = frm.commands();
-    EditorFrm* f = &frm;
-    c.setHandler(QStringLiteral("mnuFileApri"), [f] { openDocument(*f); });
-    c.setHandler(QStringLiteral("mnuFileSalva"), [f] { saveDocument(*f, false); });
-    c.setHandler(QStringLiteral("mnuFileSaveAs"), [f] { saveDocument(*f, true); });
-    c.setHandler(QStringLiteral("Image1(5)"), [f] { newDocument(*f); });
-    c.setHandler(QStringLiteral("mnuMSIE"), [f] { preview(*f, 0); });
-    c.setHandler(QStringLiteral("mnuNavigator"), [f] { preview(*f, 1); });
-    c.setHandler(QStringLiteral("mnuBrow2"), [f] { preview(*f, 2); });
-    c.setHandler(QStringLiteral("mnuBrow"), [f] { showBrowserPaths(*f); });
+    Commands& c = wb.commands;
+    c.setHandler(QStringLiteral("mnuFileApri"), [&wb] { openDocument(wb); });
+    c.setHandler(QStringLiteral("mnuFileSalva"), [&wb] { saveDocument(wb, false); });
+    c.setHandler(QStringLiteral("mnuFileSaveAs"), [&wb] { saveDocument(wb, true); });
+    c.setHandler(QStringLiteral("Image1(5)"), [&wb] { newDocument(wb); });
+    c.setHandler(QStringLiteral("mnuMSIE"), [&wb] { preview(wb, 0); });
+    c.setHandler(QStringLiteral("mnuNavigator"), [&wb] { preview(wb, 1); });
+    c.setHandler(QStringLiteral("mnuBrow2"), [&wb] { preview(wb, 2); });
+    c.setHandler(QStringLiteral("mnuBrow"), [&wb] { showBrowserPaths(wb); });
 }
 
-void OpenCommandLineFile(EditorFrm& frm, const QStringList& arguments)
+void OpenCommandLineFile(Workbench& wb, const QStringList& arguments)
 {
     const QString path = FileNames::CommandLinePath(arguments);
     if (path.isEmpty())
         return;
     // The full path, so the document keeps its file whatever folder a dialog moves to.
-    loadDocument(frm, QFileInfo(path).absoluteFilePath());
+    loadDocument(wb, QFileInfo(path).absoluteFilePath());
 }

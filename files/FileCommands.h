@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-class EditorFrm;
+struct Workbench;
 
 // Open, save and browser preview commands.
-void installFileCommands(EditorFrm& frm);
+void installFilesRoom(Workbench& wb);
 // Opens the document named by the program's arguments, if any.
-void OpenCommandLineFile(EditorFrm& frm, const QStringList& arguments);
+void OpenCommandLineFile(Workbench& wb, const QStringList& arguments);

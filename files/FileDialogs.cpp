@@ -1,6 +1,7 @@
 #include "files/FileDialogs.h"
 
-#include "core/EditorOps.h"
+#include "kit/EditorOps.h"
+#include "core/ProgramTitle.h"
 #include "core/QuoteMarker.h"
 #include "core/StringTable.h"
 #include "core/TextOps.h"
@@ -72,7 +73,7 @@ bool readDocument(const QString& path, QByteArray& bytes)
     return file.error() == QFileDevice::NoError;
 }
 
-} // namespace
+}  // namespace
 
 QString TextOfBox(const QWidget* box)
 {
@@ -130,7 +131,8 @@ QString FileToSave(Platform& platform, const FileFilters& filter, QWidget* owner
 }
 
 bool DisplayFile(Platform& platform, const QString& path, QWidget* box, QWidget* window,
-                 QString& content, QString& name, DocumentEncoding* encoding)
+                 QString& content, QString& name, DocumentEncoding* encoding,
+                 const std::function<void(const QString&)>& showName)
 {
     QByteArray bytes;
     if (!readDocument(path, bytes)) {
@@ -141,9 +143,9 @@ bool DisplayFile(Platform& platform, const QString& path, QWidget* box, QWidget*
     DecodedDocument doc = DecodeDocument(bytes);
     bytes = QByteArray();
     if (!boxIsEmpty(box)) {
-        const auto answer = platform.messageBox(
-            window, QStringLiteral("Attenzione"), QuoteMarker::MessageText(StringTable::text(9003)),
-            Platform::Icon::None, Platform::Buttons::OkCancel);
+        const auto answer = platform.messageBox(window, QStringLiteral("Attenzione"),
+                                                QuoteMarker::MessageText(StringTable::text(9003)),
+                                                Platform::Icon::None, Platform::Buttons::OkCancel);
         if (answer != Platform::Answer::Ok) {
             focusBox(box);
             return false;
@@ -154,8 +156,8 @@ bool DisplayFile(Platform& platform, const QString& path, QWidget* box, QWidget*
     name = path;
     if (encoding)
         *encoding = doc.encoding;
-    if (window)
-        window->setWindowTitle(QStringLiteral("Editor Html: ") + NomeBreveFile(path));
+    if (showName)
+        showName(NomeBreveFile(path));
     focusBox(box);
     return true;
 }
@@ -171,9 +173,8 @@ bool SalvaFile(Platform& platform, QWidget* owner, const QString& path, const QS
     ok = ok && file.commit();
     if (!ok) {
         file.cancelWriting();
-        platform.messageBox(owner, QStringLiteral("Zenfo!HTML Editor"),
-                            FileNames::SaveErrorText(path), Platform::Icon::Exclamation,
-                            Platform::Buttons::Ok);
+        platform.messageBox(owner, ProgramTitle, FileNames::SaveErrorText(path),
+                            Platform::Icon::Exclamation, Platform::Buttons::Ok);
     }
     return ok;
 }

@@ -4,6 +4,7 @@
 #include "files/FileNames.h"
 
 #include <QString>
+#include <functional>
 
 class Platform;
 class QWidget;
@@ -27,10 +28,11 @@ QString FileToSave(Platform& platform, const FileFilters& filter, QWidget* owner
 // nothing; a name that does not exist gives an empty text carrying that name. When the box
 // holds text, the confirmation of message 9003 comes first and Cancel changes nothing.
 // On success `content` and the box hold the text, `name` the path, `encoding` (if given) the
-// file's encoding, the window's caption reads "Editor Html: " and the file name, and true is
+// file's encoding, `showName` (if given) receives the file name for the caption, and true is
 // returned. Clearing ModifiedFlag is the caller's business: only the document has one.
 bool DisplayFile(Platform& platform, const QString& path, QWidget* box, QWidget* window,
-                 QString& content, QString& name, DocumentEncoding* encoding = nullptr);
+                 QString& content, QString& name, DocumentEncoding* encoding = nullptr,
+                 const std::function<void(const QString&)>& showName = {});
 
 // Writes `text` and one CR LF to `path` in `encoding`, atomically: until the new file is
 // complete the old one stays as it was. A failure shows "Errore nel salvataggio del file:"

@@ -26,8 +26,8 @@ QStringList DialogFilters(const FileFilters& filters)
     out.reserve(filters.size());
     for (const FileFilter& f : filters) {
         // A Windows "*.*" also lists names without a dot.
-        const QString pattern =
-            f.pattern == QStringLiteral("*.*") ? QStringLiteral("*") : f.pattern;
+        const QString pattern = f.pattern == QStringLiteral("*.*") ? QStringLiteral("*")
+                                                                   : f.pattern;
         out.append(f.description + QStringLiteral(" (") + pattern + u')');
     }
     return out;
@@ -73,4 +73,4 @@ QString ReplaceQuestion(const QString& path)
     return NomeBreveFile(path) + QStringLiteral(" esiste già.\r\nSostituire il file esistente?");
 }
 
-} // namespace FileNames
+}  // namespace FileNames

@@ -33,4 +33,4 @@ QString CommandLinePath(const QStringList& arguments);
 QString OpenErrorText(const QString& path);
 QString SaveErrorText(const QString& path);
 QString ReplaceQuestion(const QString& path);
-} // namespace FileNames
+}  // namespace FileNames

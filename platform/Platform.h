@@ -21,8 +21,8 @@ public:
 
     struct FileRequest {
         QString title;
-        QStringList filters;      // "Pagine HTML (*.htm *.html)" ...
-        int selectedFilter = 0;   // index into filters
+        QStringList filters;     // "Pagine HTML (*.htm *.html)" ...
+        int selectedFilter = 0;  // index into filters
         QString directory;
         QString proposedName;
         bool allowNewFile = false;  // open dialog: a missing name may be returned after asking
@@ -37,8 +37,8 @@ public:
 
     virtual ~Platform() = default;
 
-    virtual Answer messageBox(QWidget* parent, const QString& title, const QString& text,
-                              Icon icon, Buttons buttons) = 0;
+    virtual Answer messageBox(QWidget* parent, const QString& title, const QString& text, Icon icon,
+                              Buttons buttons) = 0;
     // The typed text, or nullopt when the box was cancelled.
     virtual std::optional<QString> inputBox(QWidget* parent, const QString& prompt,
                                             const QString& title, const QString& defaultText) = 0;
@@ -61,4 +61,7 @@ public:
     virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
     // Opens the help window on a topic page.
     virtual void showHelp(QWidget* parent, const QString& topic) = 0;
+    // Shows a window that stays open beside the main one (search, insert-text, palette) and
+    // returns at once.
+    virtual void showWindow(QWidget& window) = 0;
 };

@@ -1,5 +1,7 @@
 #include "platform/QtPlatform.h"
 
+#include "core/ErrorCodes.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -31,11 +33,16 @@ namespace {
 QMessageBox::Icon toQt(Platform::Icon icon)
 {
     switch (icon) {
-    case Platform::Icon::Information: return QMessageBox::Information;
-    case Platform::Icon::Exclamation: return QMessageBox::Warning;
-    case Platform::Icon::Critical: return QMessageBox::Critical;
-    case Platform::Icon::Question: return QMessageBox::Question;
-    case Platform::Icon::None: break;
+    case Platform::Icon::Information:
+        return QMessageBox::Information;
+    case Platform::Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Platform::Icon::Critical:
+        return QMessageBox::Critical;
+    case Platform::Icon::Question:
+        return QMessageBox::Question;
+    case Platform::Icon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -43,9 +50,12 @@ QMessageBox::Icon toQt(Platform::Icon icon)
 QMessageBox::StandardButtons toQt(Platform::Buttons buttons)
 {
     switch (buttons) {
-    case Platform::Buttons::Ok: return QMessageBox::Ok;
-    case Platform::Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case Platform::Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Platform::Buttons::Ok:
+        return QMessageBox::Ok;
+    case Platform::Buttons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Platform::Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
     case Platform::Buttons::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
@@ -78,7 +88,8 @@ void widenDetailColumns(QFileDialog& dialog)
     int details = 0;
     for (int i = 1; i <= 3; ++i) {
         const int wanted = std::max(header->sectionSizeHint(i),
-                                    fm.horizontalAdvance(samples[i - 1]) + 3 * fm.averageCharWidth());
+                                    fm.horizontalAdvance(samples[i - 1]) +
+                                        3 * fm.averageCharWidth());
         header->resizeSection(i, std::max(header->sectionSize(i), wanted));
         details += header->sectionSize(i);
     }
@@ -130,19 +141,22 @@ private:
     QPointer<QWidget> owner_;
 };
 
-} // namespace
+}  // namespace
 
-Platform::Answer QtPlatform::messageBox(QWidget* parent, const QString& title,
-                                        const QString& text, Icon icon, Buttons buttons)
+Platform::Answer QtPlatform::messageBox(QWidget* parent, const QString& title, const QString& text,
+                                        Icon icon, Buttons buttons)
 {
     const ReturnFocus back(parent);
     QMessageBox box(toQt(icon), title, text, toQt(buttons), parent);
     switch (box.exec()) {
-    case QMessageBox::Cancel: return Answer::Cancel;
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    default: return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok
-                                                                           : Answer::Cancel;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Cancel;
     }
 }
 
@@ -151,8 +165,8 @@ std::optional<QString> QtPlatform::inputBox(QWidget* parent, const QString& prom
 {
     const ReturnFocus back(parent);
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
+    const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal,
+                                               defaultText, &ok);
     if (!ok)
         return std::nullopt;
     return text;
@@ -182,11 +196,10 @@ QString QtPlatform::openFileName(QWidget* parent, const FileRequest& request)
             path += u'.' + suffix;
         if (QFileInfo::exists(path))
             return path;
-        const Answer create = messageBox(
-            parent, request.title,
-            QStringLiteral("%1\nIl file non esiste.\nCreare il file?")
-                .arg(QDir::toNativeSeparators(path)),
-            Icon::Exclamation, Buttons::YesNo);
+        const Answer create = messageBox(parent, request.title,
+                                         QStringLiteral("%1\nIl file non esiste.\nCreare il file?")
+                                             .arg(QDir::toNativeSeparators(path)),
+                                         Icon::Exclamation, Buttons::YesNo);
         if (create == Answer::Yes)
             return path;  // the name only: nothing is created
         // "No" returns to the dialog, on the name the author typed.
@@ -234,10 +247,10 @@ int QtPlatform::startProgram(const QString& program, const QStringList& argument
     const bool found = info.isAbsolute() ? info.exists()
                                          : !QStandardPaths::findExecutable(program).isEmpty();
     if (!found)
-        return 53;
+        return ErrorCodes::FileNotFound;
     if (info.isAbsolute() && (!info.isExecutable() || info.isDir()))
-        return 70;
-    return QProcess::startDetached(program, arguments) ? 0 : 75;
+        return ErrorCodes::PermissionDenied;
+    return QProcess::startDetached(program, arguments) ? 0 : ErrorCodes::PathFileAccess;
 }
 
 bool QtPlatform::openUrl(const QString& url)
@@ -285,4 +298,10 @@ void QtPlatform::showHelp(QWidget* parent, const QString& topic)
     helpWindow_->show();
     helpWindow_->raise();
     helpWindow_->activateWindow();
+}
+
+void QtPlatform::showWindow(QWidget& window)
+{
+    window.show();
+    window.raise();
 }

@@ -23,6 +23,7 @@ public:
     QStringList scalableFontFamilies() override;
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
     void showHelp(QWidget* parent, const QString& topic) override;
+    void showWindow(QWidget& window) override;
 
 private:
     QString lastFolder() const;

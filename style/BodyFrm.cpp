@@ -1,13 +1,13 @@
 #include "style/BodyFrm.h"
 
-#include "app/ImageButton.h"
+#include "kit/ImageButton.h"
 #include "core/AppState.h"
 #include "core/QuoteMarker.h"
 #include "core/StringTable.h"
 #include "core/TextOps.h"
 #include "platform/Platform.h"
 #include "style/ColorSwatch.h"
-#include "app/DialogKit.h"
+#include "kit/DialogKit.h"
 #include "files/FileDialogs.h"
 #include "files/FileNames.h"
 
@@ -40,7 +40,7 @@ void setBold(QCheckBox* box, bool bold)
     box->setFont(f);
 }
 
-} // namespace
+}  // namespace
 
 BodyFrm::BodyFrm(AppState& state, Platform& platform, QWidget* parent)
     : QDialog(parent)
@@ -85,10 +85,20 @@ void BodyFrm::build()
     main->addLayout(buttons);
     main->setSizeConstraint(QLayout::SetFixedSize);
 
-    QWidget* order[] = {checks_[0], checks_[1], checks_[2], checks_[3], BackgroundLbl_,
-                        findChild<QWidget*>(QStringLiteral("ImgCmd")), FullPathChk_, LcaseChk_,
-                        bars_[0], bars_[1], bars_[2], AssegnaColore_,
-                        findChild<QWidget*>(QStringLiteral("CloseCmd")), okCancel.ok,
+    QWidget* order[] = {checks_[0],
+                        checks_[1],
+                        checks_[2],
+                        checks_[3],
+                        BackgroundLbl_,
+                        findChild<QWidget*>(QStringLiteral("ImgCmd")),
+                        FullPathChk_,
+                        LcaseChk_,
+                        bars_[0],
+                        bars_[1],
+                        bars_[2],
+                        AssegnaColore_,
+                        findChild<QWidget*>(QStringLiteral("CloseCmd")),
+                        okCancel.ok,
                         okCancel.cancel};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -293,7 +303,8 @@ void BodyFrm::chooseImage()
                               {QStringLiteral("immagini JPEG"), QStringLiteral("*.jpg")},
                               {QStringLiteral("All Files"), QStringLiteral("*.*")}};
     const QString path = ChooseFile(platform_, filters, QString(), QStringLiteral("*.gif"),
-                                    ResultForm::FullPath, this, QStringLiteral("Seleziona immagine:"));
+                                    ResultForm::FullPath, this,
+                                    QStringLiteral("Seleziona immagine:"));
     // A cancelled file dialog keeps what the field holds.
     if (!path.isEmpty())
         BackgroundLbl_->setText(path);

@@ -52,7 +52,7 @@ private:
     Platform& platform_;
     std::array<ColorSwatch*, BodyColor::Count> BackPct_{};
     std::array<QCheckBox*, BodyColor::Count> checks_{};  // BackChk, TextChk, LinkChk, VLinkChk
-    std::array<QLabel*, 3> previewLabels_{};            // TxtColLbl, lnkColTxt, VlinkColTxt
+    std::array<QLabel*, 3> previewLabels_{};             // TxtColLbl, lnkColTxt, VlinkColTxt
     QWidget* BkColPct_ = nullptr;
     QLineEdit* BackgroundLbl_ = nullptr;
     QCheckBox* FullPathChk_ = nullptr;

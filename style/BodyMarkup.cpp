@@ -21,15 +21,19 @@ const std::array<QString, BodyColor::Count>& attributes()
     return a;
 }
 
-} // namespace
+}  // namespace
 
 BodyColorValue DefaultBodyColor(int index)
 {
     switch (index) {
-    case BodyColor::Page: return {QStringLiteral("\"#FFFFFF\""), {255, 255, 255}};
-    case BodyColor::Text: return {QStringLiteral("\"#000000\""), {0, 0, 0}};
-    case BodyColor::Link: return {QStringLiteral("\"#3A59FF\""), {58, 89, 255}};
-    default: return {QStringLiteral("\"#EA1BB6\""), {234, 27, 182}};
+    case BodyColor::Page:
+        return {QStringLiteral("\"#FFFFFF\""), {255, 255, 255}};
+    case BodyColor::Text:
+        return {QStringLiteral("\"#000000\""), {0, 0, 0}};
+    case BodyColor::Link:
+        return {QStringLiteral("\"#3A59FF\""), {58, 89, 255}};
+    default:
+        return {QStringLiteral("\"#EA1BB6\""), {234, 27, 182}};
     }
 }
 

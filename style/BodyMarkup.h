@@ -12,7 +12,7 @@ constexpr int Text = 1;     // TEXT
 constexpr int Link = 2;     // LINK
 constexpr int Visited = 3;  // VLINK
 constexpr int Count = 4;
-} // namespace BodyColor
+}  // namespace BodyColor
 
 // A colour of the BODY tag: the text written after its attribute name and its components.
 struct BodyColorValue {
@@ -25,9 +25,9 @@ BodyColorValue DefaultBodyColor(int index);
 
 // One colour as read from the document.
 struct BodyColorRead {
-    bool found = false;            // the attribute is there: its box gets ticked
-    BodyColorValue value;          // the nine characters read, or the default
-    int unreadable = 0;            // messages AnalyzeColor asks for
+    bool found = false;    // the attribute is there: its box gets ticked
+    BodyColorValue value;  // the nine characters read, or the default
+    int unreadable = 0;    // messages AnalyzeColor asks for
 };
 
 // The first "<BODY" up to its ">"; "" when there is none or it is never closed.

@@ -22,7 +22,7 @@ bool hasColorForm(const QString& text)
     return text.size() >= 9 && text[0] == u'"' && text[1] == u'#' && text[8] == u'"';
 }
 
-} // namespace
+}  // namespace
 
 ColorComponents ColorAnalysisResult::components() const
 {
@@ -47,8 +47,8 @@ ColorAnalysisResult AnalyzeColor(const QString& text)
             ++result.unreadable;
         }
     }
-    result.digits = threeDigits(16 * d[0] + d[1]) + threeDigits(16 * d[2] + d[3])
-        + threeDigits(16 * d[4] + d[5]);
+    result.digits = threeDigits(16 * d[0] + d[1]) + threeDigits(16 * d[2] + d[3]) +
+        threeDigits(16 * d[4] + d[5]);
     return result;
 }
 
@@ -64,8 +64,8 @@ QString Scrolling(int value)
 
 QString ColorText(const ColorComponents& c)
 {
-    return QStringLiteral("\"#") + Scrolling(c.red) + Scrolling(c.green) + Scrolling(c.blue)
-        + QStringLiteral("\"");
+    return QStringLiteral("\"#") + Scrolling(c.red) + Scrolling(c.green) + Scrolling(c.blue) +
+        QStringLiteral("\"");
 }
 
 const std::array<QString, 16>& SwatchColors()

@@ -13,8 +13,8 @@ struct ColorComponents {
 
 // What AnalyzeColor read from a quoted "#RRGGBB" text.
 struct ColorAnalysisResult {
-    QString digits;       // "RRRGGGBBB": three decimal digits per component, red first
-    int unreadable = 0;   // times the caller shows AnalyzeColorMessage()
+    QString digits;      // "RRRGGGBBB": three decimal digits per component, red first
+    int unreadable = 0;  // times the caller shows AnalyzeColorMessage()
     ColorComponents components() const;
 };
 

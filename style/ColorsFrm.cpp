@@ -1,10 +1,10 @@
 #include "style/ColorsFrm.h"
 
-#include "app/ImageButton.h"
+#include "kit/ImageButton.h"
 #include "core/AppState.h"
 #include "platform/Platform.h"
 #include "style/ColorSwatch.h"
-#include "app/DialogKit.h"
+#include "kit/DialogKit.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -117,7 +117,8 @@ QWidget* ColorsFrm::buildChosen()
     HexColLbl_->setObjectName(QStringLiteral("HexColLbl"));
     HexColLbl_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     HexColLbl_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    HexColLbl_->setMinimumWidth(QFontMetrics(HexColLbl_->font()).horizontalAdvance(QStringLiteral("\"#WWWWWW\"")));
+    HexColLbl_->setMinimumWidth(
+        QFontMetrics(HexColLbl_->font()).horizontalAdvance(QStringLiteral("\"#WWWWWW\"")));
     row->addWidget(ColorePct_);
     row->addWidget(HexColLbl_, 1);
     return frame;

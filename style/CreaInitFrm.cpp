@@ -1,9 +1,9 @@
 #include "style/CreaInitFrm.h"
 
-#include "app/ImageButton.h"
+#include "kit/ImageButton.h"
 #include "core/AppState.h"
-#include "core/EditorOps.h"
-#include "app/DialogKit.h"
+#include "kit/EditorOps.h"
+#include "kit/DialogKit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -43,7 +43,8 @@ void CreaInitFrm::build()
         form->addWidget(InitTxt_[i]);
         // Enter moves on to the next field; in the last one it confirms.
         if (i < 3)
-            connect(InitTxt_[i], &QLineEdit::returnPressed, this, [this, i] { InitTxt_[i + 1]->setFocus(); });
+            connect(InitTxt_[i], &QLineEdit::returnPressed, this,
+                    [this, i] { InitTxt_[i + 1]->setFocus(); });
         else
             connect(InitTxt_[i], &QLineEdit::returnPressed, this, &CreaInitFrm::confirm);
     }

@@ -2,12 +2,13 @@
 
 #include "core/QuoteMarker.h"
 #include "core/StringTable.h"
+#include "core/TemplateFill.h"
 #include "core/TextOps.h"
 
 namespace {
 constexpr int FirstLine = 800;
 constexpr int LastLine = 811;
-} // namespace
+}  // namespace
 
 QString DocInitSkeleton(const DocInitFields& fields)
 {
@@ -15,11 +16,11 @@ QString DocInitSkeleton(const DocInitFields& fields)
     for (int n = FirstLine; n <= LastLine; ++n)
         skeleton += StringTable::text(n) + QStringLiteral("\r\n");
 
-    // Markers before values: a "%" typed into a field must survive.
-    skeleton = QuoteMarker::Resolve(skeleton);
-    skeleton = ReplaceAll(QStringLiteral("AutoreDoc"), skeleton, fields.author);
-    skeleton = ReplaceAll(QStringLiteral("TitoloDoc"), skeleton, fields.title);
-    skeleton = ReplaceAll(QStringLiteral("DescrDoc"), skeleton, fields.description);
-    skeleton = ReplaceAll(QStringLiteral("ParoleChiave"), skeleton, fields.keywords);
-    return skeleton;
+    // One pass over the template: a typed value is never scanned for markers or words again.
+    return FillTemplate(skeleton,
+                        {{QuoteMarker::Tag, QStringLiteral("\"")},
+                         {QStringLiteral("AutoreDoc"), fields.author},
+                         {QStringLiteral("TitoloDoc"), fields.title},
+                         {QStringLiteral("DescrDoc"), fields.description},
+                         {QStringLiteral("ParoleChiave"), fields.keywords}});
 }

@@ -1,7 +1,7 @@
 #include "style/FontFrm.h"
 
-#include "app/DialogKit.h"
-#include "app/ImageButton.h"
+#include "kit/DialogKit.h"
+#include "kit/ImageButton.h"
 #include "core/AppState.h"
 #include "core/StringTable.h"
 #include "style/FontTagMarkup.h"
@@ -103,7 +103,8 @@ void FontFrm::createLayout()
     main->addLayout(buttons);
     main->setSizeConstraint(QLayout::SetFixedSize);
 
-    DialogKit::chainTabOrder({FontsTxt, SizeHscroll, SommaSizeChk, ColorCmd, okButton_, cancelButton_});
+    DialogKit::chainTabOrder(
+        {FontsTxt, SizeHscroll, SommaSizeChk, ColorCmd, okButton_, cancelButton_});
 }
 
 void FontFrm::connectControls()

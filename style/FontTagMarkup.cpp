@@ -1,21 +1,25 @@
 #include "style/FontTagMarkup.h"
 
-#include "core/QuoteMarker.h"
+#include "core/TemplateFill.h"
 #include "core/TextOps.h"
 
 QString FontOpeningTag(const FontTagFields& fields)
 {
-    QString tag = fields.fonts.isEmpty()
-        ? QStringLiteral("<FONT")
-        : QStringLiteral("<FONT FACE=%") + fields.fonts + QStringLiteral("% ");
+    TemplateText tag;
+    if (fields.fonts.isEmpty())
+        tag.tmpl(u"<FONT");
+    else
+        tag.tmpl(u"<FONT FACE=%").value(fields.fonts).tmpl(u"% ");
     if (!fields.size.isEmpty()) {
         const QString n = fields.size.trimmed();
-        tag += fields.relativeSize ? QStringLiteral(" SIZE=+") + n + QStringLiteral(" ")
-                                   : QStringLiteral(" SIZE=%") + n + QStringLiteral("% ");
+        if (fields.relativeSize)
+            tag.tmpl(u" SIZE=+").value(n).tmpl(u" ");
+        else
+            tag.tmpl(u" SIZE=%").value(n).tmpl(u"% ");
     }
     if (!fields.color.isEmpty())
-        tag += QStringLiteral(" COLOR=") + fields.color + QStringLiteral(" ");
-    return QuoteMarker::Resolve(tag + QStringLiteral(">"));
+        tag.tmpl(u" COLOR=").value(fields.color).tmpl(u" ");
+    return tag.tmpl(u">").take();
 }
 
 QString FontTag(const FontTagFields& fields, const QString& selection)

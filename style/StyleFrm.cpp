@@ -1,8 +1,8 @@
 #include "style/StyleFrm.h"
 
 #include "app/EditorFont.h"
-#include "app/DialogKit.h"
-#include "app/ImageButton.h"
+#include "kit/DialogKit.h"
+#include "kit/ImageButton.h"
 #include "core/AppState.h"
 #include "core/StringTable.h"
 #include "platform/Platform.h"
@@ -25,8 +25,8 @@ struct ButtonSpec {
     int bitmap;
     int tooltip;
 };
-constexpr std::array<ButtonSpec, 6> Buttons{{
-    {1, 16, 37}, {3, 18, 39}, {5, 10, 31}, {7, 12, 33}, {9, 20, 41}, {11, 22, 43}}};
+constexpr std::array<ButtonSpec, 6> Buttons{
+    {{1, 16, 37}, {3, 18, 39}, {5, 10, 31}, {7, 12, 33}, {9, 20, 41}, {11, 22, 43}}};
 
 QListWidget* makeList(QWidget* parent, const char* name, bool sorted)
 {
@@ -44,7 +44,7 @@ QStringList entries(const QListWidget* list)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 StyleFrm::StyleFrm(AppState& state, Platform& platform, QWidget* parent)
     : QDialog(parent)
@@ -81,8 +81,8 @@ void StyleFrm::createControls()
     InsTagCmd->setAutoDefault(false);
 
     for (const ButtonSpec& b : Buttons) {
-        cmdImg_[b.index / 2] =
-            DialogKit::makeButton(this, QStringLiteral("cmdImg_%1").arg(b.index), b.bitmap, b.tooltip);
+        cmdImg_[b.index / 2] = DialogKit::makeButton(this, QStringLiteral("cmdImg_%1").arg(b.index),
+                                                     b.bitmap, b.tooltip);
     }
 }
 
@@ -162,20 +162,21 @@ void StyleFrm::createLayout()
     main->addLayout(createTagsRow());
     main->addLayout(buttons);
     sizeLists();
-    DialogKit::chainTabOrder({FontsLst, cmdImg(1), cmdImg(3), SelectLst, cmdImg(9), cmdImg(11), TagLst,
-                   InsTagCmd, TagsOkLst, cmdImg(5), cmdImg(7)});
+    DialogKit::chainTabOrder({FontsLst, cmdImg(1), cmdImg(3), SelectLst, cmdImg(9), cmdImg(11),
+                              TagLst, InsTagCmd, TagsOkLst, cmdImg(5), cmdImg(7)});
 }
 
 void StyleFrm::sizeLists()
 {
     const int row = FontsLst->sizeHintForRow(0) > 0 ? FontsLst->sizeHintForRow(0)
-                                                      : fontMetrics().height() + 2;
+                                                    : fontMetrics().height() + 2;
     FontsLst->setMinimumHeight(row * 8 + 4);
     SelectLst->setMinimumHeight(row * 8 + 4);
     // Every tag in view at once, so a group can be picked without scrolling.
     TagLst->setMinimumHeight(row * StyleDialogTags().size() + 2 * TagLst->frameWidth() + 2);
     TagsOkLst->setMinimumHeight(TagLst->minimumHeight());
-    FontsLst->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Times New Roman MMM")));
+    FontsLst->setMinimumWidth(
+        fontMetrics().horizontalAdvance(QStringLiteral("Times New Roman MMM")));
     SelectLst->setMinimumWidth(FontsLst->minimumWidth());
 }
 
@@ -256,8 +257,8 @@ void StyleFrm::configureTags()
     fields.size = MisuraFontLbl->text();
     const QString problem = StyleRuleProblem(fields);
     if (!problem.isEmpty()) {
-        platform_.messageBox(this, QStringLiteral("Attenzione"), problem,
-                             Platform::Icon::Critical, Platform::Buttons::Ok);
+        platform_.messageBox(this, QStringLiteral("Attenzione"), problem, Platform::Icon::Critical,
+                             Platform::Buttons::Ok);
         return;
     }
     TagsOkLst->addItem(StyleRuleTags(fields));

@@ -16,14 +16,14 @@ QString joinTrimmed(const QStringList& items)
     return trimmed.join(QStringLiteral(", "));
 }
 
-} // namespace
+}  // namespace
 
 QStringList StyleDialogTags()
 {
-    return {QStringLiteral("A"),  QStringLiteral("P"),          QStringLiteral("BR"),
-            QStringLiteral("LI"), QStringLiteral("PRE"),        QStringLiteral("BODY"),
-            QStringLiteral("BLOCKQUOTE"), QStringLiteral("UL"), QStringLiteral("OL"),
-            QStringLiteral("TT"), QStringLiteral("H1"),         QStringLiteral("H2"),
+    return {QStringLiteral("A"),          QStringLiteral("P"),   QStringLiteral("BR"),
+            QStringLiteral("LI"),         QStringLiteral("PRE"), QStringLiteral("BODY"),
+            QStringLiteral("BLOCKQUOTE"), QStringLiteral("UL"),  QStringLiteral("OL"),
+            QStringLiteral("TT"),         QStringLiteral("H1"),  QStringLiteral("H2"),
             QStringLiteral("H3")};
 }
 
@@ -50,18 +50,18 @@ QString StyleRuleTags(const StyleRuleFields& fields)
 
 QString StyleRule(const StyleRuleFields& fields)
 {
-    return QStringLiteral("  ") + StyleRuleTags(fields) + QStringLiteral(" {") + CrLf
-        + QStringLiteral("      text-decoration:none;") + CrLf
-        + QStringLiteral("      font-size:") + fields.size.trimmed() + QStringLiteral("pt;") + CrLf
-        + QStringLiteral("      font-family:") + joinTrimmed(fields.fonts) + QStringLiteral(";") + CrLf
-        + QStringLiteral("  }") + CrLf;
+    return QStringLiteral("  ") + StyleRuleTags(fields) + QStringLiteral(" {") + CrLf +
+        QStringLiteral("      text-decoration:none;") + CrLf + QStringLiteral("      font-size:") +
+        fields.size.trimmed() + QStringLiteral("pt;") + CrLf +
+        QStringLiteral("      font-family:") + joinTrimmed(fields.fonts) + QStringLiteral(";") +
+        CrLf + QStringLiteral("  }") + CrLf;
 }
 
 QString StyleBlock(const QStringList& rules)
 {
-    return QStringLiteral("<STYLE>") + CrLf + QStringLiteral("<!--") + CrLf + rules.join(QString())
-        + CrLf + QStringLiteral("//-->") + CrLf + QStringLiteral("</STYLE>") + CrLf
-        + QStringLiteral("</HEAD>");
+    return QStringLiteral("<STYLE>") + CrLf + QStringLiteral("<!--") + CrLf +
+        rules.join(QString()) + CrLf + QStringLiteral("//-->") + CrLf + QStringLiteral("</STYLE>") +
+        CrLf + QStringLiteral("</HEAD>");
 }
 
 std::optional<QString> WriteStyleBlock(const QString& document, const QStringList& rules)

@@ -82,7 +82,7 @@ TEST_F(EditorFont, MenuItemChoosesTheEditorFont)
     chosen.setPointSizeF(14);
     platform.fontAnswer = chosen;
     ASSERT_TRUE(trigger(QStringLiteral("mnuFontNames(3)")));
-    EXPECT_EQ(platform.callsOf(QStringLiteral("chooseFont")).size(), 2);
+    EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::ChooseFont).size(), 2);
     EXPECT_EQ(w.editor()->editorFont().family(), QStringLiteral("DejaVu Sans Mono"));
     EXPECT_DOUBLE_EQ(w.editor()->editorFont().pointSizeF(), 14);
 }
@@ -93,4 +93,4 @@ TEST_F(EditorFont, TrueTypeNamesCollectedAtStart)
     EXPECT_EQ(w.state().TrueTypeFontNames, platform.fonts);
 }
 
-} // namespace
+}  // namespace

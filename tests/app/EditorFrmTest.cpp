@@ -22,7 +22,8 @@ TEST_F(MainWindow, FirstStartShowsEverythingAndWritesSettings)
     EXPECT_TRUE(w.editorStrip()->isVisible());
     EXPECT_TRUE(w.formStrip()->isVisible());
     EXPECT_TRUE(w.htmlStrip()->isVisible());
-    for (const char* tick : {"mnuCmdEdit", "mnuCmdHtml", "mnuCmdForm", "mnuStatusBar", "mnuSaveEnd"})
+    for (const char* tick :
+         {"mnuCmdEdit", "mnuCmdHtml", "mnuCmdForm", "mnuStatusBar", "mnuSaveEnd"})
         EXPECT_TRUE(w.commands().isChecked(QString::fromLatin1(tick))) << tick;
     EXPECT_FALSE(w.commands().isChecked(QStringLiteral("CheckAccMnu")));
     EXPECT_EQ(w.state().PresetColor, QStringLiteral("\"#FFFFFF\""));
@@ -97,7 +98,7 @@ TEST_F(MainWindow, CloseGuard)
     // Not modified: closes without a question.
     w.activate();
     EXPECT_TRUE(w.close());
-    EXPECT_TRUE(platform.callsOf(QStringLiteral("messageBox")).isEmpty());
+    EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::MessageBox).isEmpty());
 }
 
 TEST_F(MainWindow, CloseGuardAsksAboutChangesEvenAfterActivation)
@@ -114,7 +115,7 @@ TEST_F(MainWindow, CloseGuardAsksAboutChangesEvenAfterActivation)
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(text(), QStringLiteral("ciao"));
-    auto boxes = platform.callsOf(QStringLiteral("messageBox"));
+    auto boxes = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].title, QStringLiteral("Editor Html: "));
     EXPECT_EQ(boxes[0].text,
@@ -170,7 +171,7 @@ TEST_F(MainWindow, SettingsErrorIsReportedAndStartGoesOn)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EditorFrm& w = start();
-    const auto boxes = platform.callsOf(QStringLiteral("messageBox"));
+    const auto boxes = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].title, QStringLiteral("Zenfo!HTML Editor"));
     EXPECT_EQ(boxes[0].text,
@@ -185,8 +186,9 @@ TEST_F(MainWindow, MenuBarFollowsTheTable)
     QStringList titles;
     for (QAction* a : w.menuBar()->actions())
         titles.append(a->text());
-    EXPECT_EQ(titles, (QStringList{"&File", "&Modifica", "&Visualizza", "&Fonts && Caratteri",
-                                   "&Browsers", "Dravena", "Duvessa", "&?"}));
+    EXPECT_EQ(titles,
+              (QStringList{"&File", "&Modifica", "&Visualizza", "&Fonts && Caratteri", "&Browsers",
+                           "Dravena", "Duvessa", "&?"}));
     QAction* bold = w.commands().action(QStringLiteral("EditMnu(8)"));
     ASSERT_NE(bold, nullptr);
     EXPECT_EQ(bold->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
@@ -194,4 +196,4 @@ TEST_F(MainWindow, MenuBarFollowsTheTable)
     EXPECT_NE(w.commands().menu(QStringLiteral("mnuColore")), nullptr);
 }
 
-} // namespace
+}  // namespace

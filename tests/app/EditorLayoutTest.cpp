@@ -50,4 +50,4 @@ TEST(EditorLayout, ArrangeEditor)
     }
 }
 
-} // namespace
+}  // namespace

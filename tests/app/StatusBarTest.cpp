@@ -15,9 +15,9 @@ TEST(KeyIndicators, TextForEveryCombination)
         const char* text;
     };
     const Case cases[] = {
-        {false, false, false, ""},   {true, false, false, "Caps "},
-        {false, true, false, "Num "}, {false, false, true, "Scroll"},
-        {true, true, false, "Caps Num "}, {true, false, true, "Caps Scroll"},
+        {false, false, false, ""},         {true, false, false, "Caps "},
+        {false, true, false, "Num "},      {false, false, true, "Scroll"},
+        {true, true, false, "Caps Num "},  {true, false, true, "Caps Scroll"},
         {false, true, true, "Num Scroll"}, {true, true, true, "Caps Num Scroll"},
     };
     for (const Case& c : cases)
@@ -132,4 +132,4 @@ TEST_F(StatusBar, SetStatusTextWritesOnePart)
     SetStatusText(nullptr, 0, 0, QStringLiteral("x"));
 }
 
-} // namespace
+}  // namespace

@@ -1,6 +1,6 @@
 #include "support/TestSupport.h"
 
-#include "app/ImageButton.h"
+#include "kit/ImageButton.h"
 #include "app/Toolbars.h"
 
 #include <QTest>
@@ -56,7 +56,11 @@ TEST_F(Toolbars, ButtonsSitOnTheirStripsWithTooltips)
         ImageButton* b = image(w, p.array, p.index);
         EXPECT_EQ(b->pos(), p.pos) << p.array << p.index;
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(p.tip));
-        EXPECT_EQ(b->raisedBitmap(), (p.array[5] == '1' ? 1200 : p.array[5] == '2' ? 1100 : 1300) + p.index);
+        EXPECT_EQ(b->raisedBitmap(),
+                  (p.array[5] == '1'       ? 1200
+                       : p.array[5] == '2' ? 1100
+                                           : 1300) +
+                      p.index);
     }
 }
 
@@ -120,7 +124,8 @@ TEST_F(Toolbars, ButtonMenuOpensAtTheButtonsLowerRightCorner)
         bool formStrip;
         int offset;  // pixels below the image's top, in the window's client area
     };
-    const Case cases[] = {{true, true, 64}, {true, false, 42}, {false, true, 42}, {false, false, 17}};
+    const Case cases[] = {
+        {true, true, 64}, {true, false, 42}, {false, true, 42}, {false, false, 17}};
     EditorFrm& w = start();
     w.show();
     ImageButton* b = image(w, "Image2", 11);
@@ -131,11 +136,11 @@ TEST_F(Toolbars, ButtonMenuOpensAtTheButtonsLowerRightCorner)
             trigger(QStringLiteral("mnuCmdForm"));
         platform.calls.clear();
         ShowButtonMenu(w, QStringLiteral("mnuCase"), b);
-        const auto menus = platform.callsOf(QStringLiteral("popupMenu"));
+        const auto menus = platform.callsOf(ScriptedPlatform::Kind::PopupMenu);
         ASSERT_EQ(menus.size(), 1);
         EXPECT_EQ(menus[0].objectName, QStringLiteral("mnuCase"));
-        const QPoint expected =
-            w.centralWidget()->mapToGlobal(QPoint(b->x() + b->width(), b->y() + c.offset));
+        const QPoint expected = w.centralWidget()->mapToGlobal(
+            QPoint(b->x() + b->width(), b->y() + c.offset));
         EXPECT_EQ(menus[0].position, expected) << c.offset;
         // That is at the button's right edge, about level with its lower edge on screen.
         const QPoint corner = b->mapToGlobal(QPoint(b->width(), b->height()));
@@ -144,4 +149,4 @@ TEST_F(Toolbars, ButtonMenuOpensAtTheButtonsLowerRightCorner)
     }
 }
 
-} // namespace
+}  // namespace

@@ -42,7 +42,8 @@ TEST_F(SettingsFile, FirstStartWritesDefaults)
     AppState s;
     Settings::LoadSettings(s, recorder());
     EXPECT_TRUE(errors.isEmpty());
-    EXPECT_EQ(fileBytes(), QByteArray("\r\n\r\n\r\n\r\n\r\n\r\n\r\nSI\r\nSI\r\nSI\r\nSI\r\nNO\r\nSI\r\n"));
+    EXPECT_EQ(fileBytes(),
+              QByteArray("\r\n\r\n\r\n\r\n\r\n\r\n\r\nSI\r\nSI\r\nSI\r\nSI\r\nNO\r\nSI\r\n"));
     EXPECT_TRUE(s.isOptionOn(Option::HtmlToolbar));
     EXPECT_FALSE(s.isOptionOn(Option::AccentConversion));
     EXPECT_TRUE(s.isOptionOn(Option::SaveOnExit));
@@ -100,10 +101,10 @@ TEST_F(SettingsFile, ShortOddAndLongFiles)
     lfOnly[1] = QStringLiteral("b");
 
     const Case cases[] = {
-        {QByteArray(), empty13},                                  // zero bytes
+        {QByteArray(), empty13},                                    // zero bytes
         {QByteArray("\r\n\r\n\r\n\r\n\r\n\r\n\r\nsi\r\n"), lower},  // "si" is kept as read
-        {twentyBytes, twenty},                                    // lines 14 to 20 ignored
-        {QByteArray("a\nb"), lfOnly},                              // no final line end
+        {twentyBytes, twenty},                                      // lines 14 to 20 ignored
+        {QByteArray("a\nb"), lfOnly},                               // no final line end
     };
     for (const Case& c : cases) {
         writeFile(c.bytes);
@@ -154,4 +155,4 @@ TEST_F(SettingsFile, UnwritableFolderReports)
     EXPECT_TRUE(s.isOptionOn(Option::StatusBar));  // defaults still in place
 }
 
-} // namespace
+}  // namespace

@@ -20,7 +20,7 @@ TEST(TemplateFill, RulesApplyToTheTemplateOnly)
     const Case cases[] = {
         {"<A HREF=%#v#%>", "a%20b.htm", "<A HREF=\"a%20b.htm\">"},
         {"<TD WIDTH=%#v#%>", "80%", "<TD WIDTH=\"80%\">"},
-        {"#v#, #v#", "#v#", "#v#, #v#"},          // a value is never scanned again
+        {"#v#, #v#", "#v#", "#v#, #v#"},  // a value is never scanned again
         {"no markers", "x", "no markers"},
         {"", "x", ""},
         {"%%", "", "\"\""},
@@ -28,8 +28,9 @@ TEST(TemplateFill, RulesApplyToTheTemplateOnly)
         {"à #v# è", "ù", "à ù è"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FillTemplate(s(c.tmpl), {{QStringLiteral("%"), QStringLiteral("\"")},
-                                           {QStringLiteral("#v#"), s(c.value)}}),
+        EXPECT_EQ(FillTemplate(s(c.tmpl),
+                               {{QStringLiteral("%"), QStringLiteral("\"")},
+                                {QStringLiteral("#v#"), s(c.value)}}),
                   s(c.expected))
             << c.tmpl;
     }
@@ -38,8 +39,9 @@ TEST(TemplateFill, RulesApplyToTheTemplateOnly)
 TEST(TemplateFill, FirstRuleInOrderWinsAndEmptyKeysMatchNothing)
 {
     // "^@" before "@": the site marker is not read as a rule marker.
-    EXPECT_EQ(FillTemplate(u"^@x@", {{QStringLiteral("^@"), QStringLiteral("\"")},
-                                     {QStringLiteral("@"), QStringLiteral("'")}}),
+    EXPECT_EQ(FillTemplate(u"^@x@",
+                           {{QStringLiteral("^@"), QStringLiteral("\"")},
+                            {QStringLiteral("@"), QStringLiteral("'")}}),
               s("\"x'"));
     EXPECT_EQ(FillTemplate(u"abc", {{QString(), QStringLiteral("z")}}), s("abc"));
 }
@@ -51,4 +53,4 @@ TEST(TemplateFill, TemplateTextKeepsTypedValuesVerbatim)
     EXPECT_EQ(t.take(), s("<TABLE WIDTH=\"50$%\">"));
 }
 
-} // namespace
+}  // namespace

@@ -20,9 +20,9 @@ QString s(const char* text)
 TEST(TextOps, ReplaceAll)
 {
     const Case cases[] = {
-        {"a", "aXa", "aa", "aaXaa"},          // the replacement is not searched again
-        {"aa", "aaa", "b", "ba"},             // no overlapping matches
-        {"", "abc", "x", "abc"},              // empty search text matches nothing
+        {"a", "aXa", "aa", "aaXaa"},                // the replacement is not searched again
+        {"aa", "aaa", "b", "ba"},                   // no overlapping matches
+        {"", "abc", "x", "abc"},                    // empty search text matches nothing
         {"<br>", "<BR>x<BR>", "<P>", "<BR>x<BR>"},  // case-sensitive
         {"%", "<A HREF=%x%>", "\"", "<A HREF=\"x\">"},
         {"z", "abc", "y", "abc"},
@@ -43,8 +43,7 @@ TEST(TextOps, ReplaceAllBeyondSixteenBitPositions)
     EXPECT_EQ(out, filler + QStringLiteral("<STRONG>") + filler + QStringLiteral("<STRONG>"));
 
     const QString many = QStringLiteral("ab").repeated(100000);
-    EXPECT_EQ(ReplaceAll(QStringLiteral("a"), many, QStringLiteral("")),
-              QString(100000, u'b'));
+    EXPECT_EQ(ReplaceAll(QStringLiteral("a"), many, QStringLiteral("")), QString(100000, u'b'));
 }
 
 TEST(TextOps, ValueAfter)
@@ -89,7 +88,7 @@ TEST(TextOps, WrapSelection)
         {"P", "", "", "<P>"},
         {"P", "abc", "", "<P>abc</P>"},
         {"mailto", "scrivimi", "ADDR", "<A HREF=\"mailto:ADDR\">scrivimi</A>"},
-        {"mailto", "50%", "a%b", "<A HREF=\"mailto:a\"b\">50\"</A>"},
+        {"mailto", "50%", "a%b", "<A HREF=\"mailto:a%b\">50%</A>"},  // typed "%" kept
         {"&quot;", "ciao", "", "&quot;ciao&quot;"},
         {"Paragrafo", "abc", " ALIGN=LEFT", "<P ALIGN=LEFT>abc</P>"},
         {"QuotItalic", "abc", "", "&quot;<I>abc</I>&quot;"},
@@ -105,8 +104,12 @@ TEST(TextOps, WrapSelection)
 TEST(TextOps, NomeBreveFileAndChangeCase)
 {
     const std::pair<const char*, const char*> names[] = {
-        {"C:\\Web\\a.gif", "a.gif"}, {"a.gif", "a.gif"}, {"C:\\Web\\", ""}, {"", ""},
-        {"/home/anna/sito/index.htm", "index.htm"}, {"/home/anna/", ""},
+        {"C:\\Web\\a.gif", "a.gif"},
+        {"a.gif", "a.gif"},
+        {"C:\\Web\\", ""},
+        {"", ""},
+        {"/home/anna/sito/index.htm", "index.htm"},
+        {"/home/anna/", ""},
     };
     for (const auto& [path, name] : names)
         EXPECT_EQ(NomeBreveFile(s(path)), s(name)) << path;
@@ -124,4 +127,4 @@ TEST(TextOps, QuoteMarkers)
     EXPECT_EQ(QuoteMarker::MessageText(s("a%%b%")), s("a\r\n\r\nb\r\n"));
 }
 
-} // namespace
+}  // namespace

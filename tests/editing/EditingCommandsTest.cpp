@@ -38,7 +38,7 @@ QString u8(const char* s)
 
 struct WrapCase {
     const char* command;
-    const char* selection;    // selected inside "x " ... " y"
+    const char* selection;  // selected inside "x " ... " y"
     const char* withSelection;
     const char* withoutSelection;  // inserted at the caret between "a" and "b"
 };
@@ -163,11 +163,12 @@ TEST_F(EditingCommands, EmailPromptEmptyOrCancelledChangesNothing)
         EXPECT_EQ(selected(), QStringLiteral("ciao"));
         EXPECT_FALSE(frm->state().ModifiedFlag);
     }
-    const auto calls = platform.callsOf(QStringLiteral("inputBox"));
+    const auto calls = platform.callsOf(ScriptedPlatform::Kind::InputBox);
     ASSERT_EQ(calls.size(), 2);
     EXPECT_EQ(calls[0].title, QStringLiteral("E-Mail"));
-    EXPECT_EQ(calls[0].text, QStringLiteral("Inserire l'indirizzo di posta elettronica,\n"
-                                            "rispettando MAIUSCOLE e minuscole:"));
+    EXPECT_EQ(calls[0].text,
+              QStringLiteral("Inserire l'indirizzo di posta elettronica,\n"
+                             "rispettando MAIUSCOLE e minuscole:"));
     EXPECT_EQ(calls[0].arguments, QStringList{QString()});
 }
 
@@ -266,11 +267,11 @@ TEST_F(EditingCommands, PopupButtonsOpenTheirMenus)
     };
     for (const auto& [command, menu] : popups) {
         ASSERT_TRUE(trigger(u8(command))) << command;
-        const auto calls = platform.callsOf(QStringLiteral("popupMenu"));
+        const auto calls = platform.callsOf(ScriptedPlatform::Kind::PopupMenu);
         ASSERT_FALSE(calls.isEmpty());
         EXPECT_EQ(calls.last().objectName, u8(menu)) << command;
     }
-    EXPECT_EQ(platform.callsOf(QStringLiteral("popupMenu")).size(), 6);
+    EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::PopupMenu).size(), 6);
 }
 
 // A menu handler that chooses the item `name` of the popup menu.
@@ -298,4 +299,4 @@ TEST_F(EditingCommands, ChoosingAPopupItemRunsIt)
     EXPECT_EQ(text(), JavaScriptSkeleton(2));
 }
 
-} // namespace
+}  // namespace

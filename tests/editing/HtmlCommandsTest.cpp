@@ -108,4 +108,4 @@ TEST(EmailPrompt, ExactWords)
     EXPECT_EQ(EmailPromptTitle(), QStringLiteral("E-Mail"));
 }
 
-} // namespace
+}  // namespace

@@ -101,4 +101,4 @@ TEST_F(EditKeys, TheEditorKeepsItsOwnUndo)
     EXPECT_EQ(text(), QStringLiteral("x ciao y"));
 }
 
-} // namespace
+}  // namespace

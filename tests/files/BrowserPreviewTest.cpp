@@ -1,3 +1,4 @@
+#include "platform/QtPlatform.h"
 #include "FileTestSupport.h"
 
 #include "core/QuoteMarker.h"
@@ -12,7 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/ImageButton.h"
+#include "kit/ImageButton.h"
 #include "files/BrowFrm.h"
 
 #include <QScreen>
@@ -48,7 +49,7 @@ TEST_F(BrowserPreview, PathNotSetIsTestedFirst)
         EXPECT_EQ(boxes()[0].text,
                   QString::fromUtf8("Non è stato definito il percorso per questo browser!"));
         EXPECT_EQ(boxes()[0].icon, Platform::Icon::None);
-        EXPECT_TRUE(platform.callsOf(QStringLiteral("startProgram")).isEmpty());
+        EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::StartProgram).isEmpty());
     }
 }
 
@@ -63,9 +64,10 @@ TEST_F(BrowserPreview, UnsavedDocumentGivesMessage9002)
         ASSERT_EQ(boxes().size(), 1) << command;
         EXPECT_EQ(boxes()[0].title, QStringLiteral("Attenzione..."));
         EXPECT_EQ(boxes()[0].text, QuoteMarker::MessageText(StringTable::text(9002)));
-        EXPECT_TRUE(boxes()[0].text.startsWith(QString::fromUtf8("Il documento creato non è stato salvato!\r\n\r\nE`")));
+        EXPECT_TRUE(boxes()[0].text.startsWith(
+            QString::fromUtf8("Il documento creato non è stato salvato!\r\n\r\nE`")));
         EXPECT_EQ(boxes()[0].icon, Platform::Icon::Exclamation);
-        EXPECT_TRUE(platform.callsOf(QStringLiteral("startProgram")).isEmpty());
+        EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::StartProgram).isEmpty());
     }
 }
 
@@ -74,6 +76,9 @@ TEST_F(BrowserPreview, MissingBrowserProgramIsError53)
     EditorFrm& w = start();
     saveDocument(*this, w, dir.path());
     w.state().BrowserPaths[1] = path(QStringLiteral("non esiste/navigator"));
+    // The real layer's answer for a missing program, then the message the command shows for it.
+    EXPECT_EQ(QtPlatform().startProgram(w.state().BrowserPaths[1], {}), 53);
+    platform.startResult = 53;
     ASSERT_TRUE(trigger(QStringLiteral("mnuNavigator")));
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_EQ(boxes()[0].title, QStringLiteral("Errore!"));
@@ -100,23 +105,28 @@ TEST_F(BrowserPreview, DocumentPathWithBlanksArrivesAsOneArgument)
         QFile f(script);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > \"$0.tmp\"\n"
-                "mv \"$0.tmp\" \"" + record.toUtf8() + "\"\n");
+                "mv \"$0.tmp\" \"" +
+                record.toUtf8() + "\"\n");
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     w.state().BrowserPaths[0] = script;
     w.editor()->setText(QStringLiteral("modifiche non salvate"));
+    platform.startResult = 0;
     ASSERT_TRUE(trigger(QStringLiteral("mnuMSIE")));
     EXPECT_TRUE(boxes().isEmpty());
+    const auto starts = platform.callsOf(ScriptedPlatform::Kind::StartProgram);
+    ASSERT_EQ(starts.size(), 1);
+    EXPECT_EQ(starts[0].text, script);
+    EXPECT_EQ(starts[0].arguments, QStringList{doc});
+
+    // The real layer hands the program exactly those arguments, no shell between.
+    EXPECT_EQ(QtPlatform().startProgram(starts[0].text, starts[0].arguments), 0);
 
     QDeadlineTimer deadline(10000);
     while (!QFile::exists(record) && !deadline.hasExpired())
         QTest::qWait(20);
     EXPECT_EQ(readFile(record), "1\n" + doc.toUtf8() + "\n");
-    const auto starts = platform.callsOf(QStringLiteral("startProgram"));
-    ASSERT_EQ(starts.size(), 1);
-    EXPECT_EQ(starts[0].text, script);
-    EXPECT_EQ(starts[0].arguments, QStringList{doc});
 }
 
 TEST_F(BrowserPreview, OtherBrowserFallsBackOnTheDefaultOne)
@@ -125,7 +135,7 @@ TEST_F(BrowserPreview, OtherBrowserFallsBackOnTheDefaultOne)
     const QString doc = saveDocument(*this, w, dir.path());
     platform.openUrlResult = true;
     ASSERT_TRUE(trigger(QStringLiteral("mnuBrow2")));
-    const auto urls = platform.callsOf(QStringLiteral("openUrl"));
+    const auto urls = platform.callsOf(ScriptedPlatform::Kind::OpenUrl);
     ASSERT_EQ(urls.size(), 1);
     EXPECT_EQ(QUrl(urls[0].text).toLocalFile(), doc);
     EXPECT_TRUE(boxes().isEmpty());
@@ -140,11 +150,11 @@ TEST_F(BrowserPreview, OtherBrowserFallsBackOnTheDefaultOne)
     platform.startResult = 0;
     w.state().BrowserPaths[2] = QStringLiteral("/opt/altro/browser");
     ASSERT_TRUE(trigger(QStringLiteral("mnuBrow2")));
-    const auto starts = platform.callsOf(QStringLiteral("startProgram"));
+    const auto starts = platform.callsOf(ScriptedPlatform::Kind::StartProgram);
     ASSERT_EQ(starts.size(), 1);
     EXPECT_EQ(starts[0].text, QStringLiteral("/opt/altro/browser"));
     EXPECT_EQ(starts[0].arguments, QStringList{doc});
-    EXPECT_TRUE(platform.callsOf(QStringLiteral("openUrl")).isEmpty());
+    EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::OpenUrl).isEmpty());
 }
 
 TEST_F(BrowserPreview, BrowFrmSetsPathsOnlyThroughItsButtons)
@@ -160,9 +170,9 @@ TEST_F(BrowserPreview, BrowFrmSetsPathsOnlyThroughItsButtons)
         auto* frame = d.findChild<QGroupBox*>();
         EXPECT_EQ(frame ? frame->title() : QString(),
                   QStringLiteral("Inserire i percorsi dei programmi di Browsing usati: "));
-        const char* labels[] = {"Percorso di MS Internet Explorer:",
-                                "Persorso di Netscape navigator:",
-                                "Persorso di altro programma usato:"};
+        const char* labels[] = {
+            "Percorso di MS Internet Explorer:", "Persorso di Netscape navigator:",
+            "Persorso di altro programma usato:"};
         for (int i = 0; i < 3; ++i) {
             auto* label = d.findChild<QLabel*>(QStringLiteral("PathLbl_%1").arg(i));
             EXPECT_EQ(label ? label->text() : QString(), QString::fromLatin1(labels[i]));
@@ -183,12 +193,12 @@ TEST_F(BrowserPreview, BrowFrmSetsPathsOnlyThroughItsButtons)
         return d.result();
     });
     ASSERT_TRUE(trigger(QStringLiteral("mnuBrow")));
-    EXPECT_EQ(platform.callsOf(QStringLiteral("runDialog")).size(), 1);
+    EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::RunDialog).size(), 1);
 
     // "Annulla operazione" does not undo a chosen path.
     EXPECT_EQ(w.state().BrowserPaths[1], chosen);
     EXPECT_EQ(w.state().BrowserPaths[0], QString());
-    const auto dialogs = platform.callsOf(QStringLiteral("openFileName"));
+    const auto dialogs = platform.callsOf(ScriptedPlatform::Kind::OpenFileName);
     ASSERT_EQ(dialogs.size(), 2);
     EXPECT_EQ(dialogs[0].request.title, QStringLiteral("Percorso Browsers..."));
     EXPECT_EQ(dialogs[0].request.filters, QStringList{QStringLiteral("Programmi (*)")});
@@ -207,4 +217,4 @@ TEST_F(BrowserPreview, BrowFrmOpensInTheMiddleOfTheScreen)
     EXPECT_LE((dialog.frameGeometry().center() - screen.center()).manhattanLength(), 2);
 }
 
-} // namespace
+}  // namespace

@@ -43,7 +43,7 @@ struct Detection {
     QString text;
 };
 
-class DocumentDetection : public ::testing::TestWithParam<Detection> {};
+class DocumentDetection : public ::testing::TestWithParam<Detection> { };
 
 TEST_P(DocumentDetection, ReadsAndWritesBackTheSameBytes)
 {
@@ -64,7 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         Detection{"Ascii", QByteArray("<P>ciao</P>"), false, false, QStringLiteral("<P>ciao</P>")},
         Detection{"Latin", QByteArray("caff\xE8"), false, false, Cafe},
         Detection{"Utf8", QByteArray("caff\xC3\xA8"), true, false, Cafe},
-        Detection{"Utf8Bom", QByteArray("\xEF\xBB\xBF" "caff\xC3\xA8"), true, true, Cafe},
+        Detection{"Utf8Bom",
+                  QByteArray("\xEF\xBB\xBF"
+                             "caff\xC3\xA8"),
+                  true, true, Cafe},
         Detection{"BomOnly", QByteArray("\xEF\xBB\xBF"), true, true, QString()},
         Detection{"Utf8FourBytes", QByteArray("\xF0\x9F\x98\x80"), true, false,
                   QString::fromUtf8("\xF0\x9F\x98\x80")},
@@ -75,9 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                   QString::fromUtf8("í\xC2\xA0\xE2\x82\xAC")},
         Detection{"BeyondUnicode", QByteArray("\xF4\x90\x80\x80"), false, false,
                   QString::fromUtf8("ô\xC2\x90€€")},
-        Detection{"BomThenLatin", QByteArray("\xEF\xBB\xBF" "caff\xE8"), false, false,
-                  QString::fromUtf8("ï»¿caffè")}),
-    [](const auto& info) { return std::string(info.param.name); });
+        Detection{"BomThenLatin",
+                  QByteArray("\xEF\xBB\xBF"
+                             "caff\xE8"),
+                  false, false, QString::fromUtf8("ï»¿caffè")}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 struct Unencodable {
     const char* name;
@@ -86,7 +91,7 @@ struct Unencodable {
     QByteArray bytes;
 };
 
-class DocumentEncode : public ::testing::TestWithParam<Unencodable> {};
+class DocumentEncode : public ::testing::TestWithParam<Unencodable> { };
 
 TEST_P(DocumentEncode, WritesNumericReferences)
 {
@@ -107,11 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
                     QByteArray("\xC4\x81\xE4\xB8\xAD")},
         Unencodable{"LoneSurrogate", QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b"),
                     true, QByteArray("a&#55357;b")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(DocumentCodec, BomIsWrittenBackOnlyWhenTheFileHadOne)
 {
-    EXPECT_EQ(EncodeDocument(Cafe, {true, true}), QByteArray("\xEF\xBB\xBF" "caff\xC3\xA8"));
+    EXPECT_EQ(EncodeDocument(Cafe, {true, true}),
+              QByteArray("\xEF\xBB\xBF"
+                         "caff\xC3\xA8"));
     EXPECT_EQ(EncodeDocument(Cafe, {true, false}), QByteArray("caff\xC3\xA8"));
 }
 
@@ -127,4 +134,4 @@ TEST(DocumentCodec, Utf8Validation)
     EXPECT_FALSE(IsValidUtf8("\xFF", 1));
 }
 
-} // namespace
+}  // namespace

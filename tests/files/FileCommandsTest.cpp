@@ -37,7 +37,7 @@ TEST_F(FileCommands, OpenIntoEmptyEditorKeepsEveryByte)
     EXPECT_FALSE(w.editor()->isUndoAvailable());
     EXPECT_TRUE(boxes().isEmpty());
 
-    const auto dialogs = platform.callsOf(QStringLiteral("openFileName"));
+    const auto dialogs = platform.callsOf(ScriptedPlatform::Kind::OpenFileName);
     ASSERT_EQ(dialogs.size(), 1);
     const Platform::FileRequest& r = dialogs[0].request;
     EXPECT_EQ(r.title, QStringLiteral("Apertura file..."));
@@ -142,7 +142,7 @@ TEST_F(FileCommands, Windows1252RoundTripOfAll256Bytes)
     EXPECT_FALSE(w.state().Encoding.utf8);
 
     ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
-    EXPECT_TRUE(platform.callsOf(QStringLiteral("saveFileName")).isEmpty());
+    EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::SaveFileName).isEmpty());
     EXPECT_EQ(readFile(p), bytes + "\r\n");
     EXPECT_TRUE(boxes().isEmpty());
 }
@@ -150,7 +150,8 @@ TEST_F(FileCommands, Windows1252RoundTripOfAll256Bytes)
 TEST_F(FileCommands, Utf8RoundTrip)
 {
     EditorFrm& w = start();
-    for (const QByteArray& bytes : {QByteArray("\xEF\xBB\xBF" "caff\xC3\xA8 \xE2\x82\xAC\r\n"),
+    for (const QByteArray& bytes : {QByteArray("\xEF\xBB\xBF"
+                                               "caff\xC3\xA8 \xE2\x82\xAC\r\n"),
                                     QByteArray("citt\xC3\xA0 \xE4\xB8\xAD\n")}) {
         const QString p = writeFile(QStringLiteral("utf8.htm"), bytes);
         w.editor()->clear();
@@ -174,7 +175,7 @@ TEST_F(FileCommands, SaveNewDocumentThroughTheDialog)
     EXPECT_EQ(w.state().PendingText, QStringLiteral("abc"));
     EXPECT_EQ(w.windowTitle(), Caption + QStringLiteral("abc.htm"));
     EXPECT_FALSE(w.state().ModifiedFlag);
-    const auto dialogs = platform.callsOf(QStringLiteral("saveFileName"));
+    const auto dialogs = platform.callsOf(ScriptedPlatform::Kind::SaveFileName);
     ASSERT_EQ(dialogs.size(), 1);
     const Platform::FileRequest& r = dialogs[0].request;
     EXPECT_EQ(r.title, QStringLiteral("ZenfoEditor: Salva..."));
@@ -187,7 +188,7 @@ TEST_F(FileCommands, SaveNewDocumentThroughTheDialog)
     setText(QStringLiteral("abcd"));
     ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
     EXPECT_EQ(readFile(p), QByteArray("abcd\r\n"));
-    EXPECT_EQ(platform.callsOf(QStringLiteral("saveFileName")).size(), 1);
+    EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::SaveFileName).size(), 1);
     EXPECT_TRUE(boxes().isEmpty());
 }
 
@@ -213,7 +214,7 @@ TEST_F(FileCommands, CancelledSaveAsChangesNothing)
     EXPECT_EQ(w.windowTitle(), Caption + QStringLiteral("sito.htm"));
     EXPECT_EQ(readFile(p), QByteArray("sito"));
     EXPECT_TRUE(w.state().ModifiedFlag);
-    const auto dialogs = platform.callsOf(QStringLiteral("saveFileName"));
+    const auto dialogs = platform.callsOf(ScriptedPlatform::Kind::SaveFileName);
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_EQ(dialogs[0].request.proposedName, QStringLiteral("sito.htm"));
 }
@@ -236,7 +237,7 @@ TEST_F(FileCommands, ReplacingAnExistingFileAsksFirst)
     EXPECT_EQ(boxes()[0].text,
               QString::fromUtf8("esiste.htm esiste già.\r\nSostituire il file esistente?"));
     EXPECT_EQ(boxes()[0].buttons, Platform::Buttons::YesNo);
-    const auto dialogs = platform.callsOf(QStringLiteral("saveFileName"));
+    const auto dialogs = platform.callsOf(ScriptedPlatform::Kind::SaveFileName);
     ASSERT_EQ(dialogs.size(), 2);
     EXPECT_EQ(dialogs[1].request.proposedName, QStringLiteral("esiste.htm"));
     EXPECT_EQ(dialogs[1].request.directory, dir.path());
@@ -284,8 +285,8 @@ TEST_F(FileCommands, SaveKeepsALinkAndTheFilesPermissions)
     EXPECT_EQ(w.state().CurrentFileName, link);
     EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the link stays a link";
     EXPECT_EQ(readFile(target), QByteArray("nuovo\r\n"));
-    const auto modeBits = QFile::permissions(target) & ~(QFile::ReadUser | QFile::WriteUser |
-                                                         QFile::ExeUser);
+    const auto modeBits = QFile::permissions(target) &
+        ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
     EXPECT_EQ(modeBits, permissions);
 }
 
@@ -426,4 +427,4 @@ TEST_F(FileCommands, DocumentWithNulCharactersIsKeptWhole)
     EXPECT_EQ(readFile(p), bytes + "\r\n");
 }
 
-} // namespace
+}  // namespace

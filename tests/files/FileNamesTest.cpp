@@ -16,13 +16,15 @@ TEST(FileNames, CommandLinePath)
         {{QStringLiteral("/tmp/la mia"), QStringLiteral("pagina.htm")},
          QStringLiteral("/tmp/la mia pagina.htm")},
         {{QStringLiteral("\"/tmp/la mia pagina.htm\"")}, QStringLiteral("/tmp/la mia pagina.htm")},
-        {{QStringLiteral("\"/tmp/la"), QStringLiteral("mia.htm\"")}, QStringLiteral("/tmp/la mia.htm")},
+        {{QStringLiteral("\"/tmp/la"), QStringLiteral("mia.htm\"")},
+         QStringLiteral("/tmp/la mia.htm")},
         {{QStringLiteral("\"\"x.htm\"\"")}, QStringLiteral("\"x.htm\"")},  // one pair only
         {{QStringLiteral("\"x.htm")}, QStringLiteral("\"x.htm")},
         {{QStringLiteral("\"")}, QStringLiteral("\"")},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FileNames::CommandLinePath(c.arguments), c.path) << c.arguments.join(u'|').toStdString();
+        EXPECT_EQ(FileNames::CommandLinePath(c.arguments), c.path)
+            << c.arguments.join(u'|').toStdString();
 }
 
 TEST(FileNames, DialogFiltersKeepTheirOrder)
@@ -90,4 +92,4 @@ TEST(BrowserLaunch, StartErrorTexts)
               QString::fromUtf8("Non è stato definito il percorso per questo browser!"));
 }
 
-} // namespace
+}  // namespace

@@ -36,6 +36,6 @@ protected:
 
     QList<ScriptedPlatform::Call> boxes() const
     {
-        return platform.callsOf(QStringLiteral("messageBox"));
+        return platform.callsOf(ScriptedPlatform::Kind::MessageBox);
     }
 };

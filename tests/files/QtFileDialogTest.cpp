@@ -92,7 +92,8 @@ TEST(QtFileDialogs, OpenDialogAsksBeforeOfferingANewNameAndNoGoesBack)
     QtPlatform platform;
     Platform::FileRequest request;
     request.title = QStringLiteral("Apertura file...");
-    request.filters = {QStringLiteral("Documenti *.HTM (*.htm)"), QStringLiteral("Tutti i files (*)")};
+    request.filters = {QStringLiteral("Documenti *.HTM (*.htm)"),
+                       QStringLiteral("Tutti i files (*)")};
     request.defaultSuffix = QStringLiteral("htm");
     request.allowNewFile = true;
     request.directory = dir.path();
@@ -141,7 +142,8 @@ TEST(QtFileDialogs, SaveDialogAddsTheSuffixAndRemembersTheFolder)
     request.directory = dir.path();
     {
         ModalScript script({chooseInDialog(dir.filePath(QStringLiteral("pagina")))});
-        EXPECT_EQ(platform.saveFileName(nullptr, request), dir.filePath(QStringLiteral("pagina.htm")));
+        EXPECT_EQ(platform.saveFileName(nullptr, request),
+                  dir.filePath(QStringLiteral("pagina.htm")));
     }
     // The next dialog without a folder of its own opens where the last one ended.
     request.directory.clear();
@@ -205,4 +207,4 @@ TEST(QtFileDialogs, TypedNameTakesTheExtensionOfTheChosenFileType)
     EXPECT_TRUE(question.contains(QStringLiteral("nuova.html")));
 }
 
-} // namespace
+}  // namespace

@@ -1,4 +1,4 @@
-#include "Style1TestHelpers.h"
+#include "support/DialogTestSupport.h"
 #include "support/TestSupport.h"
 
 #include "core/QuoteMarker.h"
@@ -39,17 +39,19 @@ TEST_F(Body, NewSkeletonGetsItsFirstBodyTag)
             tick(d, name);
         control<QLineEdit>(d, "BackgroundLbl")->setText(QStringLiteral("C:\\Web\\Sfondo.GIF"));
         const int result = pressOk(d);
-        EXPECT_EQ(control<QLineEdit>(d, "BackgroundLbl")->text(), QStringLiteral("c:\\web\\sfondo.gif"));
+        EXPECT_EQ(control<QLineEdit>(d, "BackgroundLbl")->text(),
+                  QStringLiteral("c:\\web\\sfondo.gif"));
         return result;
     });
     ASSERT_TRUE(trigger(QStringLiteral("Image2(3)")));
 
-    const auto boxes = platform.callsOf(QStringLiteral("messageBox"));
+    const auto boxes = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].title, QStringLiteral("Attenzione..."));
     EXPECT_EQ(boxes[0].text, QuoteMarker::MessageText(StringTable::text(9001)));
-    const QString tag = QStringLiteral("<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#3A59FF\" "
-                                       "VLINK=\"#EA1BB6\" BACKGROUND=\"sfondo.gif\">");
+    const QString tag = QStringLiteral(
+        "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#3A59FF\" "
+        "VLINK=\"#EA1BB6\" BACKGROUND=\"sfondo.gif\">");
     EXPECT_TRUE(text().contains(QStringLiteral("</HEAD>\r\n") + tag + QStringLiteral("\r\n\r\n")));
     EXPECT_TRUE(text().endsWith(QStringLiteral("</BODY>\r\n</HTML>\r\n")));
     EXPECT_TRUE(w.state().ModifiedFlag);
@@ -69,14 +71,17 @@ TEST_F(Body, ExistingColoursAreReadAndWrittenBack)
         EXPECT_FALSE(control<QCheckBox>(d, "LinkChk")->isChecked());
         EXPECT_EQ(control<ColorSwatch>(d, "BackPct_0")->color(), QColor(192, 192, 192));
         EXPECT_EQ(control<ColorSwatch>(d, "BackPct_1")->color(), QColor(0, 0, 128));
-        EXPECT_EQ(control<QWidget>(d, "BkColPct")->palette().color(QPalette::Window), QColor(192, 192, 192));
-        EXPECT_EQ(control<QLabel>(d, "TxtColLbl")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        EXPECT_EQ(control<QWidget>(d, "BkColPct")->palette().color(QPalette::Window),
+                  QColor(192, 192, 192));
+        EXPECT_EQ(control<QLabel>(d, "TxtColLbl")->palette().color(QPalette::WindowText),
+                  QColor(0, 0, 128));
         return pressOk(d);
     });
     ASSERT_TRUE(trigger(QStringLiteral("Image2(3)")));
-    EXPECT_TRUE(platform.callsOf(QStringLiteral("messageBox")).isEmpty());
-    EXPECT_EQ(text(), QStringLiteral("<HTML><HEAD></HEAD>\r\n<BODY BGCOLOR=\"#C0C0C0\" TEXT=\"#000080\">"
-                                     "\r\n\r\n\r\n\r\nx\r\n</BODY>\r\n</HTML>"));
+    EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::MessageBox).isEmpty());
+    EXPECT_EQ(text(),
+              QStringLiteral("<HTML><HEAD></HEAD>\r\n<BODY BGCOLOR=\"#C0C0C0\" TEXT=\"#000080\">"
+                             "\r\n\r\n\r\n\r\nx\r\n</BODY>\r\n</HTML>"));
 }
 
 TEST_F(Body, CancelLeavesTheDocument)
@@ -99,7 +104,7 @@ TEST_F(Body, DocumentWithoutHeadIsLeftAlone)
     w.state().ModifiedFlag = false;
     platform.dialogs.push_back([&](QDialog& d) { return pressOk(d); });
     ASSERT_TRUE(trigger(QStringLiteral("Image2(3)")));
-    const auto boxes = platform.callsOf(QStringLiteral("messageBox"));
+    const auto boxes = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].title, QStringLiteral("Attenzione..."));
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("</HEAD>")));
@@ -123,7 +128,8 @@ TEST_F(Body, ColourPanelAssignsTheEditedColour)
         EXPECT_EQ(swatch->color(), QColor(255, 0, 0));
         control<QPushButton>(d, "AssegnaColore")->click();
         EXPECT_FALSE(control<QCheckBox>(d, "TextChk")->font().bold());
-        EXPECT_EQ(control<QLabel>(d, "TxtColLbl")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        EXPECT_EQ(control<QLabel>(d, "TxtColLbl")->palette().color(QPalette::WindowText),
+                  QColor(255, 0, 0));
         // Moved but not assigned: the link keeps its text.
         QTest::mouseDClick(control<ColorSwatch>(d, "BackPct_2"), Qt::LeftButton);
         control<QScrollBar>(d, "GreenScroll")->setValue(1);
@@ -135,7 +141,10 @@ TEST_F(Body, ColourPanelAssignsTheEditedColour)
         return pressOk(d);
     });
     ASSERT_TRUE(trigger(QStringLiteral("Image2(3)")));
-    EXPECT_EQ(text(), QStringLiteral("</HEAD>\r\n<BODY TEXT=\"#FF0000\" LINK=\"#3A59FF\">\r\n\r\nx</BODY>\r\n</HTML>"));
+    EXPECT_EQ(
+        text(),
+        QStringLiteral(
+            "</HEAD>\r\n<BODY TEXT=\"#FF0000\" LINK=\"#3A59FF\">\r\n\r\nx</BODY>\r\n</HTML>"));
 }
 
 TEST_F(Body, BrowseForTheBackgroundImage)
@@ -148,11 +157,12 @@ TEST_F(Body, BrowseForTheBackgroundImage)
         tick(d, "FullPathChk");
         control<QPushButton>(d, "ImgCmd")->click();
         control<QPushButton>(d, "ImgCmd")->click();
-        EXPECT_EQ(control<QLineEdit>(d, "BackgroundLbl")->text(), QStringLiteral("/home/io/Sfondi/Carta.JPG"));
+        EXPECT_EQ(control<QLineEdit>(d, "BackgroundLbl")->text(),
+                  QStringLiteral("/home/io/Sfondi/Carta.JPG"));
         return pressOk(d);
     });
     ASSERT_TRUE(trigger(QStringLiteral("Image2(3)")));
-    const auto files = platform.callsOf(QStringLiteral("openFileName"));
+    const auto files = platform.callsOf(ScriptedPlatform::Kind::OpenFileName);
     ASSERT_EQ(files.size(), 2);
     EXPECT_EQ(files[0].title, QStringLiteral("Seleziona immagine:"));
     EXPECT_EQ(files[0].request.filters.value(0), QStringLiteral("immagini GIF (*.gif)"));
@@ -161,4 +171,4 @@ TEST_F(Body, BrowseForTheBackgroundImage)
     EXPECT_TRUE(text().contains(QStringLiteral("BACKGROUND=\"/home/io/sfondi/carta.jpg\">")));
 }
 
-} // namespace
+}  // namespace

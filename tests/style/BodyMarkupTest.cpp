@@ -1,4 +1,4 @@
-#include "QStringPrint1.h"
+#include "support/QStringPrint.h"
 #include "style/BodyMarkup.h"
 #include "style/DocInitMarkup.h"
 
@@ -111,8 +111,9 @@ TEST(RewriteBody, SkeletonWithoutBody)
     const QString doc = QStringLiteral("<HTML>\r\n<HEAD>\r\n</HEAD>\r\n \r\n \r\n</HTML>\r\n");
     const BodyRewrite r = RewriteBody(doc, Tag);
     EXPECT_FALSE(r.oldTagFound);
-    EXPECT_EQ(r.document, QStringLiteral("<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\">"
-                                         "\r\n\r\n\r\n \r\n \r\n</BODY>\r\n</HTML>\r\n"));
+    EXPECT_EQ(r.document,
+              QStringLiteral("<HTML>\r\n<HEAD>\r\n</HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\">"
+                             "\r\n\r\n\r\n \r\n \r\n</BODY>\r\n</HTML>\r\n"));
 }
 
 TEST(RewriteBody, SecondRunReplacesTheTagAndAddsEmptyLines)
@@ -123,8 +124,9 @@ TEST(RewriteBody, SecondRunReplacesTheTagAndAddsEmptyLines)
     const BodyRewrite second = RewriteBody(first.document, tag2);
     EXPECT_TRUE(second.oldTagFound);
     const QString head = skeleton.left(skeleton.indexOf(QStringLiteral("</HEAD>")));
-    EXPECT_EQ(second.document, head + QStringLiteral("</HEAD>\r\n") + tag2
-                                   + QStringLiteral("\r\n\r\n\r\n\r\n \r\n \r\n\r\n</BODY>\r\n</HTML>\r\n"));
+    EXPECT_EQ(second.document,
+              head + QStringLiteral("</HEAD>\r\n") + tag2 +
+                  QStringLiteral("\r\n\r\n\r\n\r\n \r\n \r\n\r\n</BODY>\r\n</HTML>\r\n"));
     EXPECT_EQ(second.document.count(QStringLiteral("<BODY")), 1);
     EXPECT_EQ(second.document.count(QStringLiteral("</BODY>")), 1);
 }
@@ -140,12 +142,13 @@ TEST(RewriteBody, EdgeCases)
     const Case cases[] = {
         {"old tag replaced",
          QStringLiteral("</HEAD>\r\n<BODY BGCOLOR=\"#C0C0C0\">\r\nx\r\n</BODY>\r\n</HTML>"), true,
-         QStringLiteral("</HEAD>\r\n") + Tag + QStringLiteral("\r\n\r\nx\r\n\r\n</BODY>\r\n</HTML>")},
+         QStringLiteral("</HEAD>\r\n") + Tag +
+             QStringLiteral("\r\n\r\nx\r\n\r\n</BODY>\r\n</HTML>")},
         {"lower-case body is not found", QStringLiteral("</HEAD><body>x</body></HTML>"), false,
          QStringLiteral("</HEAD>\r\n") + Tag + QStringLiteral("<body>x</body></BODY>\r\n</HTML>")},
         // Nowhere to put the new tag: the old one is not thrown away either.
-        {"no head: nothing changes", QStringLiteral("<BODY TEXT=\"#000000\">x</BODY></HTML>"),
-         true, QStringLiteral("<BODY TEXT=\"#000000\">x</BODY></HTML>")},
+        {"no head: nothing changes", QStringLiteral("<BODY TEXT=\"#000000\">x</BODY></HTML>"), true,
+         QStringLiteral("<BODY TEXT=\"#000000\">x</BODY></HTML>")},
         {"no html: the old closing body stays", QStringLiteral("</HEAD><BODY>x</BODY>"), true,
          QStringLiteral("</HEAD>\r\n") + Tag + QStringLiteral("x</BODY>")},
         {"every copy of the old tag", QStringLiteral("</HEAD><BODY>a<BODY>b"), true,
@@ -163,4 +166,4 @@ TEST(RewriteBody, EdgeCases)
     }
 }
 
-} // namespace
+}  // namespace

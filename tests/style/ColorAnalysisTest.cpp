@@ -1,4 +1,4 @@
-#include "QStringPrint1.h"
+#include "support/QStringPrint.h"
 #include "style/ColorAnalysis.h"
 
 #include <gtest/gtest.h>
@@ -39,16 +39,18 @@ TEST(AnalyzeColor, Table)
 
 TEST(AnalyzeColor, ComponentsAreTheThreeGroups)
 {
-    EXPECT_EQ(AnalyzeColor(QStringLiteral("\"#FF8000\"")).components(), (ColorComponents{255, 128, 0}));
-    EXPECT_EQ(AnalyzeColor(QStringLiteral("\"#EA1BB6\"")).components(), (ColorComponents{234, 27, 182}));
+    EXPECT_EQ(AnalyzeColor(QStringLiteral("\"#FF8000\"")).components(),
+              (ColorComponents{255, 128, 0}));
+    EXPECT_EQ(AnalyzeColor(QStringLiteral("\"#EA1BB6\"")).components(),
+              (ColorComponents{234, 27, 182}));
     EXPECT_EQ(AnalyzeColorMessage(),
               QString::fromUtf8("Il campo selezionato non\r\npuò essere analizzato!"));
 }
 
 TEST(Scrolling, TwoUpperCaseDigits)
 {
-    const std::pair<int, const char*> cases[] = {{0, "00"}, {10, "0A"}, {15, "0F"}, {16, "10"},
-                                                 {171, "AB"}, {255, "FF"}};
+    const std::pair<int, const char*> cases[] = {{0, "00"},  {10, "0A"},  {15, "0F"},
+                                                 {16, "10"}, {171, "AB"}, {255, "FF"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(Scrolling(value), QString::fromLatin1(text)) << value;
     EXPECT_EQ(ColorText({58, 89, 255}), QStringLiteral("\"#3A59FF\""));
@@ -79,4 +81,4 @@ TEST(ComponentTexts, UnmovedBarsReadZeroOnceAnyBarMoves)
     EXPECT_EQ(picker.moved(1, 10), QStringLiteral("#FF0AFF"));
 }
 
-} // namespace
+}  // namespace

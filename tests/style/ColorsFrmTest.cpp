@@ -1,4 +1,4 @@
-#include "Style1TestHelpers.h"
+#include "support/DialogTestSupport.h"
 #include "support/TestSupport.h"
 
 #include "style/ColorSwatch.h"
@@ -20,7 +20,8 @@ struct Bars {
 
 Bars bars(QDialog& d)
 {
-    return {control<QScrollBar>(d, "RedScroll")->value(), control<QScrollBar>(d, "GreenScroll")->value(),
+    return {control<QScrollBar>(d, "RedScroll")->value(),
+            control<QScrollBar>(d, "GreenScroll")->value(),
             control<QScrollBar>(d, "BluScroll")->value()};
 }
 
@@ -69,7 +70,7 @@ TEST_F(Colors, OneBarMovedAndCancel)
     });
     ASSERT_TRUE(trigger(QStringLiteral("mnuColors(0)")));
     EXPECT_EQ(w.state().PresetColor, White);
-    EXPECT_TRUE(platform.callsOf(QStringLiteral("messageBox")).isEmpty());
+    EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::MessageBox).isEmpty());
 }
 
 TEST_F(Colors, AnalysisOfLowerCaseSelection)
@@ -83,9 +84,10 @@ TEST_F(Colors, AnalysisOfLowerCaseSelection)
         return pressCancel(d);
     });
     ASSERT_TRUE(trigger(QStringLiteral("mnuColors(1)")));
-    const auto boxes = platform.callsOf(QStringLiteral("messageBox"));
+    const auto boxes = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
     ASSERT_EQ(boxes.size(), 2);
-    EXPECT_EQ(boxes[0].text, QString::fromUtf8("Il campo selezionato non\r\npuò essere analizzato!"));
+    EXPECT_EQ(boxes[0].text,
+              QString::fromUtf8("Il campo selezionato non\r\npuò essere analizzato!"));
     EXPECT_EQ(boxes[0].buttons, Platform::Buttons::Ok);
     EXPECT_EQ(w.state().PresetColor, QStringLiteral("\"#ff8000\""));
     EXPECT_EQ(text(), QStringLiteral("x \"#ff8000\" y"));
@@ -100,8 +102,8 @@ TEST_F(Colors, AnalysisWithNothingSelected)
         return pressOk(d);
     });
     ASSERT_TRUE(trigger(QStringLiteral("mnuColors(1)")));
-    EXPECT_EQ(platform.callsOf(QStringLiteral("messageBox")).size(), 1);
+    EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::MessageBox).size(), 1);
     EXPECT_EQ(w.state().PresetColor, QString());
 }
 
-} // namespace
+}  // namespace

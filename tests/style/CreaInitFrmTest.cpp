@@ -1,4 +1,4 @@
-#include "Style1TestHelpers.h"
+#include "support/DialogTestSupport.h"
 #include "support/TestSupport.h"
 
 #include "style/DocInitMarkup.h"
@@ -33,7 +33,9 @@ TEST_F(DocInit, OkReplacesTheDocumentAndKeepsDefaultsWhenAsked)
             const QByteArray name = "InitTxt_" + QByteArray::number(i);
             shown << control<QLineEdit>(d, name.constData())->text();
         }
-        fill(d, {QStringLiteral("A"), QStringLiteral("50% sconto"), QStringLiteral("D"), QStringLiteral("K")});
+        fill(d,
+             {QStringLiteral("A"), QStringLiteral("50% sconto"), QStringLiteral("D"),
+              QStringLiteral("K")});
         control<QCheckBox>(d, "SalvaChk")->setChecked(true);
         return pressOk(d);
     });
@@ -44,7 +46,7 @@ TEST_F(DocInit, OkReplacesTheDocumentAndKeepsDefaultsWhenAsked)
     EXPECT_EQ(text(), expected);
     EXPECT_TRUE(text().contains(QStringLiteral("<TITLE>50% sconto</TITLE>")));
     EXPECT_TRUE(w.state().ModifiedFlag);
-    EXPECT_TRUE(platform.callsOf(QStringLiteral("messageBox")).isEmpty());
+    EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::MessageBox).isEmpty());
     EXPECT_EQ(w.state().DocInitDefaults[2], QStringLiteral("50% sconto"));
 
     // Written at once: a new window reads the new defaults.
@@ -66,7 +68,8 @@ TEST_F(DocInit, WithoutSalvaChkTheDefaultsStay)
     const QByteArray bytes = file.readAll();
     file.close();
     platform.dialogs.push_back([&](QDialog& d) {
-        fill(d, {QStringLiteral("A"), QStringLiteral("T"), QStringLiteral("D"), QStringLiteral("K")});
+        fill(d,
+             {QStringLiteral("A"), QStringLiteral("T"), QStringLiteral("D"), QStringLiteral("K")});
         return pressOk(d);
     });
     ASSERT_TRUE(trigger(QStringLiteral("Image2(1)")));
@@ -81,7 +84,8 @@ TEST_F(DocInit, CancelLeavesEverything)
     EditorFrm& w = start();
     setText(QStringLiteral("ciao"));
     platform.dialogs.push_back([&](QDialog& d) {
-        fill(d, {QStringLiteral("A"), QStringLiteral("T"), QStringLiteral("D"), QStringLiteral("K")});
+        fill(d,
+             {QStringLiteral("A"), QStringLiteral("T"), QStringLiteral("D"), QStringLiteral("K")});
         control<QCheckBox>(d, "SalvaChk")->setChecked(true);
         return pressCancel(d);
     });
@@ -111,4 +115,4 @@ TEST_F(DocInit, EnterMovesOnAndConfirmsInTheLastField)
     EXPECT_TRUE(text().contains(QStringLiteral("<TITLE>Invio</TITLE>\r\n")));
 }
 
-} // namespace
+}  // namespace

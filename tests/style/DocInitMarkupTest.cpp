@@ -1,4 +1,4 @@
-#include "QStringPrint1.h"
+#include "support/QStringPrint.h"
 #include "style/DocInitMarkup.h"
 
 #include <gtest/gtest.h>
@@ -7,22 +7,24 @@ namespace {
 
 QString skeleton(const QString& a, const QString& t, const QString& d, const QString& k)
 {
-    return QStringLiteral("<HTML>\r\n<HEAD>\r\n"
-                          "   <META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-1\">\r\n"
-                          "   <META NAME=\"GENERATOR\" CONTENT=\"ZenfoEditor by Orvik\">\r\n"
-                          "   <META NAME=\"Author\" CONTENT=\"%1\">\r\n"
-                          "   <META NAME=\"description\" CONTENT=\"%3\">\r\n"
-                          "   <META NAME=\"keywords\" CONTENT=\"%4\">\r\n"
-                          "<TITLE>%2</TITLE>\r\n</HEAD>\r\n \r\n \r\n</HTML>\r\n")
+    return QStringLiteral(
+               "<HTML>\r\n<HEAD>\r\n"
+               "   <META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-1\">\r\n"
+               "   <META NAME=\"GENERATOR\" CONTENT=\"ZenfoEditor by Orvik\">\r\n"
+               "   <META NAME=\"Author\" CONTENT=\"%1\">\r\n"
+               "   <META NAME=\"description\" CONTENT=\"%3\">\r\n"
+               "   <META NAME=\"keywords\" CONTENT=\"%4\">\r\n"
+               "<TITLE>%2</TITLE>\r\n</HEAD>\r\n \r\n \r\n</HTML>\r\n")
         .arg(a, t, d, k);
 }
 
 TEST(DocInitSkeleton, TwelveLinesEachEndingWithCrLf)
 {
-    const QString text = DocInitSkeleton({QStringLiteral("A"), QStringLiteral("T"),
-                                          QStringLiteral("D"), QStringLiteral("K")});
-    EXPECT_EQ(text, skeleton(QStringLiteral("A"), QStringLiteral("T"), QStringLiteral("D"),
-                             QStringLiteral("K")));
+    const QString text = DocInitSkeleton(
+        {QStringLiteral("A"), QStringLiteral("T"), QStringLiteral("D"), QStringLiteral("K")});
+    EXPECT_EQ(text,
+              skeleton(QStringLiteral("A"), QStringLiteral("T"), QStringLiteral("D"),
+                       QStringLiteral("K")));
     EXPECT_EQ(text.count(QStringLiteral("\r\n")), 12);
     EXPECT_TRUE(text.endsWith(QStringLiteral("</HTML>\r\n")));
 }
@@ -33,7 +35,7 @@ struct FieldCase {
     QString expected;  // the whole skeleton
 };
 
-class DocInitFieldCases : public ::testing::TestWithParam<FieldCase> {};
+class DocInitFieldCases : public ::testing::TestWithParam<FieldCase> { };
 
 TEST_P(DocInitFieldCases, ValuesGoInAsTyped)
 {
@@ -49,24 +51,28 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DocInitFieldCases,
     ::testing::Values(
         // The quote markers are resolved before the values go in.
-        FieldCase{"percent", {A, QStringLiteral("50% sconto"), D, K},
+        FieldCase{"percent",
+                  {A, QStringLiteral("50% sconto"), D, K},
                   skeleton(A, QStringLiteral("50% sconto"), D, K)},
         // A double quote is not escaped and ends the attribute early.
-        FieldCase{"quote", {QStringLiteral("Ditta \"Alfa\""), T, D, K},
+        FieldCase{"quote",
+                  {QStringLiteral("Ditta \"Alfa\""), T, D, K},
                   skeleton(QStringLiteral("Ditta \"Alfa\""), T, D, K)},
-        // Later placeholders inside an earlier value are replaced too...
-        FieldCase{"later placeholder", {QStringLiteral("x TitoloDoc ParoleChiave"), T, D, K},
-                  skeleton(QStringLiteral("x Titolo k1, k2"), T, D, K)},
-        // ...but earlier ones inside a later value are not.
-        FieldCase{"earlier placeholder", {A, QStringLiteral("AutoreDoc"), D, K},
+        // Placeholder words inside a typed value stay as typed, wherever they stand.
+        FieldCase{"later placeholder",
+                  {QStringLiteral("x TitoloDoc ParoleChiave"), T, D, K},
+                  skeleton(QStringLiteral("x TitoloDoc ParoleChiave"), T, D, K)},
+        FieldCase{"earlier placeholder",
+                  {A, QStringLiteral("AutoreDoc"), D, K},
                   skeleton(A, QStringLiteral("AutoreDoc"), D, K)},
         FieldCase{"empty", {}, skeleton({}, {}, {}, {})},
-        FieldCase{"untrimmed", {QStringLiteral("  a  "), T, D, K},
+        FieldCase{"untrimmed",
+                  {QStringLiteral("  a  "), T, D, K},
                   skeleton(QStringLiteral("  a  "), T, D, K)}),
-    [](const auto& info) {
-        QString n = QString::fromLatin1(info.param.name);
+    [](const auto& param) {
+        QString n = QString::fromLatin1(param.param.name);
         n.replace(u' ', u'_');
         return n.toStdString();
     });
 
-} // namespace
+}  // namespace

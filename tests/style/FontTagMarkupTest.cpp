@@ -15,7 +15,7 @@ struct FontCase {
     const char* expected;
 };
 
-class FontTagTable : public ::testing::TestWithParam<FontCase> {};
+class FontTagTable : public ::testing::TestWithParam<FontCase> { };
 
 TEST_P(FontTagTable, WrapsTheSelection)
 {
@@ -25,17 +25,20 @@ TEST_P(FontTagTable, WrapsTheSelection)
 INSTANTIATE_TEST_SUITE_P(
     Cases, FontTagTable,
     ::testing::Values(
-        FontCase{"FaceSizeColour", {S("Arial, Verdana"), S("3"), false, S("\"#FF0000\"")},
+        FontCase{"FaceSizeColour",
+                 {S("Arial, Verdana"), S("3"), false, S("\"#FF0000\"")},
                  "<FONT FACE=\"Arial, Verdana\"  SIZE=\"3\"  COLOR=\"#FF0000\" >S</FONT>"},
         FontCase{"RelativeSize", {{}, S("2"), true, {}}, "<FONT SIZE=+2 >S</FONT>"},
         FontCase{"FaceOnly", {S("Arial"), {}, false, {}}, "<FONT FACE=\"Arial\" >S</FONT>"},
         FontCase{"Nothing", {}, "<FONT>S</FONT>"},
-        FontCase{"PercentInFontList", {S("Ari%al"), {}, false, {}},
-                 "<FONT FACE=\"Ari\"al\" >S</FONT>"},
-        FontCase{"ColourOnly", {{}, {}, false, S("\"#FFFFFF\"")},
-                 "<FONT COLOR=\"#FFFFFF\" >S</FONT>"},
+        // Typed "%" stays as typed: markers belong to the template only.
+        FontCase{"PercentInFontList",
+                 {S("80%"), S("3"), false, S("\"#FF0000\"")},
+                 "<FONT FACE=\"80%\"  SIZE=\"3\"  COLOR=\"#FF0000\" >S</FONT>"},
+        FontCase{
+            "ColourOnly", {{}, {}, false, S("\"#FFFFFF\"")}, "<FONT COLOR=\"#FFFFFF\" >S</FONT>"},
         FontCase{"SizeTrimmed", {{}, S(" 7 "), false, {}}, "<FONT SIZE=\"7\" >S</FONT>"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(FontTag, SelectionIsNotQuoted)
 {
@@ -56,7 +59,7 @@ struct UpdateCase {
     QStringList expected;
 };
 
-class UpdatedWebFontsTable : public ::testing::TestWithParam<UpdateCase> {};
+class UpdatedWebFontsTable : public ::testing::TestWithParam<UpdateCase> { };
 
 TEST_P(UpdatedWebFontsTable, FollowsTheTypedList)
 {
@@ -73,14 +76,18 @@ INSTANTIATE_TEST_SUITE_P(
         UpdateCase{"TwoOfferedUntouched", {Verdana, Arial}, "Verdana, Arial", {Verdana, Arial}},
         UpdateCase{"OneOfferedRebuilt", {Arial}, "Arial", {Arial}},
         UpdateCase{"TypedWithoutBlank", {}, "Arial,Courier", {Arial, QStringLiteral("Courier")}},
-        UpdateCase{"CommaBlank", {}, "Arial, Times New Roman",
-                   {Arial, QStringLiteral("Times New Roman")}},
-        UpdateCase{"PiecesKeptAsTyped", {Arial}, " Arial ,,Verdana",
+        UpdateCase{
+            "CommaBlank", {}, "Arial, Times New Roman", {Arial, QStringLiteral("Times New Roman")}},
+        UpdateCase{"PiecesKeptAsTyped",
+                   {Arial},
+                   " Arial ,,Verdana",
                    {QStringLiteral(" Arial "), QString(), Verdana}},
-        UpdateCase{"EditedList", {Arial, Verdana}, "Arial, Verdana, Tahoma",
+        UpdateCase{"EditedList",
+                   {Arial, Verdana},
+                   "Arial, Verdana, Tahoma",
                    {Arial, Verdana, QStringLiteral("Tahoma")}},
         UpdateCase{"EmptiedListKeepsFonts", {Arial, Verdana}, "", {Arial, Verdana}},
         UpdateCase{"EmptyStaysEmpty", {}, "", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
-} // namespace
+}  // namespace

@@ -1,4 +1,4 @@
-#include "app/ImageButton.h"
+#include "kit/ImageButton.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
@@ -61,7 +61,8 @@ TEST_F(StyleFontWindows, FontDialogWrapsTheSelection)
     EXPECT_EQ(text(), tag + QStringLiteral(" mondo"));
     EXPECT_EQ(caret(), tag.size());
     EXPECT_TRUE(w.state().ModifiedFlag);
-    EXPECT_EQ(w.state().WebFonts, (QStringList{QStringLiteral("Arial"), QStringLiteral("Verdana")}));
+    EXPECT_EQ(w.state().WebFonts,
+              (QStringList{QStringLiteral("Arial"), QStringLiteral("Verdana")}));
 }
 
 TEST_F(StyleFontWindows, ToolbarFontButtonOffersWebFontsAndRelativeSize)
@@ -84,7 +85,8 @@ TEST_F(StyleFontWindows, ToolbarFontButtonOffersWebFontsAndRelativeSize)
     ASSERT_TRUE(trigger(QStringLiteral("Image2(27)")));
     EXPECT_EQ(text(), QStringLiteral("a<FONT SIZE=+2 >b</FONT>c"));
     // An emptied font list keeps the earlier choice.
-    EXPECT_EQ(w.state().WebFonts, (QStringList{QStringLiteral("Verdana"), QStringLiteral("Arial")}));
+    EXPECT_EQ(w.state().WebFonts,
+              (QStringList{QStringLiteral("Verdana"), QStringLiteral("Arial")}));
 }
 
 TEST_F(StyleFontWindows, FontDialogCancelLeavesEverything)
@@ -144,7 +146,8 @@ TEST_F(StyleFontWindows, StyleDialogWritesTheBlockInTheUsersLocale)
         "<STYLE>\r\n<!--\r\n  H1, P {\r\n      text-decoration:none;\r\n      font-size:12,5pt;\r\n"
         "      font-family:Arial, Verdana;\r\n  }\r\n\r\n//-->\r\n</STYLE>\r\n</HEAD>");
     EXPECT_EQ(text(), QString(Head).replace(QStringLiteral("</HEAD>"), block));
-    EXPECT_EQ(w.state().WebFonts, (QStringList{QStringLiteral("Arial"), QStringLiteral("Verdana")}));
+    EXPECT_EQ(w.state().WebFonts,
+              (QStringList{QStringLiteral("Arial"), QStringLiteral("Verdana")}));
 }
 
 TEST_F(StyleFontWindows, StyleDialogRefusesGroupsWithoutFontOrTagAndCancelKeepsAll)
@@ -177,7 +180,7 @@ TEST_F(StyleFontWindows, StyleDialogRefusesGroupsWithoutFontOrTagAndCancelKeepsA
         return d.result();
     });
     ASSERT_TRUE(trigger(QStringLiteral("mnuFontNames(1)")));
-    const auto messages = platform.callsOf(QStringLiteral("messageBox"));
+    const auto messages = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
     ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages[0].text, QStringLiteral("Selezionare almeno un tag"));
     EXPECT_EQ(messages[1].text, QStringLiteral("Selezionare almeno un font"));
@@ -197,8 +200,8 @@ TEST_F(StyleFontWindows, StyleDialogWithoutGroupsOnlyStoresFonts)
     w.state().ModifiedFlag = false;
     platform.dialogs.push_back([](QDialog& d) {
         pick(child<QListWidget>(d, "FontsLst"), "Courier New");
-        child<QListWidget>(d, "FontsLst")->itemDoubleClicked(
-            child<QListWidget>(d, "FontsLst")->currentItem());
+        child<QListWidget>(d, "FontsLst")
+            ->itemDoubleClicked(child<QListWidget>(d, "FontsLst")->currentItem());
         return press(d, "cmdImg_5");
     });
     ASSERT_TRUE(trigger(QStringLiteral("mnuFontNames(1)")));
@@ -221,7 +224,7 @@ TEST_F(StyleFontWindows, StyleDialogKeepsADocumentWithoutHead)
     });
     ASSERT_TRUE(trigger(QStringLiteral("mnuFontNames(1)")));
     EXPECT_EQ(text(), page);
-    const auto messages = platform.callsOf(QStringLiteral("messageBox"));
+    const auto messages = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].title, QStringLiteral("Testo da sistemare"));
 }
@@ -233,17 +236,17 @@ TEST_F(StyleFontWindows, UnderlineCommandInsertsOnceThenRefuses)
     ASSERT_TRUE(trigger(QStringLiteral("mnuFontNames(2)")));
     const QString block = QStringLiteral(
         "<STYLE>\r\n<!--\r\n  A {\r\n      text-decoration:none;\r\n  }\r\n//-->\r\n</STYLE>");
-    const QString expected =
-        QString(Head).replace(QStringLiteral("</TITLE>"), QStringLiteral("</TITLE>\r\n") + block);
+    const QString expected = QString(Head).replace(QStringLiteral("</TITLE>"),
+                                                   QStringLiteral("</TITLE>\r\n") + block);
     EXPECT_EQ(text(), expected);
-    EXPECT_TRUE(platform.callsOf(QStringLiteral("messageBox")).isEmpty());
+    EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::MessageBox).isEmpty());
 
     ASSERT_TRUE(trigger(QStringLiteral("mnuFontNames(2)")));
     EXPECT_EQ(text(), expected);
     setText(QStringLiteral("<HEAD></HEAD>"));
     ASSERT_TRUE(trigger(QStringLiteral("mnuFontNames(2)")));
     EXPECT_EQ(text(), QStringLiteral("<HEAD></HEAD>"));
-    const auto messages = platform.callsOf(QStringLiteral("messageBox"));
+    const auto messages = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
     ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages[0].text, QStringLiteral("E' già stato indicato lo style per questa pagina"));
     EXPECT_EQ(messages[1].text, QStringLiteral("La pagina non sembra contenere Tags corretti!"));
@@ -251,4 +254,4 @@ TEST_F(StyleFontWindows, UnderlineCommandInsertsOnceThenRefuses)
         EXPECT_EQ(m.title, QStringLiteral("Testo da sistemare"));
 }
 
-} // namespace
+}  // namespace

@@ -28,7 +28,7 @@ struct UnderlineCase {
     const char* expected;  // the new document when inserted
 };
 
-class RemoveLinkUnderlineTable : public ::testing::TestWithParam<UnderlineCase> {};
+class RemoveLinkUnderlineTable : public ::testing::TestWithParam<UnderlineCase> { };
 
 TEST_P(RemoveLinkUnderlineTable, InsertsAfterTitleOrRefuses)
 {
@@ -52,13 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
                       UnderlineOutcome::StyleAlreadyPresent, ""},
         UnderlineCase{"StylePresentRefused", "<TITLE>T</TITLE><STYLE>P {}</STYLE>",
                       UnderlineOutcome::StyleAlreadyPresent, ""},
-        UnderlineCase{"NoTitleRefused", "<HEAD><TITLE>T</title></HEAD>",
-                      UnderlineOutcome::NoTitle, ""},
+        UnderlineCase{"NoTitleRefused", "<HEAD><TITLE>T</title></HEAD>", UnderlineOutcome::NoTitle,
+                      ""},
         UnderlineCase{"LowerCaseStyleNotSeen", "<TITLE>T</TITLE>\r\n<style>p {}</style>",
                       UnderlineOutcome::Inserted, "<TITLE>T</TITLE>\r\n[U]\r\n<style>p {}</style>"},
         UnderlineCase{"EveryTitle", "</TITLE>x</TITLE>", UnderlineOutcome::Inserted,
                       "</TITLE>\r\n[U]x</TITLE>\r\n[U]"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(StyleRule, WorkedExample)
 {
@@ -70,9 +70,10 @@ TEST(StyleRule, WorkedExample)
 TEST(StyleRule, TrimsNamesAndSizeAndKeepsTheLocaleSize)
 {
     const StyleRuleFields fields{{S(" Times New Roman "), S("Arial")}, {S("BODY ")}, S(" 13,5 ")};
-    EXPECT_EQ(StyleRule(fields), S("  BODY {\r\n      text-decoration:none;\r\n"
-                                   "      font-size:13,5pt;\r\n"
-                                   "      font-family:Times New Roman, Arial;\r\n  }\r\n"));
+    EXPECT_EQ(StyleRule(fields),
+              S("  BODY {\r\n      text-decoration:none;\r\n"
+                "      font-size:13,5pt;\r\n"
+                "      font-family:Times New Roman, Arial;\r\n  }\r\n"));
 }
 
 TEST(StyleRuleProblem, RefusesMissingFontsThenMissingTags)
@@ -111,7 +112,7 @@ struct WriteCase {
     const char* expected;  // [B] stands for the new block (ending in </HEAD>); "-" for refused
 };
 
-class WriteStyleBlockTable : public ::testing::TestWithParam<WriteCase> {};
+class WriteStyleBlockTable : public ::testing::TestWithParam<WriteCase> { };
 
 TEST_P(WriteStyleBlockTable, RemovesFirstBlockAndWritesBeforeHead)
 {
@@ -138,8 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"AttributesInOpeningTag", "<STYLE TYPE=\"text/css\">x</STYLE></HEAD>", "[B]"},
         WriteCase{"SecondBlockKept", "<STYLE>a</STYLE><STYLE>b</STYLE></HEAD>",
                   "<STYLE>b</STYLE>[B]"},
-        WriteCase{"EveryCopyOfTheFirstBlock", "<STYLE>a</STYLE>x<STYLE>a</STYLE></HEAD>",
-                  "x[B]"},
+        WriteCase{"EveryCopyOfTheFirstBlock", "<STYLE>a</STYLE>x<STYLE>a</STYLE></HEAD>", "x[B]"},
         WriteCase{"UnclosedStyleKept", "<STYLE>a</HEAD>", "<STYLE>a[B]"},
         WriteCase{"DegreeSignsKept", "<STYLE>/* 20\xC2\xB0 */</STYLE>30\xC2\xB0</HEAD>",
                   "30\xC2\xB0[B]"},
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"NoHeadRefused", "<STYLE>a</STYLE><BODY>", "-"},
         WriteCase{"LowerCaseHeadRefused", "<head></head>", "-"},
         WriteCase{"HeadOnlyInsideOldBlockRefused", "<STYLE></HEAD></STYLE>", "-"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(WriteStyleBlock, RulesKeepTheirOrder)
 {
@@ -155,8 +155,8 @@ TEST(WriteStyleBlock, RulesKeepTheirOrder)
     const QString second = StyleRule({{S("Arial")}, {S("P")}, S("14")});
     const std::optional<QString> result = WriteStyleBlock(S("</HEAD>"), {first, second});
     ASSERT_TRUE(result.has_value());
-    EXPECT_EQ(*result, S("<STYLE>\r\n<!--\r\n") + first + second
-                           + S("\r\n//-->\r\n</STYLE>\r\n</HEAD>"));
+    EXPECT_EQ(*result,
+              S("<STYLE>\r\n<!--\r\n") + first + second + S("\r\n//-->\r\n</STYLE>\r\n</HEAD>"));
 }
 
-} // namespace
+}  // namespace

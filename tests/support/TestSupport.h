@@ -1,10 +1,11 @@
 #pragma once
 
-#include "app/Commands.h"
+#include "kit/Commands.h"
 #include "app/EditorFrm.h"
-#include "app/EditorText.h"
+#include "kit/EditorText.h"
 #include "core/Settings.h"
-#include "platform/ScriptedPlatform.h"
+#include "support/EditorTestSupport.h"
+#include "support/ScriptedPlatform.h"
 
 #include <QDialog>
 #include <QDir>
@@ -60,21 +61,8 @@ protected:
     bool trigger(const QString& name) { return frm->commands().trigger(name); }
     QString text() const { return frm->editor()->text(); }
     void setText(const QString& t) { frm->editor()->setText(t); }
-    // Selects [from, from + length) in characters.
-    void select(int from, int length)
-    {
-        EditorText* e = frm->editor();
-        const long start = e->positionFromLineIndex(0, 0);
-        const long a = e->SendScintilla(QsciScintilla::SCI_POSITIONRELATIVE, start, long(from));
-        const long b = e->SendScintilla(QsciScintilla::SCI_POSITIONRELATIVE, a, long(length));
-        e->SendScintilla(QsciScintilla::SCI_SETSEL, a, b);
-    }
-    // Caret position in characters.
-    int caret() const
-    {
-        const long pos = frm->editor()->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
-        return int(frm->editor()->SendScintilla(QsciScintilla::SCI_COUNTCHARACTERS, 0L, pos));
-    }
+    void select(int from, int length) { SelectChars(*frm->editor(), from, length); }
+    int caret() const { return CaretChars(*frm->editor()); }
 
     QTemporaryDir dir;
     ScriptedPlatform platform;

@@ -1,0 +1,38 @@
+#include "kit/DialogFlows.h"
+
+#include "core/AppState.h"
+#include "kit/EditorOps.h"
+#include "kit/EditorText.h"
+#include "kit/Workbench.h"
+#include "platform/Platform.h"
+
+#include <QDialog>
+
+bool RunSelectionDialog(Workbench& bench, const DialogFactory& make)
+{
+    bench.state.SelectionBuffer = bench.editor.selectedText();
+    const std::unique_ptr<QDialog> dialog = make();
+    if (bench.platform.runDialog(*dialog) != QDialog::Accepted ||
+        bench.state.SelectionBuffer.isEmpty())
+        return false;
+    InsertAtSelection(&bench.editor, bench.state.SelectionBuffer);
+    return true;
+}
+
+bool RunDocumentDialog(Workbench& bench, const DialogFactory& make)
+{
+    bench.state.PendingText = DocumentText(&bench.editor);
+    const std::unique_ptr<QDialog> dialog = make();
+    if (bench.platform.runDialog(*dialog) != QDialog::Accepted)
+        return false;
+    return RewriteDocument(bench, bench.state.PendingText);
+}
+
+bool RewriteDocument(Workbench& bench, const QString& text)
+{
+    if (text == DocumentText(&bench.editor))
+        return false;
+    bench.state.PendingText = text;
+    ShowPendingText(&bench.editor, bench.state);
+    return true;
+}

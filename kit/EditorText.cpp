@@ -1,0 +1,135 @@
+#include "kit/EditorText.h"
+
+#include "kit/EditorBehaviour.h"
+
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+#include <Qsci/qscilexerhtml.h>
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace {
+
+// A light, readable scheme: dark text on white, tags blue, attributes teal, values dark red.
+void applyColours(QsciLexerHTML* lexer)
+{
+    const QColor text(0x20, 0x20, 0x20);
+    lexer->setDefaultPaper(Qt::white);
+    lexer->setPaper(Qt::white, -1);
+    lexer->setColor(text, QsciLexerHTML::Default);
+    lexer->setColor(QColor(0x00, 0x33, 0x99), QsciLexerHTML::Tag);
+    lexer->setColor(QColor(0x99, 0x33, 0x00), QsciLexerHTML::UnknownTag);
+    lexer->setColor(QColor(0x00, 0x66, 0x66), QsciLexerHTML::Attribute);
+    lexer->setColor(QColor(0x00, 0x66, 0x66), QsciLexerHTML::UnknownAttribute);
+    lexer->setColor(QColor(0x8B, 0x00, 0x00), QsciLexerHTML::HTMLDoubleQuotedString);
+    lexer->setColor(QColor(0x8B, 0x00, 0x00), QsciLexerHTML::HTMLSingleQuotedString);
+    lexer->setColor(QColor(0x80, 0x00, 0x80), QsciLexerHTML::HTMLNumber);
+    lexer->setColor(QColor(0x00, 0x80, 0x00), QsciLexerHTML::HTMLComment);
+    lexer->setColor(QColor(0x80, 0x40, 0x00), QsciLexerHTML::Entity);
+}
+
+}  // namespace
+
+EditorText::EditorText(QWidget* parent)
+    : QsciScintilla(parent)
+{
+    setObjectName(QStringLiteral("EditorTxt"));
+    setUtf8(true);
+    setEolMode(EolWindows);
+    setWrapMode(WrapNone);
+    setTabWidth(4);
+    setIndentationsUseTabs(true);
+    setAutoIndent(false);
+    setBraceMatching(NoBraceMatch);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1L);
+
+    auto* lexer = new QsciLexerHTML(this);
+    lexer->setDefaultFont(QApplication::font());
+    lexer->setFont(QApplication::font(), -1);
+    applyColours(lexer);
+    setLexer(lexer);
+
+    setMarginType(0, NumberMargin);
+    setMarginLineNumbers(0, true);
+    setMarginsBackgroundColor(QColor(0xF0, 0xF0, 0xF0));
+    setMarginsForegroundColor(QColor(0x80, 0x80, 0x80));
+    setMarginWidth(0, QStringLiteral("00000"));
+    setMarginWidth(1, 0);
+    setCaretLineVisible(true);
+    setCaretLineBackgroundColor(QColor(0xF5, 0xF8, 0xFF));
+    setSelectionBackgroundColor(QColor(0xB5, 0xD5, 0xFF));
+    setSelectionForegroundColor(QColor(0x20, 0x20, 0x20));
+}
+
+void EditorText::releaseKeys(const QList<QKeySequence>& keys)
+{
+    const QList<QsciCommand*> commands = standardCommands()->commands();
+    for (const QKeySequence& seq : keys) {
+        if (seq.isEmpty())
+            continue;
+        const int key = seq[0].toCombined();
+        for (QsciCommand* cmd : commands) {
+            if (cmd->key() == key)
+                cmd->setKey(0);
+            if (cmd->alternateKey() == key)
+                cmd->setAlternateKey(0);
+        }
+    }
+}
+
+void EditorText::setEditorFont(const QFont& font)
+{
+    if (QsciLexer* l = lexer()) {
+        // Keep each style's weight and slant; only face and size change.
+        for (int style = 0; style <= QsciScintillaBase::STYLE_MAX; ++style) {
+            if (l->description(style).isEmpty())
+                continue;
+            QFont f = l->font(style);
+            f.setFamily(font.family());
+            f.setPointSizeF(font.pointSizeF());
+            l->setFont(f, style);
+        }
+        l->setDefaultFont(font);
+    } else {
+        setFont(font);
+    }
+    setMarginsFont(font);
+    setMarginWidth(0, QStringLiteral("00000"));
+}
+
+QFont EditorText::editorFont() const
+{
+    if (QsciLexer* l = lexer())
+        return l->defaultFont();
+    return font();
+}
+
+EditorText::~EditorText() = default;
+
+void EditorText::addBehaviour(std::unique_ptr<EditorBehaviour> behaviour)
+{
+    behaviours_.push_back(std::move(behaviour));
+}
+
+void EditorText::keyPressEvent(QKeyEvent* event)
+{
+    bool handled = false;
+    for (const auto& b : behaviours_) {
+        if ((handled = b->keyPress(*event)))
+            break;
+    }
+    if (!handled)
+        QsciScintilla::keyPressEvent(event);
+    Q_EMIT keyPressed();
+}
+
+void EditorText::inputMethodEvent(QInputMethodEvent* event)
+{
+    for (const auto& b : behaviours_) {
+        if (b->inputMethod(*event))
+            return;
+    }
+    QsciScintilla::inputMethodEvent(event);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include <memory>
+#include <vector>
+
+class EditorBehaviour;
+class QInputMethodEvent;
+class QKeyEvent;
+
+// The document text box: QScintilla with HTML colouring, line numbers and CR LF for new lines.
+// The text is kept exactly as loaded; nothing converts line ends.
+class EditorText final : public QsciScintilla {
+    Q_OBJECT
+public:
+    explicit EditorText(QWidget* parent = nullptr);
+    ~EditorText() override;
+
+    // Attaches a behaviour after those already attached; the editor owns it.
+    void addBehaviour(std::unique_ptr<EditorBehaviour> behaviour);
+
+    // QScintilla claims the keys it binds before any window shortcut sees them: the editor
+    // gives up these keys so the main window's menu shortcuts win.
+    void releaseKeys(const QList<QKeySequence>& keys);
+
+    // The face and size the author sees; applied to every colouring style.
+    void setEditorFont(const QFont& font);
+    QFont editorFont() const;
+
+Q_SIGNALS:
+    // After each key press has been handled.
+    void keyPressed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    std::vector<std::unique_ptr<EditorBehaviour>> behaviours_;
+};

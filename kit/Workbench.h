@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/AppState.h"
+
+#include <QString>
+#include <functional>
+
+class Commands;
+class EditorText;
+class Platform;
+class QWidget;
+
+// What a room is given to work with, instead of the main window: the program state, the
+// platform layer, the document editor, the command registry, the parent for its dialogs and
+// the few services of the shell a command may need.
+struct Workbench {
+    AppState& state;
+    Platform& platform;
+    EditorText& editor;
+    Commands& commands;
+    QWidget* dialogParent = nullptr;
+
+    // The caption: "Editor Html: " followed by the text given.
+    std::function<void(const QString&)> setCaption;
+    // Shows a settings error: "Errore Parametri: " + number + " " + description.
+    std::function<void(int, const QString&)> reportSettingsError;
+    // Opens popup menu `menuName` beside toolbar button `button` ("Image2(7)").
+    std::function<void(const QString& menuName, const QString& button)> showButtonMenu;
+};

@@ -1,0 +1,60 @@
+#include "style/FontCommands.h"
+
+#include "kit/Commands.h"
+#include "kit/DialogFlows.h"
+#include "kit/Workbench.h"
+#include "kit/EditorText.h"
+#include "kit/EditorOps.h"
+#include "platform/Platform.h"
+#include "style/FontFrm.h"
+#include "style/StyleFrm.h"
+#include "style/StyleSheetMarkup.h"
+
+namespace {
+
+// The selection wrapped in a FONT element. Cancel leaves the selection and the document as
+// they were.
+void chooseWebFont(Workbench& wb)
+{
+    RunSelectionDialog(wb, [&wb] { return std::make_unique<FontFrm>(wb.state, wb.dialogParent); });
+}
+
+void definePageStyle(Workbench& wb)
+{
+    RunDocumentDialog(
+        wb, [&wb] { return std::make_unique<StyleFrm>(wb.state, wb.platform, wb.dialogParent); });
+}
+
+void removeLinkUnderline(Workbench& wb)
+{
+    AppState& state = wb.state;
+    state.PendingText = DocumentText(&wb.editor);
+    const UnderlineResult result = RemoveLinkUnderline(state.PendingText, UnderlineBlock());
+    const QString title = QStringLiteral("Testo da sistemare");
+    switch (result.outcome) {
+    case UnderlineOutcome::StyleAlreadyPresent:
+        wb.platform.messageBox(wb.dialogParent, title,
+                               QStringLiteral("E' già stato indicato lo style per questa pagina"),
+                               Platform::Icon::None, Platform::Buttons::Ok);
+        return;
+    case UnderlineOutcome::NoTitle:
+        wb.platform.messageBox(wb.dialogParent, title,
+                               QStringLiteral("La pagina non sembra contenere Tags corretti!"),
+                               Platform::Icon::None, Platform::Buttons::Ok);
+        return;
+    case UnderlineOutcome::Inserted:
+        RewriteDocument(wb, result.text);
+        return;
+    }
+}
+
+}  // namespace
+
+void installFontCommands(Workbench& wb)
+{
+    Commands& commands = wb.commands;
+    commands.setHandler(QStringLiteral("mnuFontNames(0)"), [&wb] { chooseWebFont(wb); });
+    commands.setHandler(QStringLiteral("Image2(27)"), [&wb] { chooseWebFont(wb); });
+    commands.setHandler(QStringLiteral("mnuFontNames(1)"), [&wb] { definePageStyle(wb); });
+    commands.setHandler(QStringLiteral("mnuFontNames(2)"), [&wb] { removeLinkUnderline(wb); });
+}

@@ -1,0 +1,48 @@
+#include "style/PageCommands.h"
+
+#include "kit/Commands.h"
+#include "kit/DialogFlows.h"
+#include "kit/Workbench.h"
+#include "kit/EditorText.h"
+#include "kit/EditorOps.h"
+#include "platform/Platform.h"
+#include "style/BodyFrm.h"
+#include "style/ColorsFrm.h"
+#include "style/CreaInitFrm.h"
+
+namespace {
+
+void initDocument(Workbench& wb)
+{
+    RunDocumentDialog(wb, [&wb] {
+        return std::make_unique<CreaInitFrm>(wb.state, wb.reportSettingsError, wb.dialogParent);
+    });
+}
+
+void initBody(Workbench& wb)
+{
+    RunDocumentDialog(
+        wb, [&wb] { return std::make_unique<BodyFrm>(wb.state, wb.platform, wb.dialogParent); });
+}
+
+void pickColor(Workbench& wb)
+{
+    ColorsFrm dialog(wb.state, wb.platform, wb.dialogParent);
+    wb.platform.runDialog(dialog);
+}
+
+}  // namespace
+
+void installPageCommands(Workbench& wb)
+{
+    Commands& c = wb.commands;
+    c.setHandler(QStringLiteral("Image2(1)"), [&wb] { initDocument(wb); });
+    c.setHandler(QStringLiteral("Image2(3)"), [&wb] { initBody(wb); });
+    c.setHandler(QStringLiteral("mnuColors(0)"), [&wb] { pickColor(wb); });
+    c.setHandler(QStringLiteral("mnuColors(1)"), [&wb] {
+        wb.state.PresetColor = wb.editor.selectedText();
+        pickColor(wb);
+    });
+    c.setHandler(QStringLiteral("mnuColors(2)"),
+                 [&wb] { InsertAtSelection(&wb.editor, wb.state.PresetColor); });
+}

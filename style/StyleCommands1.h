@@ -1,7 +1,0 @@
-#pragma once
-
-class EditorFrm;
-
-// Document skeleton, page body and colour commands: "Image2(1)", "Image2(3)" and the three
-// items of the colour popup, "mnuColors(0)" to "mnuColors(2)".
-void installStyleCommands1(EditorFrm& frm);

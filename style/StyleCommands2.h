@@ -1,7 +1,0 @@
-#pragma once
-
-class EditorFrm;
-
-// The "&Fonts && Caratteri" items 0 to 2 and the HTML toolbar's "Tipo carattere": FONT tags,
-// the page style sheet and link underlining.
-void installStyleCommands2(EditorFrm& frm);

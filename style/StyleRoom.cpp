@@ -1,0 +1,11 @@
+#include "style/StyleRoom.h"
+
+#include "kit/Workbench.h"
+#include "style/PageCommands.h"
+#include "style/FontCommands.h"
+
+void installStyleRoom(Workbench& wb)
+{
+    installPageCommands(wb);
+    installFontCommands(wb);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QList>
+#include <QPointer>
+#include <deque>
+#include <functional>
+
+// The platform layer for tests: answers come from queues the test fills, every call is
+// recorded. An empty queue gives the first button (Ok or Yes), a cancelled input box, a
+// cancelled file dialog and a rejected dialog. Nothing real ever happens: a program start or an
+// address opened without a scripted result fails the running test.
+class ScriptedPlatform final : public Platform {
+public:
+    enum class Kind {
+        MessageBox,
+        InputBox,
+        OpenFileName,
+        SaveFileName,
+        RunDialog,
+        PopupMenu,
+        StartProgram,
+        OpenUrl,
+        ChooseFont,
+        ShowHelp,
+        ShowWindow
+    };
+
+    struct Call {
+        Kind kind = Kind::MessageBox;
+        QString title;
+        QString text;
+        Icon icon = Icon::None;
+        Buttons buttons = Buttons::Ok;
+        FileRequest request;
+        QStringList arguments;
+        QPoint position;
+        QString objectName;  // dialog, menu or window
+    };
+
+    // Scripted answers, consumed in order.
+    std::deque<Answer> answers;
+    std::deque<std::optional<QString>> inputs;
+    std::deque<QString> fileNames;
+    // A dialog handler fills the dialog's fields and returns its result, for example by
+    // pressing OK; it runs while the command that opened the dialog waits.
+    std::deque<std::function<int(QDialog&)>> dialogs;
+    // Called for a popup menu: may trigger one of its actions.
+    std::deque<std::function<void(QMenu&)>> menus;
+    std::optional<int> startResult;     // what startProgram answers; unset fails the test
+    std::optional<bool> openUrlResult;  // what openUrl answers; unset fails the test
+    LockKeys keys;
+    QStringList fonts{QStringLiteral("Arial"), QStringLiteral("Courier New"),
+                      QStringLiteral("Times New Roman"), QStringLiteral("Verdana")};
+    std::optional<QFont> fontAnswer;
+
+    QList<Call> calls;
+    // The recorded calls of one kind.
+    QList<Call> callsOf(Kind kind) const;
+    // The windows shown with showWindow that still exist, most recent last.
+    QList<QPointer<QWidget>> windows;
+
+    Answer messageBox(QWidget* parent, const QString& title, const QString& text, Icon icon,
+                      Buttons buttons) override;
+    std::optional<QString> inputBox(QWidget* parent, const QString& prompt, const QString& title,
+                                    const QString& defaultText) override;
+    QString openFileName(QWidget* parent, const FileRequest& request) override;
+    QString saveFileName(QWidget* parent, const FileRequest& request) override;
+    int runDialog(QDialog& dialog) override;
+    void popupMenu(QMenu& menu, const QPoint& globalPos) override;
+    int startProgram(const QString& program, const QStringList& arguments) override;
+    bool openUrl(const QString& url) override;
+    LockKeys lockKeys() override;
+    QStringList scalableFontFamilies() override;
+    std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
+    void showHelp(QWidget* parent, const QString& topic) override;
+    void showWindow(QWidget& window) override;
+
+private:
+    Call& record(Kind kind);
+};
