@@ -3,6 +3,7 @@
 
 #include "editing/EditingCommands.h"
 #include "files/FileCommands.h"
+#include "sites/SitesRoom.h"
 #include "style/StyleRoom.h"
 
 void InstallRooms(Workbench& bench)
@@ -10,6 +11,7 @@ void InstallRooms(Workbench& bench)
     installEditingRoom(bench);
     installFilesRoom(bench);
     installStyleRoom(bench);
+    installSitesRoom(bench);
 }
 
 void OpenStartDocument(Workbench& bench, const QStringList& arguments)

@@ -13,10 +13,14 @@ const QString& priceList(int count)
     QString& list = lists[count];
     if (list.isEmpty()) {
         const QString rows[] = {
-            QStringLiteral("@ok@Stampante laser 600 dpi, 6 pagine al minuto, cavo parallelo|L. 450.000@info@\r\n"),
-            QStringLiteral("@tele@Monitor 17 pollici a colori, 0,26 mm, schermo piatto|L. 620.000@noinfo@\r\n"),
-            QStringLiteral("@new@Modem esterno 56k con fax e segreteria telefonica|L. 189.000@info@\r\n"),
-            QStringLiteral("@no@Scanner piano A4 a 36 bit, 600x1200 dpi, porta SCSI|L. 280.000@noinfo@\r\n")};
+            QStringLiteral("@ok@Stampante laser 600 dpi, 6 pagine al minuto, cavo parallelo|L. "
+                           "450.000@info@\r\n"),
+            QStringLiteral("@tele@Monitor 17 pollici a colori, 0,26 mm, schermo piatto|L. "
+                           "620.000@noinfo@\r\n"),
+            QStringLiteral(
+                "@new@Modem esterno 56k con fax e segreteria telefonica|L. 189.000@info@\r\n"),
+            QStringLiteral(
+                "@no@Scanner piano A4 a 36 bit, 600x1200 dpi, porta SCSI|L. 280.000@noinfo@\r\n")};
         for (int i = 0; i < count; ++i)
             list += rows[i % 4];
     }
@@ -54,4 +58,4 @@ void PriceListOutputCopy(benchmark::State& state)
 }
 BENCHMARK(PriceListOutputCopy)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

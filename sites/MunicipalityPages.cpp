@@ -53,7 +53,7 @@ QString Footer(bool sponsor)
     return SiteLines(SiteText::ShortFooter) + SiteLines(SiteText::FooterClose);
 }
 
-} // namespace
+}  // namespace
 
 StandardPageNavigation ApplyNavigationRules(StandardPageNavigation choice)
 {
@@ -64,43 +64,45 @@ StandardPageNavigation ApplyNavigationRules(StandardPageNavigation choice)
 
 QString MunicipalityIndexPage(const MunicipalityRecord& record)
 {
-    QString page = SiteLines(SiteText::Head) + SiteLines(SiteText::IndexBody)
-                   + SiteLines(SiteText::AddressFooter);
+    QString page = SiteLines(SiteText::Head) + SiteLines(SiteText::IndexBody) +
+        SiteLines(SiteText::AddressFooter);
     if (record[Municipality::NoEmblem] == QStringLiteral("1"))
-        page = ExpandTemplate(page, {{QStringLiteral("#filpaese#3.gif"),
-                                      QStringLiteral("../img/stemmand.gif")}});
+        page = ExpandTemplate(
+            page, {{QStringLiteral("#filpaese#3.gif"), QStringLiteral("../img/stemmand.gif")}});
     page = ExpandCommon(page, QStringLiteral("11"), SiteLines(SiteText::RelogoScript));
-    return FillTemplate(page, {{SiteQuote, Quote},
-                               {QStringLiteral("#paese#"), record[Municipality::Name]},
-                               {QStringLiteral("#filpaese#"), record[Municipality::FileBase]}});
+    return FillTemplate(page,
+                        {{SiteQuote, Quote},
+                         {QStringLiteral("#paese#"), record[Municipality::Name]},
+                         {QStringLiteral("#filpaese#"), record[Municipality::FileBase]}});
 }
 
 QString MunicipalityDataPage(const MunicipalityRecord& r)
 {
-    QString page = SiteLines(SiteText::Head) + SiteLines({SiteText::DataPageBody})
-                   + SiteLines(SiteText::DataBody) + SiteLines(SiteText::AddressFooter);
+    QString page = SiteLines(SiteText::Head) + SiteLines({SiteText::DataPageBody}) +
+        SiteLines(SiteText::DataBody) + SiteLines(SiteText::AddressFooter);
     page = ExpandCommon(page, QStringLiteral("10"), QString());
-    return FillTemplate(page, {{SiteQuote, Quote},
-                               {QStringLiteral("#paese#"), r[0]},
-                               {QStringLiteral("#filpaese#"), r[1]},
-                               {QStringLiteral("#abitanti#"), r[2]},
-                               {QStringLiteral("#slm#"), r[3]},
-                               {QStringLiteral("#kmq#"), r[4]},
-                               {QStringLiteral("#lecce#"), r[5]},
-                               {QStringLiteral("#maglie#"), r[6]},
-                               {QStringLiteral("#gallipoli#"), r[7]},
-                               {QStringLiteral("#leuca#"), r[8]}});
+    return FillTemplate(page,
+                        {{SiteQuote, Quote},
+                         {QStringLiteral("#paese#"), r[0]},
+                         {QStringLiteral("#filpaese#"), r[1]},
+                         {QStringLiteral("#abitanti#"), r[2]},
+                         {QStringLiteral("#slm#"), r[3]},
+                         {QStringLiteral("#kmq#"), r[4]},
+                         {QStringLiteral("#lecce#"), r[5]},
+                         {QStringLiteral("#maglie#"), r[6]},
+                         {QStringLiteral("#gallipoli#"), r[7]},
+                         {QStringLiteral("#leuca#"), r[8]}});
 }
 
 QString MunicipalityStandardPage(const StandardPageFields& f, const QString& document)
 {
     // The frame is filled piece by piece; the title and the document go in between, untouched.
-    const QString top = SiteLines(SiteText::Head)
-                        + SiteLines(f.relogo ? SiteText::IndexBodyOpening : SiteText::DataBodyOpening)
-                        + QStringLiteral("<TABLE BORDER=1 CELLSPACING=0 CELLPADDING=0><TR><TD WIDTH=625>"
-                                         "<FONT FACE=^@Arial, Verdana^@ SIZE=2>\r\n<P><CENTER><H2>");
-    const QString bottom = QStringLiteral("\r\n</FONT></TD></TR></TABLE>\r\n") + Navigation(f)
-                           + Footer(f.sponsor);
+    const QString top = SiteLines(SiteText::Head) +
+        SiteLines(f.relogo ? SiteText::IndexBodyOpening : SiteText::DataBodyOpening) +
+        QStringLiteral("<TABLE BORDER=1 CELLSPACING=0 CELLPADDING=0><TR><TD WIDTH=625>"
+                       "<FONT FACE=^@Arial, Verdana^@ SIZE=2>\r\n<P><CENTER><H2>");
+    const QString bottom = QStringLiteral("\r\n</FONT></TD></TR></TABLE>\r\n") + Navigation(f) +
+        Footer(f.sponsor);
     const QString charSize = QString::number(f.charSize);
     const QString script = HeadScript(f);
     auto fill = [&](const QString& piece) {
@@ -109,8 +111,8 @@ QString MunicipalityStandardPage(const StandardPageFields& f, const QString& doc
                              {QStringLiteral("#homer#"), f.homer},
                              {SiteQuote, Quote}});
     };
-    return fill(top) + f.title + QStringLiteral("</H2></CENTER></P>\r\n\r\n") + document
-           + fill(bottom);
+    return fill(top) + f.title + QStringLiteral("</H2></CENTER></P>\r\n\r\n") + document +
+        fill(bottom);
 }
 
 QString MunicipalityFooter(bool withAddresses)

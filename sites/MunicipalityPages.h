@@ -12,18 +12,18 @@ namespace Municipality {
 constexpr int Name = 0;
 constexpr int FileBase = 1;
 constexpr int NoEmblem = 9;
-} // namespace Municipality
+}  // namespace Municipality
 
 // The fields of the standard page dialog.
 struct StandardPageFields {
     QString title;
     QString keywords;
-    QString homer;        // picture of the link back to the site menu
-    int charSize = 10;    // 10, 11 or 12 points
-    bool relogo = false;  // reload the logo frame when the page opens
-    bool home = false;    // link table back to the site menu
-    bool links = false;   // sponsor link script
-    bool sponsor = false; // short footer
+    QString homer;         // picture of the link back to the site menu
+    int charSize = 10;     // 10, 11 or 12 points
+    bool relogo = false;   // reload the logo frame when the page opens
+    bool home = false;     // link table back to the site menu
+    bool links = false;    // sponsor link script
+    bool sponsor = false;  // short footer
 };
 
 // The three navigation boxes of the standard page dialog after a click on one of them: the

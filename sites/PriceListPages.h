@@ -15,7 +15,7 @@ constexpr int Ok = 1;
 constexpr int No = 2;
 constexpr int Info = 3;
 constexpr int New = 4;
-} // namespace PriceIcon
+}  // namespace PriceIcon
 
 // The marker that "Ins. elemento" item `index` (0 to 5) inserts: "@tele@", "@new@", "@ok@",
 // "@no@", "@info@", "@noinfo@"; "" for any other index.
@@ -39,5 +39,5 @@ QString FirmPage(const QString& body, const QString& title, const QString& autho
 
 // The whole price-list page: the table of the converted `list` under `title`, the legend and
 // the update line with `today` and `author`, in the firm's page frame.
-QString PriceListPage(QStringView list, const QString& title, const PriceIcons& icons,
-                      QDate today, const QString& author);
+QString PriceListPage(QStringView list, const QString& title, const PriceIcons& icons, QDate today,
+                      const QString& author);

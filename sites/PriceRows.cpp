@@ -13,16 +13,16 @@ namespace {
 // in this order wins, and among equals the leftmost: the result the notation always gave when
 // the markers were replaced one kind after the other.
 enum Marker { Tele, New, Ok, No, Info, NoInfo, MarkerCount };
-constexpr std::array<QStringView, MarkerCount> MarkerNames{u"tele", u"new", u"ok", u"no", u"info",
-                                                           u"noinfo"};
+constexpr std::array<QStringView, MarkerCount> MarkerNames{u"tele", u"new",  u"ok",
+                                                           u"no",   u"info", u"noinfo"};
 constexpr qsizetype LongestName = 6;
 
 int MarkerKind(QStringView name)
 {
     for (int m = 0; m < MarkerCount; ++m) {
         const QStringView known = MarkerNames[m];
-        if (name.size() == known.size()
-            && std::memcmp(name.data(), known.data(), size_t(known.size()) * sizeof(QChar)) == 0)
+        if (name.size() == known.size() &&
+            std::memcmp(name.data(), known.data(), size_t(known.size()) * sizeof(QChar)) == 0)
             return m;
     }
     return -1;
@@ -178,7 +178,7 @@ qsizetype RowConverter::chainAt(qsizetype at)
     return bounds.back() + 1;
 }
 
-} // namespace
+}  // namespace
 
 QString ConvertPriceRows(QStringView list, const PriceIcons& icons)
 {

@@ -4,7 +4,7 @@
 
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
-} // namespace
+}  // namespace
 
 QString SiteLines(LineRange range)
 {

@@ -47,15 +47,34 @@ inline constexpr LineRange LegendTexts{9342, 9346};
 inline constexpr LineRange FirmPage{9400, 9454};
 
 // Every range above, for checking that the string table holds them all.
-inline constexpr auto All = std::to_array<LineRange>({
-    Head, AddressFooter, ShortFooter, FooterClose, IndexBody, IndexBodyOpening, DataBody,
-    DataBodyOpening, {DesignerHome, DesignerHome}, {DesignerMail, DesignerMail},
-    {DataPageBody, DataPageBody}, RelogoScript, HomeLinkTable, StampalinksScript,
-    {ScriptOpen, ScriptOpen}, {ScriptClose, ScriptClose}, {StampalinksCall, StampalinksCall},
-    {HomerDefault, HomerDefault}, PriceTable, {RowStart, RowStart},
-    {StatusCellEnd, StatusCellEnd}, {PriceCellStart, PriceCellStart},
-    {InfoCellStart, InfoCellStart}, {RowEnd, RowEnd}, LegendHead, LegendTexts, FirmPage});
-} // namespace SiteText
+inline constexpr auto All = std::to_array<LineRange>({Head,
+                                                      AddressFooter,
+                                                      ShortFooter,
+                                                      FooterClose,
+                                                      IndexBody,
+                                                      IndexBodyOpening,
+                                                      DataBody,
+                                                      DataBodyOpening,
+                                                      {DesignerHome, DesignerHome},
+                                                      {DesignerMail, DesignerMail},
+                                                      {DataPageBody, DataPageBody},
+                                                      RelogoScript,
+                                                      HomeLinkTable,
+                                                      StampalinksScript,
+                                                      {ScriptOpen, ScriptOpen},
+                                                      {ScriptClose, ScriptClose},
+                                                      {StampalinksCall, StampalinksCall},
+                                                      {HomerDefault, HomerDefault},
+                                                      PriceTable,
+                                                      {RowStart, RowStart},
+                                                      {StatusCellEnd, StatusCellEnd},
+                                                      {PriceCellStart, PriceCellStart},
+                                                      {InfoCellStart, InfoCellStart},
+                                                      {RowEnd, RowEnd},
+                                                      LegendHead,
+                                                      LegendTexts,
+                                                      FirmPage});
+}  // namespace SiteText
 
 // The quote marker of the site templates.
 inline const QString SiteQuote = QStringLiteral("^@");

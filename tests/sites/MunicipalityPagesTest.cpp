@@ -40,8 +40,9 @@ TEST(MunicipalityPages, StandardPageAsWrittenByHand)
     f.charSize = 12;
     f.links = true;
     f.sponsor = true;
-    const QString document = QStringLiteral("<P>Aperto dal luned&igrave; al sabato.</P>\r\n"
-                                            "<P>Sconto del 5% con la tessera ^@socio^@ di #paese#.</P>");
+    const QString document = QStringLiteral(
+        "<P>Aperto dal luned&igrave; al sabato.</P>\r\n"
+        "<P>Sconto del 5% con la tessera ^@socio^@ di #paese#.</P>");
     EXPECT_TRUE(SamePage(MunicipalityStandardPage(f, document), SiteFixture("standard-page.htm")));
 }
 
@@ -64,12 +65,13 @@ struct EmblemCase {
     const char* picture;
 };
 
-class EmblemFlag : public ::testing::TestWithParam<EmblemCase> {};
+class EmblemFlag : public ::testing::TestWithParam<EmblemCase> { };
 
 TEST_P(EmblemFlag, ChoosesThePicture)
 {
-    const QString page = MunicipalityIndexPage(
-        Record(QStringLiteral("Monte Alto"), QStringLiteral("montealto"), QString::fromLatin1(GetParam().flag)));
+    const QString page = MunicipalityIndexPage(Record(QStringLiteral("Monte Alto"),
+                                                      QStringLiteral("montealto"),
+                                                      QString::fromLatin1(GetParam().flag)));
     EXPECT_TRUE(page.contains(QStringLiteral("<IMG SRC=\"%1\" ALT=\"Monte Alto: Stemma\">")
                                   .arg(QString::fromLatin1(GetParam().picture))));
     EXPECT_TRUE(page.contains(QStringLiteral("<IMG SRC=\"montealto2.gif\" ALT=\"Monte Alto\">")));
@@ -99,8 +101,9 @@ TEST(MunicipalityPages, TypedValuesAreNeverScannedAgain)
 
 TEST(MunicipalityPages, DataPageCarriesTwoBodyLinesAndNoScript)
 {
-    const QString body = QStringLiteral("<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#C14400\" "
-                                        "VLINK=\"#8B7AFF\">\r\n");
+    const QString body = QStringLiteral(
+        "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#C14400\" "
+        "VLINK=\"#8B7AFF\">\r\n");
     const QString page = MunicipalityDataPage({});
     EXPECT_TRUE(page.contains(body + body));
     EXPECT_TRUE(page.contains(QStringLiteral("</TITLE>\r\n\r\n<STYLE>")));
@@ -114,7 +117,7 @@ struct StandardCase {
     QStringList absent;   // pieces it must not hold
 };
 
-class StandardPageOptions : public ::testing::TestWithParam<StandardCase> {};
+class StandardPageOptions : public ::testing::TestWithParam<StandardCase> { };
 
 TEST_P(StandardPageOptions, FrameFollowsTheOptions)
 {
@@ -140,36 +143,46 @@ StandardPageFields Options(int size, bool relogo, bool home, bool links, bool sp
 }
 
 const QString NoScriptHead = QStringLiteral("</TITLE>\r\n\r\n<STYLE>");
-const QString RelogoBody = QStringLiteral("onLoad=\"Relogo();\">\r\n<FONT FACE=\"arial, verdana\" SIZE=3>\r\n<TABLE BORDER=1");
-const QString PlainBody = QStringLiteral("VLINK=\"#8B7AFF\">\r\n<FONT FACE=\"arial, verdana\" SIZE=3>\r\n<TABLE BORDER=1");
+const QString RelogoBody = QStringLiteral(
+    "onLoad=\"Relogo();\">\r\n<FONT FACE=\"arial, verdana\" SIZE=3>\r\n<TABLE BORDER=1");
+const QString PlainBody = QStringLiteral(
+    "VLINK=\"#8B7AFF\">\r\n<FONT FACE=\"arial, verdana\" SIZE=3>\r\n<TABLE BORDER=1");
 const QString HomeTable = QStringLiteral(
-    "</TABLE>\r\n<CENTER><TABLE  BORDER=0 CELLSPACING=0 CELLPADDING=0 WIDTH=\"80%\" COLS=1>\r\n<TR>\r\n"
+    "</TABLE>\r\n<CENTER><TABLE  BORDER=0 CELLSPACING=0 CELLPADDING=0 WIDTH=\"80%\" "
+    "COLS=1>\r\n<TR>\r\n"
     "<TD ALIGN=RIGHT><A HREF=\"menu.htm\" TARGET=\"main\"><IMG SRC=\"../img/homer.gif\" BORDER=0 "
     "ALT=\"Pagina principale\"></A></TD>\r\n</TR>\r\n</TABLE></CENTER>\r\n<HR ");
 const QString LongFooter = QStringLiteral("Orvik</A>,<BR>\r\nTesti di");
-const QString ShortFooter = QStringLiteral("</TT>\r\n</CENTER>\r\n</FONT>\r\n</BODY>\r\n</HTML>\r\n");
+const QString ShortFooter = QStringLiteral(
+    "</TT>\r\n</CENTER>\r\n</FONT>\r\n</BODY>\r\n</HTML>\r\n");
 
 INSTANTIATE_TEST_SUITE_P(
     Options, StandardPageOptions,
     ::testing::Values(
-        StandardCase{"none", Options(10, false, false, false, false),
+        StandardCase{"none",
+                     Options(10, false, false, false, false),
                      {NoScriptHead, PlainBody, QStringLiteral("font-size:10pt;"),
                       QStringLiteral("</TABLE>\r\n<HR ALIGN"), LongFooter},
                      {QStringLiteral("SCRIPT"), QStringLiteral("Relogo")}},
-        StandardCase{"relogo", Options(11, true, false, false, false),
-                     {QStringLiteral("</TITLE>\r\n<SCRIPT LANGUAGE=\"JavaScript\">\r\n  function Relogo() {"),
+        StandardCase{"relogo",
+                     Options(11, true, false, false, false),
+                     {QStringLiteral(
+                          "</TITLE>\r\n<SCRIPT LANGUAGE=\"JavaScript\">\r\n  function Relogo() {"),
                       RelogoBody, QStringLiteral("font-size:11pt;")},
                      {QStringLiteral("stampalinks")}},
-        StandardCase{"home and relogo", Options(12, true, true, false, false),
+        StandardCase{"home and relogo",
+                     Options(12, true, true, false, false),
                      {RelogoBody, HomeTable, QStringLiteral("font-size:12pt;")},
                      {QStringLiteral("stampalinks")}},
-        StandardCase{"sponsor", Options(10, false, false, false, true),
-                     {QStringLiteral("</TABLE>\r\n<HR ALIGN=CENTER SIZE=2 WIDTH=\"80%\" COLOR=\"#813600\">\r\n"
-                                     "<CENTER><B>Dravena On Line</B>"),
+        StandardCase{"sponsor",
+                     Options(10, false, false, false, true),
+                     {QStringLiteral(
+                          "</TABLE>\r\n<HR ALIGN=CENTER SIZE=2 WIDTH=\"80%\" COLOR=\"#813600\">\r\n"
+                          "<CENTER><B>Dravena On Line</B>"),
                       ShortFooter},
                      {LongFooter}}),
-    [](const auto& info) {
-        QString n = QString::fromLatin1(info.param.name);
+    [](const auto& test) {
+        QString n = QString::fromLatin1(test.param.name);
         n.replace(u' ', u'_');
         return n.toStdString();
     });
@@ -180,8 +193,8 @@ TEST(MunicipalityPages, NavigationRules)
         StandardPageNavigation in, out;
     };
     const Case cases[] = {
-        {{true, true, false}, {true, true, false}},    // home and relogo may go together
-        {{true, false, true}, {false, false, true}},   // the script switches both off
+        {{true, true, false}, {true, true, false}},   // home and relogo may go together
+        {{true, false, true}, {false, false, true}},  // the script switches both off
         {{false, true, true}, {false, false, true}},
         {{false, false, true}, {false, false, true}},
         {{false, false, false}, {false, false, false}},
@@ -196,18 +209,23 @@ TEST(MunicipalityPages, NavigationRules)
 
 TEST(MunicipalityPages, Footers)
 {
-    const QString rule = QStringLiteral("<HR ALIGN=CENTER SIZE=2 WIDTH=\"80%\" COLOR=\"#813600\">\r\n");
-    EXPECT_EQ(MunicipalityFooter(false),
-              rule + QStringLiteral("<CENTER><B>Dravena On Line</B><BR><TT>Un sito di Teresa Calvani e "
-                                    "Marco Delvino<BR>&copy; 1999 Dravena On Line - Tutti i diritti "
-                                    "riservati.</TT>\r\n</CENTER>\r\n"));
+    const QString rule = QStringLiteral(
+        "<HR ALIGN=CENTER SIZE=2 WIDTH=\"80%\" COLOR=\"#813600\">\r\n");
+    EXPECT_EQ(
+        MunicipalityFooter(false),
+        rule +
+            QStringLiteral("<CENTER><B>Dravena On Line</B><BR><TT>Un sito di Teresa Calvani e "
+                           "Marco Delvino<BR>&copy; 1999 Dravena On Line - Tutti i diritti "
+                           "riservati.</TT>\r\n</CENTER>\r\n"));
     EXPECT_EQ(MunicipalityFooter(true),
-              rule + QStringLiteral("<CENTER><TT>All graphics &amp; Web Design by <A HREF=\"http://www."
-                                    "example.net/orvik/\" TARGET=\"_Top\">Livio Orvik</A> <A HREF=\"mailto:"
-                                    "orvik@example.net\">Orvik</A>,<BR>\r\nTesti di Teresa Calvani e <A "
-                                    "HREF=\"mailto:redazione@dravena.example.org\">Marco Delvino</A><BR>&copy; "
-                                    "1999 Dravena On Line - Tutti i diritti riservati.</TT></CENTER>\r\n"
-                                    "</FONT>\r\n</BODY>\r\n</HTML>\r\n"));
+              rule +
+                  QStringLiteral(
+                      "<CENTER><TT>All graphics &amp; Web Design by <A HREF=\"http://www."
+                      "example.net/orvik/\" TARGET=\"_Top\">Livio Orvik</A> <A HREF=\"mailto:"
+                      "orvik@example.net\">Orvik</A>,<BR>\r\nTesti di Teresa Calvani e <A "
+                      "HREF=\"mailto:redazione@dravena.example.org\">Marco Delvino</A><BR>&copy; "
+                      "1999 Dravena On Line - Tutti i diritti riservati.</TT></CENTER>\r\n"
+                      "</FONT>\r\n</BODY>\r\n</HTML>\r\n"));
 }
 
-} // namespace
+}  // namespace

@@ -12,7 +12,8 @@ const PriceIcons Icons{QStringLiteral("../images/tele.gif"), QStringLiteral("../
 
 QString Tag(const char* name)
 {
-    return QStringLiteral("<IMG SRC=\"../images/%1.gif\" BORDER=0 WIDTH=32 HEIGHT=24>").arg(QLatin1String(name));
+    return QStringLiteral("<IMG SRC=\"../images/%1.gif\" BORDER=0 WIDTH=32 HEIGHT=24>")
+        .arg(QLatin1String(name));
 }
 
 const QString RowStart = QStringLiteral("<TR><TD WIDTH=32 ALIGN=CENTER VALIGN=CENTER>");
@@ -36,11 +37,17 @@ QString SequentialRows(QString t)
     const struct {
         const char* from;
         QString to;
-    } steps[] = {
-        {"@tele@", "^1" + Tag("tele") + "^2"}, {"@new@", "^1" + Tag("new") + "^2"},
-        {"@ok@", "^1" + Tag("ok") + "^2"},     {"@no@", "^1" + Tag("no") + "^2"},
-        {"@info@", "^4" + Tag("info") + "^5"}, {"@noinfo@", QStringLiteral("^4&nbsp;^5")},
-        {"|", Price}, {"^1", RowStart}, {"^2", StatusEnd}, {"^4", InfoStart}, {"^5", RowEnd}};
+    } steps[] = {{"@tele@", "^1" + Tag("tele") + "^2"},
+                 {"@new@", "^1" + Tag("new") + "^2"},
+                 {"@ok@", "^1" + Tag("ok") + "^2"},
+                 {"@no@", "^1" + Tag("no") + "^2"},
+                 {"@info@", "^4" + Tag("info") + "^5"},
+                 {"@noinfo@", QStringLiteral("^4&nbsp;^5")},
+                 {"|", Price},
+                 {"^1", RowStart},
+                 {"^2", StatusEnd},
+                 {"^4", InfoStart},
+                 {"^5", RowEnd}};
     for (const auto& s : steps)
         t = ReplaceAll(QString::fromLatin1(s.from), t, s.to);
     return t;
@@ -49,9 +56,11 @@ QString SequentialRows(QString t)
 TEST(PriceRows, ExampleRow)
 {
     EXPECT_EQ(ConvertPriceRows(u"@ok@Stampante laser|L. 450.000@info@", Icons),
-              Status("ok") + QStringLiteral("Stampante laser") + Price + QStringLiteral("L. 450.000") + Info);
+              Status("ok") + QStringLiteral("Stampante laser") + Price +
+                  QStringLiteral("L. 450.000") + Info);
     EXPECT_EQ(ConvertPriceRows(u"@ok@Stampante laser|L. 450.000@noinfo@", Icons),
-              Status("ok") + QStringLiteral("Stampante laser") + Price + QStringLiteral("L. 450.000") + NoInfo);
+              Status("ok") + QStringLiteral("Stampante laser") + Price +
+                  QStringLiteral("L. 450.000") + NoInfo);
 }
 
 struct RowCase {
@@ -60,7 +69,7 @@ struct RowCase {
     QString expected;
 };
 
-class RowCases : public ::testing::TestWithParam<RowCase> {};
+class RowCases : public ::testing::TestWithParam<RowCase> { };
 
 TEST_P(RowCases, Converted)
 {
@@ -72,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RowCase{"empty", u"", QString()},
         RowCase{"plain text", u"Nessun prezzo\r\n", QStringLiteral("Nessun prezzo\r\n")},
-        RowCase{"unclosed row", u"@tele@Mouse|L. 20.000", Status("tele") + "Mouse" + Price + "L. 20.000"},
+        RowCase{"unclosed row", u"@tele@Mouse|L. 20.000",
+                Status("tele") + "Mouse" + Price + "L. 20.000"},
         RowCase{"no status", u"Mouse|L. 20.000@noinfo@", "Mouse" + Price + "L. 20.000" + NoInfo},
         RowCase{"bar outside rows", u"a|b", "a" + Price + "b"},
         RowCase{"author's carets", u"@new@Memoria 2^10 KB ^1^2^4^5|L. 5^2@noinfo@",
@@ -85,9 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"lone signs", u"a@b @@ c@", QStringLiteral("a@b @@ c@")},
         RowCase{"unknown marker", u"@OK@mail@example.com", QStringLiteral("@OK@mail@example.com")},
         RowCase{"two rows", u"@ok@A|1@info@\r\n@no@B|2@noinfo@",
-                Status("ok") + "A" + Price + "1" + Info + "\r\n" + Status("no") + "B" + Price + "2" + NoInfo}),
-    [](const auto& info) {
-        QString n = QString::fromLatin1(info.param.name);
+                Status("ok") + "A" + Price + "1" + Info + "\r\n" + Status("no") + "B" + Price +
+                    "2" + NoInfo}),
+    [](const auto& test) {
+        QString n = QString::fromLatin1(test.param.name);
         for (QChar& c : n) {
             if (!c.isLetterOrNumber())
                 c = u'_';
@@ -97,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PriceRows, SameAsTheSequentialReadingWithoutCarets)
 {
-    const char* pieces[] = {"@", "@", "@", "tele", "new", "ok", "no", "info", "noinfo", "|", "x", "\r\n",
-                            "@ok@", "@noinfo@", "@no", "o@"};
+    const char* pieces[] = {"@",      "@", "@", "tele", "new",  "ok",       "no",  "info",
+                            "noinfo", "|", "x", "\r\n", "@ok@", "@noinfo@", "@no", "o@"};
     std::mt19937 random(20261213);
     std::uniform_int_distribution<int> pick(0, int(std::size(pieces)) - 1);
     std::uniform_int_distribution<int> length(0, 14);
@@ -115,7 +126,8 @@ TEST(PriceRows, PicturePathsGoInAsTyped)
     PriceIcons icons = Icons;
     icons[PriceIcon::Ok] = QStringLiteral("a|b@no@^1.gif");
     EXPECT_EQ(ConvertPriceRows(u"@ok@", icons),
-              RowStart + QStringLiteral("<IMG SRC=\"a|b@no@^1.gif\" BORDER=0 WIDTH=32 HEIGHT=24>") + StatusEnd);
+              RowStart + QStringLiteral("<IMG SRC=\"a|b@no@^1.gif\" BORDER=0 WIDTH=32 HEIGHT=24>") +
+                  StatusEnd);
 }
 
 TEST(PriceList, MarkersOfTheInsertMenu)
@@ -129,24 +141,27 @@ TEST(PriceList, MarkersOfTheInsertMenu)
 
 TEST(PriceList, LegendInPictureOrder)
 {
-    PriceIcons icons{QStringLiteral("t"), QStringLiteral("o"), QStringLiteral("n"), QStringLiteral("i"),
-                     QStringLiteral("w")};
-    auto tag = [](const char* p) { return QStringLiteral("<IMG SRC=\"%1\" BORDER=0 WIDTH=32 HEIGHT=24>").arg(QLatin1String(p)); };
+    PriceIcons icons{QStringLiteral("t"), QStringLiteral("o"), QStringLiteral("n"),
+                     QStringLiteral("i"), QStringLiteral("w")};
+    auto tag = [](const char* p) {
+        return QStringLiteral("<IMG SRC=\"%1\" BORDER=0 WIDTH=32 HEIGHT=24>").arg(QLatin1String(p));
+    };
     EXPECT_EQ(PriceListLegend(icons),
-              QStringLiteral("<P>&nbsp;</P>\r\n<P><B>Legenda</B>:<BR>\r\n") + tag("t")
-                  + QStringLiteral(" = Telefonare per disponibilit&agrave;;<BR>\r\n") + tag("o")
-                  + QStringLiteral(" = Disponibilit&agrave; immediata;<BR>\r\n") + tag("n")
-                  + QStringLiteral(" = Non disponibile a magazzino;<BR>\r\n") + tag("i")
-                  + QStringLiteral(" = Esiste una pagina di informazioni per il prodotto;<BR>\r\n") + tag("w")
-                  + QStringLiteral(" = Novit&agrave;.</P>\r\n"));
+              QStringLiteral("<P>&nbsp;</P>\r\n<P><B>Legenda</B>:<BR>\r\n") + tag("t") +
+                  QStringLiteral(" = Telefonare per disponibilit&agrave;;<BR>\r\n") + tag("o") +
+                  QStringLiteral(" = Disponibilit&agrave; immediata;<BR>\r\n") + tag("n") +
+                  QStringLiteral(" = Non disponibile a magazzino;<BR>\r\n") + tag("i") +
+                  QStringLiteral(" = Esiste una pagina di informazioni per il prodotto;<BR>\r\n") +
+                  tag("w") + QStringLiteral(" = Novit&agrave;.</P>\r\n"));
 }
 
 TEST(PriceList, FirmPageAsWrittenByHand)
 {
     const QString body = QStringLiteral("<P>Ritiro e consegna a domicilio.</P>\r\n"
                                         "<P>Tariffa: 10% in meno ^@ #titolo# #autore#</P>");
-    EXPECT_TRUE(SamePage(FirmPage(body, QStringLiteral("Assistenza ^@tecnica^@"), QStringLiteral("Anna Ferri")),
-                         SiteFixture("firm-page.htm")));
+    EXPECT_TRUE(SamePage(
+        FirmPage(body, QStringLiteral("Assistenza ^@tecnica^@"), QStringLiteral("Anna Ferri")),
+        SiteFixture("firm-page.htm")));
 }
 
 TEST(PriceList, PriceListPageAsWrittenByHand)
@@ -162,11 +177,14 @@ TEST(PriceList, PriceListPageAsWrittenByHand)
 
 TEST(PriceList, UpdateLine)
 {
-    const QString page = PriceListPage(u"", QStringLiteral("T"), Icons, QDate(2026, 12, 3), QString());
-    EXPECT_TRUE(page.contains(QStringLiteral("\r\n\r\n<P>Pagina aggiornata il 03/12/26 da </P>\r\n")));
+    const QString page = PriceListPage(u"", QStringLiteral("T"), Icons, QDate(2026, 12, 3),
+                                       QString());
+    EXPECT_TRUE(
+        page.contains(QStringLiteral("\r\n\r\n<P>Pagina aggiornata il 03/12/26 da </P>\r\n")));
     EXPECT_TRUE(page.contains(QStringLiteral("<META NAME=\"Author\" CONTENT=\"\">")));
     // An empty list leaves the rows' line empty.
-    EXPECT_TRUE(page.contains(QStringLiteral("<B>Info</B></TD></TR>\r\n\r\n</TABLE></CENTER>\r\n")));
+    EXPECT_TRUE(
+        page.contains(QStringLiteral("<B>Info</B></TD></TR>\r\n\r\n</TABLE></CENTER>\r\n")));
 }
 
-} // namespace
+}  // namespace

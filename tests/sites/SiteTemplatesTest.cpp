@@ -22,7 +22,7 @@ struct LineCase {
     const char* text;
 };
 
-class ExactLines : public ::testing::TestWithParam<LineCase> {};
+class ExactLines : public ::testing::TestWithParam<LineCase> { };
 
 TEST_P(ExactLines, ByteForByte)
 {
@@ -36,20 +36,23 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{9113, "      font-size:#char#pt;"}, LineCase{9135, "  }"},
         LineCase{9150, "<HR ALIGN=CENTER SIZE=2 WIDTH=^@80%^@ COLOR=^@#813600^@>"},
         LineCase{9312, "  parent.logo.location = ^@logo.htm^@;"},
-        LineCase{9350, "<CENTER><TABLE  BORDER=0 CELLSPACING=0 CELLPADDING=0 WIDTH=^@80%^@ COLS=1>"},
+        LineCase{9350,
+                 "<CENTER><TABLE  BORDER=0 CELLSPACING=0 CELLPADDING=0 WIDTH=^@80%^@ COLS=1>"},
         LineCase{9362, "     if (parent.frames.length == 5) {"},
         LineCase{9370, "   stampalinks();"}, LineCase{9371, "../img/homer.gif"},
         LineCase{9326, "#corpotabella#"}, LineCase{9335, "</TD></TR>"},
         LineCase{9342, " = Telefonare per disponibilit&agrave;;<BR>"},
-        LineCase{9407, "<TITLE>Duvessa site...</TITLE>"}, LineCase{9438, "      font-family:Courier New,courier;"},
-        LineCase{9446, " "}, LineCase{9447, "#testo#"},
+        LineCase{9407, "<TITLE>Duvessa site...</TITLE>"},
+        LineCase{9438, "      font-family:Courier New,courier;"}, LineCase{9446, " "},
+        LineCase{9447, "#testo#"},
         LineCase{9449, "<HR  ALIGN=CENTER SIZE=2 WIDTH=^@80%^@ COLOR=^@#813600^@>"}));
 
 TEST(SiteTemplates, ScriptsKeepTheirBackslashes)
 {
     EXPECT_EQ(StringTable::text(9363).count(QStringLiteral("\\^@")), 8);
     EXPECT_EQ(StringTable::text(9366).count(QStringLiteral("\\^@")), 4);
-    EXPECT_TRUE(StringTable::text(9363).startsWith(QStringLiteral("     document.write (^@<A HREF=\\^@")));
+    EXPECT_TRUE(
+        StringTable::text(9363).startsWith(QStringLiteral("     document.write (^@<A HREF=\\^@")));
     EXPECT_TRUE(StringTable::text(9366).endsWith(QStringLiteral("Visitalo</A>!</P>^@);")));
 }
 
@@ -63,7 +66,8 @@ TEST(SiteTemplates, AddressesUseReservedDomains)
         while (it.hasNext()) {
             const QString host = it.next().captured(1);
             ++seen;
-            EXPECT_TRUE(host.contains(QRegularExpression(QStringLiteral(R"((^|\.)example\.(com|org|net)$)"))))
+            EXPECT_TRUE(host.contains(
+                QRegularExpression(QStringLiteral(R"((^|\.)example\.(com|org|net)$)"))))
                 << n << ": " << host.toStdString();
         }
     }
@@ -73,11 +77,13 @@ TEST(SiteTemplates, AddressesUseReservedDomains)
 TEST(SiteTemplates, ExpandTemplateFillsInTurn)
 {
     // A later step sees what an earlier one put in; FillTemplate alone would not.
-    EXPECT_EQ(ExpandTemplate(QStringLiteral("a #x# b"), {{QStringLiteral("#x#"), QStringLiteral("#y#")},
-                                                         {QStringLiteral("#y#"), QStringLiteral("Y")}}),
+    EXPECT_EQ(ExpandTemplate(QStringLiteral("a #x# b"),
+                             {{QStringLiteral("#x#"), QStringLiteral("#y#")},
+                              {QStringLiteral("#y#"), QStringLiteral("Y")}}),
               QStringLiteral("a Y b"));
     EXPECT_EQ(SiteLines({9153, 9155}), QStringLiteral("</FONT>\r\n</HTML>\r\n"));
-    EXPECT_EQ(SiteLines(LineRange{9153, 9155}), QStringLiteral("</FONT>\r\n</BODY>\r\n</HTML>\r\n"));
+    EXPECT_EQ(SiteLines(LineRange{9153, 9155}),
+              QStringLiteral("</FONT>\r\n</BODY>\r\n</HTML>\r\n"));
 }
 
-} // namespace
+}  // namespace

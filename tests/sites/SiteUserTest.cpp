@@ -18,8 +18,9 @@ TEST(SiteUser, SavedAuthorThenFullNameThenLogin)
         {"", {}, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PageUserName(QString::fromLatin1(c.author), c.account), QString::fromLatin1(c.expected))
+        EXPECT_EQ(PageUserName(QString::fromLatin1(c.author), c.account),
+                  QString::fromLatin1(c.expected))
             << c.author;
 }
 
-} // namespace
+}  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/QStringPrint.h"
+
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -8,18 +10,10 @@
 #include <ostream>
 #include <sstream>
 
-// Readable failure messages: QString printed as text, line breaks made visible.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    QString shown = text;
-    shown.replace(QStringLiteral("\r"), QStringLiteral("\\r")).replace(QStringLiteral("\n"), QStringLiteral("\\n"));
-    *os << '"' << shown.toStdString() << '"';
-}
-
 // A page written by hand under tests/fixtures/sites, byte for byte.
 inline QString SiteFixture(const char* name)
 {
-    QFile file(QStringLiteral(ZENFO_SITE_FIXTURES "/") + QLatin1String(name));
+    QFile file(QStringLiteral(ZENFO_FIXTURES "/sites/") + QLatin1String(name));
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("missing fixture ") + QLatin1String(name);
     return QString::fromUtf8(file.readAll());
