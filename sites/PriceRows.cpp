@@ -135,8 +135,11 @@ qsizetype RowConverter::markersAt(qsizetype at)
         put(u"@");
         return at + 1;
     }
+    // Every name starts with one of "tnoi"; anything else after the closing "@" ends the chain.
+    const bool mayChain = close + 1 < list_.size() &&
+        QStringView(u"tnoi").contains(list_[close + 1]);
     qsizetype after = 0;
-    if (markerAt(close, &after) >= 0)
+    if (mayChain && markerAt(close, &after) >= 0)
         return chainAt(at);
     put(replacement_[kind]);
     return close + 1;
