@@ -6,6 +6,7 @@
 #include "files/FileCommands.h"
 #include "forms/FormsRoom.h"
 #include "help/HelpRoom.h"
+#include "sites/SitesRoom.h"
 #include "style/StyleRoom.h"
 
 void InstallRooms(Workbench& bench)
@@ -16,6 +17,7 @@ void InstallRooms(Workbench& bench)
     installFormsRoom(bench);
     installElementsRoom(bench);
     installHelpRoom(bench);
+    installSitesRoom(bench);
 }
 
 void OpenStartDocument(Workbench& bench, const QStringList& arguments)
