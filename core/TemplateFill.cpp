@@ -1,30 +1,42 @@
 #include "core/TemplateFill.h"
 
+#include <vector>
+
 QString FillTemplate(QStringView tmpl, std::initializer_list<TemplateRule> rules)
 {
+    return FillTemplate(tmpl, std::span<const TemplateRule>(rules.begin(), rules.size()));
+}
+
+QString FillTemplate(QStringView tmpl, std::span<const TemplateRule> rules)
+{
+    // The next occurrence of each key at or after the scan position, found with indexOf and
+    // looked for again only once the scan has passed it: linear in the template.
+    std::vector<qsizetype> next(rules.size(), -1);
+    auto find = [&](size_t r, qsizetype from) {
+        next[r] = rules[r].key.isEmpty() ? -1 : tmpl.indexOf(rules[r].key, from);
+    };
+    for (size_t r = 0; r < rules.size(); ++r)
+        find(r, 0);
     QString out;
     out.reserve(tmpl.size());
-    qsizetype copiedUpTo = 0;
-    qsizetype i = 0;
-    const qsizetype n = tmpl.size();
-    while (i < n) {
-        const TemplateRule* hit = nullptr;
-        for (const TemplateRule& rule : rules) {
-            if (!rule.key.isEmpty() && tmpl.sliced(i).startsWith(rule.key)) {
-                hit = &rule;
-                break;
-            }
+    qsizetype pos = 0;
+    for (;;) {
+        size_t hit = rules.size();
+        for (size_t r = 0; r < rules.size(); ++r) {
+            if (next[r] >= 0 && (hit == rules.size() || next[r] < next[hit]))
+                hit = r;  // earliest; on a tie the first rule in order
         }
-        if (!hit) {
-            ++i;
-            continue;
+        if (hit == rules.size())
+            break;
+        out += tmpl.sliced(pos, next[hit] - pos);
+        out += rules[hit].value;
+        pos = next[hit] + rules[hit].key.size();
+        for (size_t r = 0; r < rules.size(); ++r) {
+            if (next[r] >= 0 && next[r] < pos)
+                find(r, pos);
         }
-        out += tmpl.sliced(copiedUpTo, i - copiedUpTo);
-        out += hit->value;
-        i += hit->key.size();
-        copiedUpTo = i;
     }
-    out += tmpl.sliced(copiedUpTo);
+    out += tmpl.sliced(pos);
     return out;
 }
 
