@@ -1,5 +1,6 @@
 #include "core/TemplateFill.h"
 
+#include <optional>
 #include <vector>
 
 QString FillTemplate(QStringView tmpl, std::initializer_list<TemplateRule> rules)
@@ -7,8 +8,57 @@ QString FillTemplate(QStringView tmpl, std::initializer_list<TemplateRule> rules
     return FillTemplate(tmpl, std::span<const TemplateRule>(rules.begin(), rules.size()));
 }
 
+namespace {
+
+// When every key starts with the same character, a single fast search for that character
+// finds every candidate place.
+QString fillByLead(QStringView tmpl, std::span<const TemplateRule> rules, QChar lead)
+{
+    QString out;
+    out.reserve(tmpl.size());
+    qsizetype pos = 0;
+    qsizetype at = 0;
+    while ((at = tmpl.indexOf(lead, at)) >= 0) {
+        const QStringView rest = tmpl.sliced(at);
+        const TemplateRule* hit = nullptr;
+        for (const TemplateRule& rule : rules) {
+            if (!rule.key.isEmpty() && rest.startsWith(rule.key)) {
+                hit = &rule;
+                break;
+            }
+        }
+        if (!hit) {
+            ++at;
+            continue;
+        }
+        out += tmpl.sliced(pos, at - pos);
+        out += hit->value;
+        at += hit->key.size();
+        pos = at;
+    }
+    out += tmpl.sliced(pos);
+    return out;
+}
+
+}  // namespace
+
 QString FillTemplate(QStringView tmpl, std::span<const TemplateRule> rules)
 {
+    std::optional<QChar> lead;
+    bool oneLead = true;
+    for (const TemplateRule& rule : rules) {
+        if (rule.key.isEmpty())
+            continue;
+        if (!lead)
+            lead = rule.key.front();
+        else if (*lead != rule.key.front())
+            oneLead = false;
+    }
+    if (!lead)
+        return tmpl.toString();
+    if (oneLead)
+        return fillByLead(tmpl, rules, *lead);
+
     // The next occurrence of each key at or after the scan position, found with indexOf and
     // looked for again only once the scan has passed it: linear in the template.
     std::vector<qsizetype> next(rules.size(), -1);

@@ -97,7 +97,7 @@ BodyRewrite RewriteBody(const QString& document, const QString& newTag)
     // typed background path stays as typed.
     const QString endHtml = QStringLiteral("</HTML>");
     // The old "</BODY>" goes only where a new one is written before "</HTML>".
-    const bool dropEndBody = out.oldTagFound && document.contains(endHtml);
+    const bool dropEndBody = out.oldTagFound && document.lastIndexOf(endHtml) >= 0;
     const TemplateRule rules[] = {
         {out.oldTagFound ? oldTag : QString(), QString()},
         {dropEndBody ? QStringLiteral("</BODY>") : QString(), QString()},
