@@ -1,6 +1,7 @@
 // The one place that lists the rooms. Adding a room: its folder, its CMake lines, one line here.
 #include "app/Rooms.h"
 
+#include "assist/AssistRoom.h"
 #include "editing/EditingCommands.h"
 #include "files/FileCommands.h"
 #include "style/StyleRoom.h"
@@ -10,6 +11,7 @@ void InstallRooms(Workbench& bench)
     installEditingRoom(bench);
     installFilesRoom(bench);
     installStyleRoom(bench);
+    installAssistRoom(bench);
 }
 
 void OpenStartDocument(Workbench& bench, const QStringList& arguments)

@@ -80,14 +80,18 @@ void numberLines(QStringView html, QList<LinkProblem>& problems)
     std::sort(problems.begin(), problems.end(),
               [](const LinkProblem& a, const LinkProblem& b) { return a.start < b.start; });
     int line = 1;
+    qsizetype lineStart = 0;
     qsizetype at = 0;
     for (LinkProblem& p : problems) {
         for (; at < p.start && at < html.size(); ++at) {
             const QChar c = html[at];
-            if (c == u'\n' || (c == u'\r' && (at + 1 >= html.size() || html[at + 1] != u'\n')))
+            if (c == u'\n' || (c == u'\r' && (at + 1 >= html.size() || html[at + 1] != u'\n'))) {
                 ++line;
+                lineStart = at + 1;
+            }
         }
         p.line = line;
+        p.column = int(p.start - lineStart) + 1;
     }
 }
 
@@ -233,7 +237,7 @@ QList<LinkProblem> LinkChecker::checkPage(const QString& pagePath, QStringView h
             message = checkResource(pageDir, pageFile, r.value, refs.anchors);
         }
         if (!message.isEmpty())
-            problems.append({r.start, r.length, 0, r.value, message});
+            problems.append({r.start, r.length, 0, 0, r.value, message});
     }
     numberLines(html, problems);
     return problems;

@@ -27,7 +27,8 @@ PageReferences ReadPageReferences(QStringView html);
 struct LinkProblem {
     qsizetype start = 0;
     qsizetype length = 0;
-    int line = 0;  // 1-based
+    int line = 0;    // 1-based
+    int column = 0;  // 1-based, in characters
     QString value;
     QString message;  // Italian
 };

@@ -45,7 +45,12 @@ QList<MenuSpec> buildTable()
                submenu("MnuDosToU", S("Con&verti"),
                        {item("mnuDtoU", S("DOS -> Unix")), item("mnuUtoD", S("Unix -> DOS"))}),
                separator(), tick("mnuSaveEnd", S("Salva in &uscita")), separator(),
-               item("mnuFileEnd", S("&Uscita"))}});
+               item("mnuFileEnd", S("&Uscita")), separator(), element("mnuRecent", 0, {}),
+               element("mnuRecent", 1, {}), element("mnuRecent", 2, {}),
+               element("mnuRecent", 3, {}), element("mnuRecent", 4, {}),
+               element("mnuRecent", 5, {}), element("mnuRecent", 6, {}),
+               element("mnuRecent", 7, {}), element("mnuRecent", 8, {}),
+               element("mnuRecent", 9, {})}});
     t.append({S("mnuEdit"),
               S("&Modifica"),
               true,
@@ -85,6 +90,14 @@ QList<MenuSpec> buildTable()
                item("mnuBrow2", S("Vedi con altro &Browser"), "Ctrl+B"), separator(),
                item("mnuBrow", S("&Percorsi Browsers")), separator(),
                item("mnuSalvaPar", S("&Salva Parametri"))}});
+    t.append({S("mnuStrumenti"),
+              S("&Strumenti"),
+              true,
+              {tick("mnuSpell", S("Controllo &ortografico")), separator(),
+               item("mnuValida", S("&Valida pagina"), "F8"),
+               item("mnuLinks", S("Controlla &collegamenti"), "F9"),
+               item("mnuSito", S("Controlla &sito...")), separator(),
+               item("mnuProblemi", S("&Problemi"))}});
     t.append({S("DolMnu"),
               S("Dravena"),
               true,
