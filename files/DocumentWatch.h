@@ -42,6 +42,8 @@ public:
     // The watch of this workbench's editor, made on first use.
     static DocumentWatch& of(Workbench& wb);
 
+    // Before another document may replace this one.
+    void leaving() { Q_EMIT documentLeaving(); }
     void opened(const QString& path);
     void saved(const QString& path);
     // False when the file at `path` changed since it was read or written and the author
@@ -54,6 +56,7 @@ public:
     QString path() const { return path_; }
 
 Q_SIGNALS:
+    void documentLeaving();
     void documentOpened(const QString& path);
     void documentSaved(const QString& path);
     void reloaded();

@@ -22,6 +22,7 @@ void loadDocument(Workbench& wb, const QString& path)
 {
     AppState& s = wb.state;
     DocumentEncoding encoding;
+    DocumentWatch::of(wb).leaving();
     if (DisplayFile(wb.platform, path, &wb.editor, wb.dialogParent, s.PendingText,
                     s.CurrentFileName, &encoding, wb.setCaption)) {
         s.Encoding = encoding;

@@ -28,17 +28,32 @@ RecentMenu::RecentMenu(Workbench& wb)
     DocumentWatch& watch = DocumentWatch::of(wb);
     connect(&watch, &DocumentWatch::documentOpened, this, &RecentMenu::opened);
     connect(&watch, &DocumentWatch::documentSaved, this, &RecentMenu::saved);
+    // While another document loads, the caret moves of itself: the leaving one's is kept.
+    connect(&watch, &DocumentWatch::documentLeaving, this, [this] {
+        rememberCaret();
+        tracking_ = false;
+    });
+    connect(&wb.editor, &EditorText::keyPressed, this, [this] { tracking_ = true; });
     for (int i = 0; i < RecentFiles::Most; ++i)
         wb.commands.setHandler(itemName(i), [this, i] { open(i); });
     if (QMenu* file = wb.commands.menu(QStringLiteral("mnuFile")))
         connect(file, &QMenu::aboutToShow, this, &RecentMenu::refresh);
+    connect(&wb.editor, &QsciScintilla::cursorPositionChanged, this, [this](int line, int index) {
+        const QString current = bench_.state.CurrentFileName;
+        const RecentFile* entry = !tracking_ || current.isEmpty() ? nullptr : list_.find(current);
+        if (entry && (entry->line != line || entry->index != index)) {
+            list_.setCaret(current, line, index);
+            caretMoved_ = true;
+        }
+    });
     refresh();
 }
 
 RecentMenu::~RecentMenu()
 {
-    rememberCaret();
-    store();
+    // The editor and the program state are going: only the list is still ours.
+    if (caretMoved_)
+        store();
 }
 
 void RecentMenu::refresh()
@@ -85,6 +100,7 @@ void RecentMenu::rememberCaret()
 
 void RecentMenu::opened(const QString& path)
 {
+    tracking_ = true;
     if (!QFileInfo(path).isFile())
         return;
     list_.add(path);
@@ -100,6 +116,7 @@ void RecentMenu::opened(const QString& path)
 
 void RecentMenu::saved(const QString& path)
 {
+    tracking_ = true;
     list_.add(path);
     rememberCaret();
     store();
@@ -108,6 +125,7 @@ void RecentMenu::saved(const QString& path)
 
 void RecentMenu::store()
 {
+    caretMoved_ = false;
     list_.save(Settings::folder());
 }
 

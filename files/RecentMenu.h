@@ -29,6 +29,8 @@ private:
 
     Workbench& bench_;
     RecentFiles list_;
+    bool caretMoved_ = false;
+    bool tracking_ = true;
 };
 
 // Installs the recent-files items of the File menu.
