@@ -19,7 +19,8 @@
 #include <QScrollBar>
 
 ReloadBar::ReloadBar(QWidget* editor)
-    : QFrame(editor)
+    : QFrame(editor->parentWidget())
+    , editor_(editor)
 {
     setObjectName(QStringLiteral("ReloadBar"));
     setAutoFillBackground(true);
@@ -46,24 +47,43 @@ ReloadBar::ReloadBar(QWidget* editor)
 void ReloadBar::showFor(const QString& fileName)
 {
     text_->setText(fileName + QStringLiteral(" è stato modificato da un altro programma."));
-    place();
+    if (!isVisible())
+        shellGeometry_ = editor_->geometry();
     show();
+    place();
     raise();
 }
 
+// The bar takes the top of the editor's place; the editor moves down below it.
 void ReloadBar::place()
 {
-    auto* editor = parentWidget();
-    int width = editor->width();
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(editor))
-        width = area->viewport()->geometry().right() + 1;
-    setGeometry(0, 0, qMax(0, width), sizeHint().height());
+    const int height = sizeHint().height();
+    const QRect g = shellGeometry_;
+    placing_ = true;
+    setGeometry(g.x(), g.y(), g.width(), height);
+    editor_->setGeometry(g.adjusted(0, height, 0, 0));
+    placing_ = false;
+}
+
+void ReloadBar::hideEvent(QHideEvent* event)
+{
+    if (editor_ && !shellGeometry_.isNull()) {
+        placing_ = true;
+        editor_->setGeometry(shellGeometry_);
+        placing_ = false;
+    }
+    QFrame::hideEvent(event);
 }
 
 bool ReloadBar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
+    // The window lays the editor out anew: take that place and share it again.
+    const bool moved = event->type() == QEvent::Resize || event->type() == QEvent::Move;
+    if (watched == editor_ && moved && !placing_ && isVisible() &&
+        editor_->geometry() != shellGeometry_.adjusted(0, height(), 0, 0)) {
+        shellGeometry_ = editor_->geometry();
         place();
+    }
     return QFrame::eventFilter(watched, event);
 }
 

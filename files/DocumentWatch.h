@@ -23,10 +23,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void place();
 
+    QWidget* editor_ = nullptr;
+    QRect shellGeometry_;  // the editor's place as the window gave it
+    bool placing_ = false;
     QLabel* text_ = nullptr;
     QPushButton* reload_ = nullptr;
     QPushButton* ignore_ = nullptr;

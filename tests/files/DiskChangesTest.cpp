@@ -7,6 +7,7 @@
 #include "kit/Workbench.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -68,20 +69,27 @@ TEST_F(DiskChanges, ModifiedDocumentOffersReloadInABar)
     typeText(w.editor(), QStringLiteral("mio"));
     ASSERT_TRUE(w.state().ModifiedFlag);
 
+    const QRect editorPlace = w.editor()->geometry();
     writeFile(QStringLiteral("b.htm"), "nuovo\r\n");
     watchOf(w).check();
     ReloadBar* bar = watchOf(w).bar();
     ASSERT_TRUE(bar->isVisible());
+    // Above the editor, which moves down to make room.
+    EXPECT_EQ(bar->geometry().top(), editorPlace.top());
+    EXPECT_EQ(w.editor()->geometry(), editorPlace.adjusted(0, bar->height(), 0, 0));
     EXPECT_EQ(text(), QStringLiteral("vecchio\r\nmio"));
     EXPECT_EQ(control<QLabel>(*bar, "ReloadLbl")->text(),
               QStringLiteral("b.htm è stato modificato da un altro programma."));
     const QString shots = qEnvironmentVariable("ZENFO_SHOT_DIR");
-    if (!shots.isEmpty())
+    if (!shots.isEmpty()) {
+        QCoreApplication::processEvents();
         w.grab().save(shots + QStringLiteral("/reload-bar.png"));
+    }
 
     // Ignora keeps the author's text, and the bar does not come back for the same file.
     bar->ignoreButton()->click();
     EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(w.editor()->geometry(), editorPlace);
     watchOf(w).check();
     EXPECT_FALSE(bar->isVisible());
 
