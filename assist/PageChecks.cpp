@@ -51,7 +51,20 @@ PageChecks::PageChecks(Workbench& bench)
 PageChecks::~PageChecks()
 {
     cancel_->store(true);
+    for (const QPointer<QThread>& w : std::as_const(workers_)) {
+        if (w) {
+            w->wait();
+            delete w.data();
+        }
+    }
     delete problems_.data();
+}
+
+void PageChecks::start(QThread* worker)
+{
+    workers_.removeIf([](const QPointer<QThread>& w) { return w.isNull(); });
+    workers_.append(worker);
+    worker->start(QThread::LowPriority);
 }
 
 ProblemsFrm& PageChecks::frame()
@@ -96,7 +109,7 @@ void PageChecks::validate(bool show)
         }
         showValidation(*found, std::exchange(show_, false));
     });
-    worker->start(QThread::LowPriority);
+    start(worker);
 }
 
 void PageChecks::showValidation(const QList<PageProblem>& found, bool show)
@@ -170,7 +183,8 @@ void PageChecks::checkSite()
     siteRoot_ = root;
     cancel_ = std::make_shared<std::atomic_bool>(false);
 
-    delete progress_.data();
+    if (progress_)
+        progress_->deleteLater();
     progress_ = new QProgressDialog(QStringLiteral("Controllo del sito in corso..."),
                                     QStringLiteral("Annulla"), 0, 0, bench_.dialogParent);
     progress_->setObjectName(QStringLiteral("SiteProgress"));
@@ -184,8 +198,7 @@ void PageChecks::checkSite()
     using Found = QList<std::pair<QString, LinkProblem>>;
     auto found = std::make_shared<Found>();
     const auto cancel = cancel_;
-    QPointer<QProgressDialog> progress = progress_;
-    QThread* worker = QThread::create([found, cancel, root, progress] {
+    QThread* worker = QThread::create([this, found, cancel, root] {
         const QStringList pages = LinkChecker::sitePages(root);
         LinkChecker checker(root);
         QSet<QString> frames;
@@ -193,10 +206,11 @@ void PageChecks::checkSite()
             frames.unite(ReadPageReferences(LinkChecker::readPage(page)).frameNames);
         checker.setFrameNames(frames);
         for (qsizetype i = 0; i < pages.size() && !cancel->load(); ++i) {
-            QMetaObject::invokeMethod(progress, [progress, i, n = pages.size()] {
-                if (progress) {
-                    progress->setMaximum(int(n));
-                    progress->setValue(int(i));
+            // Only this object is touched from here; it waits for the worker when it goes.
+            QMetaObject::invokeMethod(this, [this, i, n = pages.size()] {
+                if (progress_) {
+                    progress_->setMaximum(int(n));
+                    progress_->setValue(int(i));
                 }
             }, Qt::QueuedConnection);
             for (const LinkProblem& p : checker.checkPage(pages[i], LinkChecker::readPage(pages[i])))
@@ -205,10 +219,15 @@ void PageChecks::checkSite()
     });
     connect(worker, &QThread::finished, this, [this, worker, found, root, cancel] {
         worker->deleteLater();
-        delete progress_.data();
+        // Later: a modal progress dialog may be inside setValue(), which runs events.
+        if (progress_) {
+            progress_->hide();
+            progress_->deleteLater();
+            progress_ = nullptr;
+        }
         showSite(root, *found, cancel->load());
     });
-    worker->start(QThread::LowPriority);
+    start(worker);
 }
 
 void PageChecks::showSite(const QString& root, const QList<std::pair<QString, LinkProblem>>& found,

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QProgressDialog;
+class QThread;
 struct LinkProblem;
 struct PageProblem;
 struct Workbench;
@@ -42,10 +43,12 @@ private:
     void jump(const ProblemsFrm::Row& row);
     void message(const QString& text);
     ProblemsFrm& frame();
+    void start(QThread* worker);
 
     Workbench& bench_;
     QPointer<ProblemsFrm> problems_;
     QPointer<QProgressDialog> progress_;
+    QList<QPointer<QThread>> workers_;  // waited for when the editor goes
     QString siteRoot_;
     bool validating_ = false;
     bool again_ = false;

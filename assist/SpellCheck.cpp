@@ -38,7 +38,13 @@ SpellCheck::SpellCheck(Workbench& bench)
     });
 }
 
-SpellCheck::~SpellCheck() = default;
+SpellCheck::~SpellCheck()
+{
+    if (loader_) {
+        loader_->wait();
+        delete loader_.data();
+    }
+}
 
 QString SpellCheck::personalListPath()
 {
@@ -83,6 +89,7 @@ void SpellCheck::loadInBackground()
         speller_ = std::move(*loaded);
         checkVisible();
     });
+    loader_ = worker;
     worker->start(QThread::LowPriority);
 }
 

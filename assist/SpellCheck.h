@@ -7,6 +7,7 @@
 
 class QContextMenuEvent;
 class QMenu;
+class QThread;
 class Speller;
 struct Workbench;
 
@@ -46,4 +47,5 @@ private:
     std::unique_ptr<Speller> speller_;
     bool enabled_ = true;
     bool loading_ = false;
+    QPointer<QThread> loader_;
 };
