@@ -15,7 +15,7 @@ Speller::Speller(const QString& dictionary, const QString& personalList)
     hunspell_ = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(),
                                            QFile::encodeName(dic).constData());
     QFile own(personalList);
-    if (own.open(QIODevice::ReadOnly)) {
+    if (!personalList.isEmpty() && own.open(QIODevice::ReadOnly)) {
         const QList<QByteArray> lines = own.readAll().split('\n');
         for (QByteArray line : lines) {
             line = line.trimmed();
@@ -62,6 +62,8 @@ bool Speller::addWord(const QString& word)
     if (hunspell_)
         hunspell_->add(word.toStdString());
     cache_.insert(word, true);
+    if (personalList_.isEmpty())
+        return false;
     QDir().mkpath(QFileInfo(personalList_).absolutePath());
     QFile own(personalList_);
     if (!own.open(QIODevice::WriteOnly | QIODevice::Append))

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -204,6 +206,23 @@ TEST_F(AssistRoom, LinksOfThePageAndOfTheSite)
         << found.join(u'|').toStdString();
     EXPECT_TRUE(found.contains(QStringLiteral("index.htm 2 Ancora inesistente: #fine")))
         << found.join(u'|').toStdString();
+}
+
+TEST_F(AssistRoom, SiteCheckCanBeCancelled)
+{
+    writeFile(QStringLiteral("index.htm"), QStringLiteral("<A HREF=\"manca.htm\">x</A>"));
+    QSignalSpy done(checks(), &PageChecks::siteChecked);
+    platform.fileNames.push_back(dir.filePath(QStringLiteral("index.htm")));
+    ASSERT_TRUE(trigger(QStringLiteral("mnuSito")));
+    auto* progress = window.findChild<QProgressDialog*>(QStringLiteral("SiteProgress"));
+    ASSERT_NE(progress, nullptr);
+    QPushButton* cancel = progress->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), QStringLiteral("Annulla"));
+    cancel->click();
+    ASSERT_TRUE(done.wait(10000));
+    EXPECT_TRUE(checks()->problems()->windowTitle().endsWith(u"(controllo annullato)"))
+        << checks()->problems()->windowTitle().toStdString();
 }
 
 }  // namespace

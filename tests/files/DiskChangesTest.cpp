@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+#include <cstdio>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -58,6 +60,23 @@ TEST_F(DiskChanges, UnmodifiedDocumentIsReloadedQuietlyCaretKeptOneUndoStep)
     f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
     watchOf(w).check();
     EXPECT_EQ(text(), before);
+}
+
+TEST_F(DiskChanges, TheWatchFollowsAFileReplacedByRename)
+{
+    EditorFrm& w = start();
+    const QString p = writeFile(QStringLiteral("r.htm"), "uno\r\n");
+    openThroughMenu(p);
+    // Another editor saves as we do: a new file renamed over the old one, twice.
+    for (const QByteArray& bytes : {QByteArray("due\r\n"), QByteArray("tre\r\n")}) {
+        const QString temp = writeFile(QStringLiteral("r.tmp"), bytes);
+        ASSERT_EQ(::rename(QFile::encodeName(temp).constData(), QFile::encodeName(p).constData()),
+                  0);
+        const QString expected = QString::fromLatin1(bytes);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return text() == expected; }, 5000))
+            << text().toStdString();
+    }
+    EXPECT_FALSE(w.state().ModifiedFlag);
 }
 
 TEST_F(DiskChanges, ModifiedDocumentOffersReloadInABar)
