@@ -96,7 +96,8 @@ long positionOf(QsciScintilla* e, int line, int column)
 {
     const long lineStart = e->SendScintilla(S::SCI_POSITIONFROMLINE, long(qMax(0, line - 1)));
     const long lineEnd = e->SendScintilla(S::SCI_GETLINEENDPOSITION, long(qMax(0, line - 1)));
-    const long pos = e->SendScintilla(S::SCI_POSITIONRELATIVE, lineStart, long(qMax(0, column - 1)));
+    const long pos = e->SendScintilla(S::SCI_POSITIONRELATIVE, lineStart,
+                                      long(qMax(0, column - 1)));
     return pos == 0 && column > 1 ? lineEnd : qMin(pos, lineEnd);
 }
 

@@ -31,8 +31,8 @@ QString decodeValue(QStringView raw)
     return out.trimmed();
 }
 
-void addReference(PageReferences& refs, PageReference::Kind kind, QStringView html,
-                  qsizetype start, qsizetype length)
+void addReference(PageReferences& refs, PageReference::Kind kind, QStringView html, qsizetype start,
+                  qsizetype length)
 {
     const QString value = decodeValue(html.mid(start, length));
     if (!value.isEmpty())
@@ -120,9 +120,8 @@ PageReferences ReadPageReferences(QStringView html)
             }
         }
     };
-    ScanHtml(html, onTag, [&](qsizetype start, qsizetype length) {
-        addCssUrls(refs, html, start, length);
-    });
+    ScanHtml(html, onTag,
+             [&](qsizetype start, qsizetype length) { addCssUrls(refs, html, start, length); });
     return refs;
 }
 
@@ -179,8 +178,8 @@ const QSet<QString>& LinkChecker::anchorsOf(const QString& path)
 QSet<QString> LinkChecker::frameNamesIn(const QString& folder)
 {
     QSet<QString> names;
-    const QStringList pages =
-        QDir(folder).entryList({QStringLiteral("*.htm"), QStringLiteral("*.html")}, QDir::Files);
+    const QStringList pages = QDir(folder).entryList(
+        {QStringLiteral("*.htm"), QStringLiteral("*.html")}, QDir::Files);
     for (const QString& page : pages)
         names.unite(ReadPageReferences(readPage(QDir(folder).filePath(page))).frameNames);
     return names;

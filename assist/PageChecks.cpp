@@ -121,7 +121,10 @@ void PageChecks::showValidation(const QList<PageProblem>& found, bool show)
     QList<ProblemsFrm::Row> rows;
     for (const PageProblem& p : found) {
         const bool error = p.level == PageProblem::Level::Error;
-        rows.append({{}, p.line, p.column, error ? QStringLiteral("Errore") : QStringLiteral("Avviso"),
+        rows.append({{},
+                     p.line,
+                     p.column,
+                     error ? QStringLiteral("Errore") : QStringLiteral("Avviso"),
                      p.message});
         if (p.line <= 0)
             continue;
@@ -158,8 +161,8 @@ void PageChecks::checkLinks()
         rows.append({{}, p.line, p.column, QStringLiteral("Collegamento"), p.message});
     }
     const auto* data = reinterpret_cast<const char*>(e->SendScintilla(S::SCI_GETCHARACTERPOINTER));
-    const QByteArray utf8 =
-        QByteArray::fromRawData(data, qsizetype(e->SendScintilla(S::SCI_GETLENGTH)));
+    const QByteArray utf8 = QByteArray::fromRawData(data,
+                                                    qsizetype(e->SendScintilla(S::SCI_GETLENGTH)));
     const QList<long> bytes = EditorMarks::byteOffsets(utf8, places);
     EditorMarks::clear(e, EditorMarks::LinkIndicator, 0, long(utf8.size()));
     for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
@@ -207,13 +210,17 @@ void PageChecks::checkSite()
         checker.setFrameNames(frames);
         for (qsizetype i = 0; i < pages.size() && !cancel->load(); ++i) {
             // Only this object is touched from here; it waits for the worker when it goes.
-            QMetaObject::invokeMethod(this, [this, i, n = pages.size()] {
-                if (progress_) {
-                    progress_->setMaximum(int(n));
-                    progress_->setValue(int(i));
-                }
-            }, Qt::QueuedConnection);
-            for (const LinkProblem& p : checker.checkPage(pages[i], LinkChecker::readPage(pages[i])))
+            QMetaObject::invokeMethod(
+                this,
+                [this, i, n = pages.size()] {
+                    if (progress_) {
+                        progress_->setMaximum(int(n));
+                        progress_->setValue(int(i));
+                    }
+                },
+                Qt::QueuedConnection);
+            for (const LinkProblem& p :
+                 checker.checkPage(pages[i], LinkChecker::readPage(pages[i])))
                 found->append({pages[i], p});
         }
     });
@@ -250,5 +257,6 @@ void PageChecks::jump(const ProblemsFrm::Row& row)
         if (bench_.state.CurrentFileName != row.file)
             return;
     }
-    EditorMarks::jumpTo(&bench_.editor, EditorMarks::positionOf(&bench_.editor, row.line, row.column));
+    EditorMarks::jumpTo(&bench_.editor,
+                        EditorMarks::positionOf(&bench_.editor, row.line, row.column));
 }

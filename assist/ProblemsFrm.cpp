@@ -18,9 +18,8 @@ ProblemsFrm::ProblemsFrm(Jump jump, QWidget* parent)
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAlternatingRowColors(true);
-    list_->setHeaderLabels({QStringLiteral("File"), QStringLiteral("Riga"),
-                            QStringLiteral("Col."), QStringLiteral("Tipo"),
-                            QStringLiteral("Messaggio")});
+    list_->setHeaderLabels({QStringLiteral("File"), QStringLiteral("Riga"), QStringLiteral("Col."),
+                            QStringLiteral("Tipo"), QStringLiteral("Messaggio")});
     list_->header()->setStretchLastSection(true);
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("ProblemsLbl"));

@@ -109,9 +109,9 @@ void SpellCheck::checkVisible()
     const QString text = QString::fromUtf8(utf8);
     const qsizetype visibleChar = QString::fromUtf8(utf8.first(visible.from - lookFrom)).size();
     const qsizetype start = SpellScanStart(text, visibleChar);
-    const QList<SpellWord> wrong =
-        MisspeltWords(SpellWords(QStringView(text).mid(start)),
-                      [this](const QString& w) { return speller_->check(w); });
+    const QList<SpellWord> wrong = MisspeltWords(
+        SpellWords(QStringView(text).mid(start)),
+        [this](const QString& w) { return speller_->check(w); });
     QList<qsizetype> places;
     for (const SpellWord& w : wrong)
         places << start + w.start << start + w.start + w.length;

@@ -74,7 +74,7 @@ private:
     {
         const auto innerDot = [this](qsizetype dot, qsizetype beyond) {
             return dot >= 0 && dot < to_ && text_[dot] == u'.' && beyond >= 0 && beyond < to_ &&
-                   text_[beyond].isLetterOrNumber();
+                text_[beyond].isLetterOrNumber();
         };
         if (start > 0 && (isCodeMark(text_[start - 1]) || innerDot(start - 1, start - 2)))
             return true;
@@ -88,7 +88,7 @@ private:
             return;
         word_.length = end - word_.start;
         const bool code = looksLikeCode(word_.start, continues ? word_.start : end) ||
-                          (!continues && codeChain_);
+            (!continues && codeChain_);
         if (!code && !codeChain_)
             out_.append(word_);
         codeChain_ = continues && code;
@@ -208,7 +208,7 @@ QList<SpellWord> MisspeltWords(const QList<SpellWord>& words,
     // Words that may follow any elided article or preposition.
     static const QStringList Followers{QStringLiteral("arte"), QStringLiteral("anno"),
                                        QStringLiteral("uomo"), QStringLiteral("era"),
-                                       QStringLiteral("è"), QStringLiteral("altro")};
+                                       QStringLiteral("è"),    QStringLiteral("altro")};
     QList<SpellWord> out;
     for (const SpellWord& w : words) {
         bool ok = false;

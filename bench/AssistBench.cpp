@@ -31,8 +31,8 @@ struct Bench {
         window.resize(800, 600);
         editor->setGeometry(0, 0, 800, 600);
         const QByteArray utf8 = BenchDocument10MB().toUtf8();
-        editor->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()),
-                              utf8.constData());
+        editor->SendScintilla(QsciScintilla::SCI_APPENDTEXT,
+                              static_cast<unsigned long>(utf8.size()), utf8.constData());
         editor->SendScintilla(QsciScintilla::SCI_GOTOPOS, 5000L);
         if (assistants) {
             installAssistRoom(bench);

@@ -32,6 +32,15 @@ MenuItemSpec element(const char* array, int index, const QString& caption,
             {}};
 }
 
+// The last documents at the foot of the File menu; captions are set as the list changes.
+QList<MenuItemSpec> recentFileItems()
+{
+    QList<MenuItemSpec> items{separator()};
+    for (int i = 0; i < 10; ++i)
+        items.append(element("mnuRecent", i, {}));
+    return items;
+}
+
 QList<MenuSpec> buildTable()
 {
     using S = QString;
@@ -45,12 +54,8 @@ QList<MenuSpec> buildTable()
                submenu("MnuDosToU", S("Con&verti"),
                        {item("mnuDtoU", S("DOS -> Unix")), item("mnuUtoD", S("Unix -> DOS"))}),
                separator(), tick("mnuSaveEnd", S("Salva in &uscita")), separator(),
-               item("mnuFileEnd", S("&Uscita")), separator(), element("mnuRecent", 0, {}),
-               element("mnuRecent", 1, {}), element("mnuRecent", 2, {}),
-               element("mnuRecent", 3, {}), element("mnuRecent", 4, {}),
-               element("mnuRecent", 5, {}), element("mnuRecent", 6, {}),
-               element("mnuRecent", 7, {}), element("mnuRecent", 8, {}),
-               element("mnuRecent", 9, {})}});
+               item("mnuFileEnd", S("&Uscita"))}});
+    t.last().items += recentFileItems();
     t.append({S("mnuEdit"),
               S("&Modifica"),
               true,

@@ -11,7 +11,7 @@ FileOwner FileOwner::of(const QString& path)
 {
     FileOwner owner;
 #ifdef Q_OS_UNIX
-    struct stat st {};
+    struct stat st { };
     if (::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
         owner.known = true;
         owner.user = st.st_uid;

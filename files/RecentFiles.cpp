@@ -63,7 +63,8 @@ RecentFiles RecentFiles::fromText(const QString& text)
             continue;
         bool lineOk = false;
         bool indexOk = false;
-        RecentFile f{fields.mid(2).join(u'\t'), fields[0].toInt(&lineOk), fields[1].toInt(&indexOk)};
+        RecentFile f{fields.mid(2).join(u'\t'), fields[0].toInt(&lineOk),
+                     fields[1].toInt(&indexOk)};
         if (f.path.isEmpty() || list.find(f.path))
             continue;
         f.line = lineOk ? qMax(0, f.line) : 0;

@@ -104,7 +104,8 @@ TEST_F(AssistRoom, MisspeltWordsOnScreenAreSquiggledAndMended)
     saveShot(window, QStringLiteral("assist-squiggles"));
 
     // The context menu on the word offers suggestions; the one taken goes in with references.
-    const long at = editor->SendScintilla(S::SCI_POSITIONFROMLINE, 0L) + text().indexOf(u"citta") + 1;
+    const long at = editor->SendScintilla(S::SCI_POSITIONFROMLINE, 0L) + text().indexOf(u"citta") +
+        1;
     editor->SendScintilla(S::SCI_GOTOPOS, at);
     QStringList offered;
     platform.menus.push_back([&](QMenu& menu) {
@@ -161,7 +162,8 @@ TEST_F(AssistRoom, ValidationListsProblemsAndJumpsToThem)
     EXPECT_EQ(rows()[0].mid(1),
               (QStringList{QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("Avviso"),
                            QStringLiteral("<img> senza l'attributo \"alt\"")}));
-    EXPECT_EQ(marked(EditorMarks::ProblemIndicator), QStringList{QStringLiteral("<IMG SRC=\"a.gif\">")});
+    EXPECT_EQ(marked(EditorMarks::ProblemIndicator),
+              QStringList{QStringLiteral("<IMG SRC=\"a.gif\">")});
     EXPECT_EQ(editor->markersAtLine(3), 1 << EditorMarks::WarningMarker);
     EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::ShowWindow).size(), 1);
     checks()->problems()->resize(520, 160);

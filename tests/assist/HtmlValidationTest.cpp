@@ -18,36 +18,41 @@ const QString Transitional = QStringLiteral(
 
 TEST(HtmlValidation, FollowsThePagesDoctype)
 {
-    const QString fontPage =
-        Transitional + QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE>Prova</TITLE>\r\n</HEAD>\r\n"
-                                      "<BODY BGCOLOR=\"#FFFFFF\">\r\n"
-                                      "<P><FONT FACE=\"Arial\" SIZE=\"2\">testo</FONT></P>\r\n"
-                                      "<CENTER>centrato</CENTER>\r\n</BODY>\r\n</HTML>\r\n");
-    EXPECT_TRUE(ValidateHtml(fontPage).isEmpty()) << keysOf(ValidateHtml(fontPage)).join(u' ').toStdString();
+    const QString fontPage = Transitional +
+        QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE>Prova</TITLE>\r\n</HEAD>\r\n"
+                       "<BODY BGCOLOR=\"#FFFFFF\">\r\n"
+                       "<P><FONT FACE=\"Arial\" SIZE=\"2\">testo</FONT></P>\r\n"
+                       "<CENTER>centrato</CENTER>\r\n</BODY>\r\n</HTML>\r\n");
+    EXPECT_TRUE(ValidateHtml(fontPage).isEmpty())
+        << keysOf(ValidateHtml(fontPage)).join(u' ').toStdString();
 
     const QString frameset = QStringLiteral(
         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Frameset//EN\">\r\n"
         "<HTML>\r\n<HEAD>\r\n<TITLE>Cornici</TITLE>\r\n</HEAD>\r\n"
         "<FRAMESET COLS=\"20%,80%\">\r\n<FRAME SRC=\"menu.htm\" NAME=\"menu\">\r\n"
         "<FRAME SRC=\"main.htm\" NAME=\"main\">\r\n</FRAMESET>\r\n</HTML>\r\n");
-    EXPECT_TRUE(ValidateHtml(frameset).isEmpty()) << keysOf(ValidateHtml(frameset)).join(u' ').toStdString();
+    EXPECT_TRUE(ValidateHtml(frameset).isEmpty())
+        << keysOf(ValidateHtml(frameset)).join(u' ').toStdString();
 }
 
 TEST(HtmlValidation, BrokenPageGivesItalianMessagesAtTheirLines)
 {
-    const QString page = Transitional + QStringLiteral("<HTML>\r\n"             // 2
-                                                       "<HEAD>\r\n"             // 3
-                                                       "<TITLE>Rotta</TITLE>\r\n"  // 4
-                                                       "</HEAD>\r\n"            // 5
-                                                       "<BODY>\r\n"             // 6
-                                                       "<P><B>grassetto</P>\r\n"  // 7
-                                                       "<PAROLA>x</PAROLA>\r\n"   // 8
-                                                       "<IMG SRC=\"a.gif\">\r\n"  // 9
-                                                       "</BODY>\r\n</HTML>\r\n");
+    const QString page = Transitional +
+        QStringLiteral("<HTML>\r\n"                // 2
+                       "<HEAD>\r\n"                // 3
+                       "<TITLE>Rotta</TITLE>\r\n"  // 4
+                       "</HEAD>\r\n"               // 5
+                       "<BODY>\r\n"                // 6
+                       "<P><B>grassetto</P>\r\n"   // 7
+                       "<PAROLA>x</PAROLA>\r\n"    // 8
+                       "<IMG SRC=\"a.gif\">\r\n"   // 9
+                       "</BODY>\r\n</HTML>\r\n");
     const QList<PageProblem> problems = ValidateHtml(page);
     const QStringList keys = keysOf(problems);
-    EXPECT_TRUE(keys.contains(QStringLiteral("MISSING_ENDTAG_BEFORE@7"))) << keys.join(u' ').toStdString();
-    EXPECT_TRUE(keys.contains(QStringLiteral("MISSING_ATTRIBUTE@9"))) << keys.join(u' ').toStdString();
+    EXPECT_TRUE(keys.contains(QStringLiteral("MISSING_ENDTAG_BEFORE@7")))
+        << keys.join(u' ').toStdString();
+    EXPECT_TRUE(keys.contains(QStringLiteral("MISSING_ATTRIBUTE@9")))
+        << keys.join(u' ').toStdString();
     bool sawUnknown = false;
     for (const PageProblem& p : problems) {
         if (p.key == u"MISSING_ENDTAG_BEFORE") {

@@ -36,8 +36,9 @@ TEST_F(SiteFixture, FindsBrokenLinksAnchorsCaseMismatchesAndFrames)
     write(QStringLiteral("img/Logo.gif"), QStringLiteral("GIF89a"));
     write(QStringLiteral("storia.htm"), QStringLiteral("<A NAME=\"inizio\"></A><H2 ID=\"fine\">"));
     write(QStringLiteral("sfondo.gif"), QStringLiteral("GIF89a"));
-    write(QStringLiteral("cornici.htm"), QStringLiteral("<FRAMESET><FRAME NAME=\"main\" "
-                                                        "SRC=\"index.htm\"></FRAMESET>"));
+    write(QStringLiteral("cornici.htm"),
+          QStringLiteral("<FRAMESET><FRAME NAME=\"main\" "
+                         "SRC=\"index.htm\"></FRAMESET>"));
     const QString page = QStringLiteral(
         "<BODY BACKGROUND=\"sfondo.gif\">\r\n"
         "<A HREF=\"storia.htm#inizio\">ok</A> <A HREF=\"storia.htm#fine\">ok</A>\r\n"

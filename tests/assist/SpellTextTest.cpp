@@ -25,10 +25,12 @@ TEST(SpellWords, TextOutsideTagsAltAndTitleDecoded)
         QStringList words;
     };
     const Case cases[] = {
-        {"entities", QStringLiteral("La citt&agrave; &egrave; bella"),
+        {"entities",
+         QStringLiteral("La citt&agrave; &egrave; bella"),
          {QStringLiteral("La"), QString::fromUtf8("città"), QString::fromUtf8("è"),
           QStringLiteral("bella")}},
-        {"numeric references", QStringLiteral("perch&#233; caff&#xE8;"),
+        {"numeric references",
+         QStringLiteral("perch&#233; caff&#xE8;"),
          {QString::fromUtf8("perché"), QString::fromUtf8("caffè")}},
         {"tags and other attributes skipped",
          QStringLiteral("<P ALIGN=center><A HREF=\"storia.htm\" CLASS=grosso>chiese</A></P>"),
@@ -37,7 +39,8 @@ TEST(SpellWords, TextOutsideTagsAltAndTitleDecoded)
          QStringLiteral("<IMG SRC=\"foto.gif\" ALT=\"Il duomo\" TITLE='vista dall&#39;alto'>"),
          {QStringLiteral("Il"), QStringLiteral("duomo"), QStringLiteral("vista"),
           QStringLiteral("dall'"), QStringLiteral("alto")}},
-        {"elisions", QStringLiteral("dell'arte e un po' l\u2019acqua"),
+        {"elisions",
+         QStringLiteral("dell'arte e un po' l\u2019acqua"),
          {QStringLiteral("dell'"), QStringLiteral("arte"), QStringLiteral("e"),
           QStringLiteral("un"), QStringLiteral("po'"), QStringLiteral("l'"),
           QStringLiteral("acqua")}},
@@ -93,9 +96,9 @@ TEST_F(ItalianSpeller, FlagsOnlyMisspeltWordsAndPieces)
         "<P TITLE=\"una prova\">La citt&agrave; dell'arte &egrave; un po' bellla, "
         "l'artte no.</P><IMG ALT=\"caza\">");
     const auto check = [this](const QString& w) { return speller.check(w); };
-    EXPECT_EQ(texts(MisspeltWords(SpellWords(html), check)),
-              (QStringList{QStringLiteral("bellla"), QStringLiteral("artte"),
-                           QStringLiteral("caza")}));
+    EXPECT_EQ(
+        texts(MisspeltWords(SpellWords(html), check)),
+        (QStringList{QStringLiteral("bellla"), QStringLiteral("artte"), QStringLiteral("caza")}));
 }
 
 TEST_F(ItalianSpeller, AddedWordsAreKeptInThePersonalList)
@@ -112,8 +115,7 @@ TEST_F(ItalianSpeller, AddedWordsAreKeptInThePersonalList)
 TEST(SpellReplacement, AccentsAsReferencesOnlyWhenAsked)
 {
     EXPECT_EQ(SpellReplacement(QString::fromUtf8("città"), true), QStringLiteral("citt&agrave;"));
-    EXPECT_EQ(SpellReplacement(QString::fromUtf8("Perché"), true),
-              QStringLiteral("Perch&eacute;"));
+    EXPECT_EQ(SpellReplacement(QString::fromUtf8("Perché"), true), QStringLiteral("Perch&eacute;"));
     EXPECT_EQ(SpellReplacement(QString::fromUtf8("città"), false), QString::fromUtf8("città"));
 }
 

@@ -132,8 +132,9 @@ TEST_F(DiskChanges, SavingOverAChangedFileAsksFirst)
     platform.answers.push_back(Platform::Answer::No);
     ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
     ASSERT_EQ(boxes().size(), 1);
-    EXPECT_EQ(boxes()[0].text, QStringLiteral("c.htm è stato modificato da un altro programma.\n"
-                                              "Sovrascriverlo?"));
+    EXPECT_EQ(boxes()[0].text,
+              QStringLiteral("c.htm è stato modificato da un altro programma.\n"
+                             "Sovrascriverlo?"));
     EXPECT_EQ(boxes()[0].buttons, Platform::Buttons::YesNo);
     EXPECT_EQ(readFile(p), QByteArray("loro\r\n"));
     EXPECT_TRUE(w.state().ModifiedFlag);
@@ -163,7 +164,7 @@ TEST_F(DiskChanges, SavingKeepsModeOwnerAndGroup)
     typeText(w.editor(), QStringLiteral("y"));
     ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
     EXPECT_EQ(readFile(p), QByteArray("x\r\ny\r\n"));
-    struct stat st {};
+    struct stat st { };
     ASSERT_EQ(::stat(name.constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     if (root) {
