@@ -41,6 +41,19 @@ QList<MenuItemSpec> recentFileItems()
     return items;
 }
 
+// The assistants, in a submenu of Modifica: the menu bar has no room for another menu.
+QList<MenuItemSpec> checkItems()
+{
+    using S = QString;
+    return {separator(),
+            submenu("mnuVerifica", S("Veri&fica"),
+                    {tick("mnuSpell", S("Controllo &ortografico")), separator(),
+                     item("mnuValida", S("&Valida pagina"), "F8"),
+                     item("mnuLinks", S("Controlla &collegamenti"), "F9"),
+                     item("mnuSito", S("Controlla &sito...")), separator(),
+                     item("mnuProblemi", S("&Problemi"))})};
+}
+
 QList<MenuSpec> buildTable()
 {
     using S = QString;
@@ -69,6 +82,7 @@ QList<MenuSpec> buildTable()
                element("EditMnu", 10, S("So&ttolineato"), "Ctrl+S"),
                element("EditMnu", 11, S("&Paragrafo"), "Ctrl+P"), separator(),
                element("EditMnu", 13, S("Sostituisci t&utto..."), "Ctrl+H")}});
+    t.last().items += checkItems();
     t.append({S("mnuVisual"),
               S("&Visualizza"),
               true,
@@ -95,14 +109,6 @@ QList<MenuSpec> buildTable()
                item("mnuBrow2", S("Vedi con altro &Browser"), "Ctrl+B"), separator(),
                item("mnuBrow", S("&Percorsi Browsers")), separator(),
                item("mnuSalvaPar", S("&Salva Parametri"))}});
-    t.append({S("mnuStrumenti"),
-              S("&Strumenti"),
-              true,
-              {tick("mnuSpell", S("Controllo &ortografico")), separator(),
-               item("mnuValida", S("&Valida pagina"), "F8"),
-               item("mnuLinks", S("Controlla &collegamenti"), "F9"),
-               item("mnuSito", S("Controlla &sito...")), separator(),
-               item("mnuProblemi", S("&Problemi"))}});
     t.append({S("DolMnu"),
               S("Dravena"),
               true,

@@ -188,7 +188,7 @@ TEST_F(MainWindow, MenuBarFollowsTheTable)
         titles.append(a->text());
     EXPECT_EQ(titles,
               (QStringList{"&File", "&Modifica", "&Visualizza", "&Fonts && Caratteri", "&Browsers",
-                           "&Strumenti", "Dravena", "Duvessa", "&?"}));
+                           "Dravena", "Duvessa", "&?"}));
     QAction* bold = w.commands().action(QStringLiteral("EditMnu(8)"));
     ASSERT_NE(bold, nullptr);
     EXPECT_EQ(bold->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));

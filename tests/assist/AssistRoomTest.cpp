@@ -145,6 +145,16 @@ TEST_F(AssistRoom, MisspeltWordsOnScreenAreSquiggledAndMended)
     EXPECT_TRUE(marked(EditorMarks::SpellIndicator).isEmpty());
 }
 
+TEST_F(AssistRoom, AfterAPauseTheDictionaryLoadsAndTheScreenIsChecked)
+{
+    if (!QFile::exists(Speller::defaultDictionary() + QStringLiteral(".dic")))
+        GTEST_SKIP() << "the Italian dictionary is not installed";
+    QSignalSpy checked(spell(), &SpellCheck::checked);
+    setText(QStringLiteral("<P>Una parola sbagliatta.</P>"));
+    ASSERT_TRUE(checked.wait(15000));
+    EXPECT_EQ(marked(EditorMarks::SpellIndicator), QStringList{QStringLiteral("sbagliatta")});
+}
+
 TEST_F(AssistRoom, ValidationListsProblemsAndJumpsToThem)
 {
     setText(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"

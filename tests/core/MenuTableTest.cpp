@@ -9,7 +9,7 @@ TEST(MenuTable, TopLevelMenus)
         (m.inMenuBar ? bar : popups).append(m.caption);
     EXPECT_EQ(bar,
               (QStringList{"&File", "&Modifica", "&Visualizza", "&Fonts && Caratteri", "&Browsers",
-                           "&Strumenti", "Dravena", "Duvessa", "&?"}));
+                           "Dravena", "Duvessa", "&?"}));
     EXPECT_EQ(popups,
               (QStringList{"FissaMaiuscole", "Paragrafo", "Riga Orizzontale", "Citazione",
                            "JavaScript", "Colori"}));
