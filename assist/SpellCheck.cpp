@@ -33,9 +33,13 @@ SpellCheck::SpellCheck(Workbench& bench)
         if (updated & (S::SC_UPDATE_V_SCROLL | S::SC_UPDATE_H_SCROLL))
             schedule();
     });
-    new EventHook(&bench.editor, [this](QEvent* e) {
-        return e->type() == QEvent::ContextMenu && showMenu(static_cast<QContextMenuEvent&>(*e));
-    });
+    // The mouse's menu comes to the text area, the keyboard's to the editor.
+    for (QWidget* target : {static_cast<QWidget*>(&bench.editor), bench.editor.viewport()}) {
+        new EventHook(target, [this, target](QEvent* e) {
+            return e->type() == QEvent::ContextMenu &&
+                showMenu(static_cast<QContextMenuEvent&>(*e), target);
+        });
+    }
 }
 
 SpellCheck::~SpellCheck()
@@ -123,12 +127,12 @@ void SpellCheck::checkVisible()
     Q_EMIT checked();
 }
 
-bool SpellCheck::showMenu(QContextMenuEvent& event)
+bool SpellCheck::showMenu(QContextMenuEvent& event, QWidget* target)
 {
     EditorText* e = &bench_.editor;
     long pos = e->SendScintilla(S::SCI_GETCURRENTPOS);
     if (event.reason() == QContextMenuEvent::Mouse) {
-        const QPoint at = e->viewport()->mapFrom(e, event.pos());
+        const QPoint at = e->viewport()->mapFrom(target, event.pos());
         pos = e->SendScintilla(S::SCI_POSITIONFROMPOINTCLOSE, long(at.x()), long(at.y()));
     }
     if (!enabled_ || !speller_ || pos < 0 ||

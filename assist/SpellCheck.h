@@ -8,6 +8,7 @@
 class QContextMenuEvent;
 class QMenu;
 class QThread;
+class QWidget;
 class Speller;
 struct Workbench;
 
@@ -38,7 +39,7 @@ Q_SIGNALS:
 private:
     void schedule();
     void loadInBackground();
-    bool showMenu(QContextMenuEvent& event);
+    bool showMenu(QContextMenuEvent& event, QWidget* target);
     void fillMenu(QMenu& menu, long from, long to, const QString& word);
     void replaceWord(long from, long to, const QString& suggestion);
 

@@ -124,8 +124,19 @@ TEST_F(AssistRoom, MisspeltWordsOnScreenAreSquiggledAndMended)
     EXPECT_TRUE(text().contains(QStringLiteral("la citt&agrave; no.")));
     EXPECT_EQ(marked(EditorMarks::SpellIndicator), QStringList{QStringLiteral("caza")});
 
+    // A right click on the word, in the text area, works the same way.
+    const long caza = long(text().indexOf(u"caza")) + 1;
+    const QPoint wordAt(int(editor->SendScintilla(S::SCI_POINTXFROMPOSITION, 0UL, caza)),
+                        int(editor->SendScintilla(S::SCI_POINTYFROMPOSITION, 0UL, caza)) + 4);
+    bool mouseMenu = false;
+    platform.menus.push_back([&](QMenu& menu) { mouseMenu = menu.objectName() == u"SpellMnu"; });
+    QContextMenuEvent mouse(QContextMenuEvent::Mouse, wordAt,
+                            editor->viewport()->mapToGlobal(wordAt));
+    QCoreApplication::sendEvent(editor->viewport(), &mouse);
+    EXPECT_TRUE(mouseMenu);
+
     // Taken into the personal list, the word is no longer marked.
-    editor->SendScintilla(S::SCI_GOTOPOS, long(text().indexOf(u"caza")) + 1);
+    editor->SendScintilla(S::SCI_GOTOPOS, caza);
     platform.menus.push_back([](QMenu& menu) {
         for (QAction* a : menu.actions())
             if (a->objectName() == u"AddWordMnu")
