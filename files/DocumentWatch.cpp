@@ -8,7 +8,7 @@
 #include "kit/Workbench.h"
 #include "platform/Platform.h"
 
-#include <QCryptographicHash>
+#include <QBuffer>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -182,7 +182,9 @@ void DocumentWatch::reload()
         return;
     const QByteArray bytes = file.read(seen.size);
     seen.size = bytes.size();
-    seen.hash = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+    QBuffer read(const_cast<QByteArray*>(&bytes));
+    read.open(QIODevice::ReadOnly);
+    seen.hash = FileFingerprint::hashOf(read, seen.size);
     known_ = seen;
     if (!watcher_.files().contains(path_))
         watcher_.addPath(path_);

@@ -1,8 +1,25 @@
 #include "files/FileFingerprint.h"
 
-#include <QCryptographicHash>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
+
+QByteArray FileFingerprint::hashOf(QIODevice& device, qint64 most)
+{
+    // A fast non-cryptographic hash, chained over pieces: this tells a change by another
+    // program, it guards against no one. Read up to the size seen, so a growing file cannot
+    // hold us.
+    size_t hash = 0x5A1;
+    qint64 left = most;
+    while (left > 0) {
+        const QByteArray piece = device.read(qMin<qint64>(left, 1 << 20));
+        if (piece.isEmpty())
+            break;
+        hash = qHashBits(piece.constData(), size_t(piece.size()), hash);
+        left -= piece.size();
+    }
+    return QByteArray::number(qulonglong(hash), 16) + '/' + QByteArray::number(most - left);
+}
 
 FileFingerprint FileFingerprint::stat(const QString& path)
 {
@@ -21,17 +38,7 @@ QByteArray FileFingerprint::contentHash(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    // Read by pieces up to the size seen, so a file that grows while read cannot hold us.
-    qint64 left = file.size();
-    while (left > 0) {
-        const QByteArray piece = file.read(qMin<qint64>(left, 1 << 20));
-        if (piece.isEmpty())
-            break;
-        hash.addData(piece);
-        left -= piece.size();
-    }
-    return hash.result();
+    return hashOf(file, file.size());
 }
 
 FileFingerprint FileFingerprint::of(const QString& path)

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+class QIODevice;
+
 // What the editor knows of a document's file: enough to tell whether another program changed
 // it. A new modification time alone (a "touch") is no change: the content hash decides.
 struct FileFingerprint {
@@ -18,6 +20,8 @@ struct FileFingerprint {
     static FileFingerprint stat(const QString& path);
     // The hash of the file's content; empty when it cannot be read.
     static QByteArray contentHash(const QString& path);
+    // The same hash of at most `most` bytes read from `device`.
+    static QByteArray hashOf(QIODevice& device, qint64 most);
 };
 
 // True when the file at `path` is not the one `known` describes. `now` (if given) receives

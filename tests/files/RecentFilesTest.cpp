@@ -74,6 +74,7 @@ TEST(FileFingerprint, ChangedBySizeOrContentNotByTouch)
         QFile f(p);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
+        f.flush();  // the time is set after the data, or closing would set it again
         f.setFileTime(QDateTime::currentDateTime().addSecs(secondsAhead),
                       QFileDevice::FileModificationTime);
     };
