@@ -68,7 +68,7 @@ TEST_F(DiskChanges, TheWatchFollowsAFileReplacedByRename)
     const QString p = writeFile(QStringLiteral("r.htm"), "uno\r\n");
     openThroughMenu(p);
     // Another editor saves as we do: a new file renamed over the old one, twice.
-    for (const QByteArray& bytes : {QByteArray("due\r\n"), QByteArray("tre e quattro\r\n")}) {
+    for (const QByteArray& bytes : {QByteArray("due e tre\r\n"), QByteArray("tre e quattro\r\n")}) {
         const QString temp = writeFile(QStringLiteral("r.tmp"), bytes);
         ASSERT_EQ(::rename(QFile::encodeName(temp).constData(), QFile::encodeName(p).constData()),
                   0);
