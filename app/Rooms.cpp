@@ -1,6 +1,7 @@
 // The one place that lists the rooms. Adding a room: its folder, its CMake lines, one line here.
 #include "app/Rooms.h"
 
+#include "assist/AssistRoom.h"
 #include "editing/EditingCommands.h"
 #include "elements/ElementsRoom.h"
 #include "files/FileCommands.h"
@@ -18,6 +19,7 @@ void InstallRooms(Workbench& bench)
     installElementsRoom(bench);
     installHelpRoom(bench);
     installSitesRoom(bench);
+    installAssistRoom(bench);
 }
 
 void OpenStartDocument(Workbench& bench, const QStringList& arguments)
