@@ -78,7 +78,7 @@ void newDocument(Workbench& wb)
 {
     if (confirmClearing(wb)) {
         EditorText* editor = &wb.editor;
-        if (editor->length() > 0) {
+        if (editor->SendScintilla(QsciScintilla::SCI_GETLENGTH) > 0) {
             // Undoable, so a hasty "Nuovo" can still be taken back.
             UndoGroup undo(editor);
             editor->selectAll(true);

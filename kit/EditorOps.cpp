@@ -5,6 +5,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <QEvent>
 #include <QLineEdit>
+#include <QStringDecoder>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -58,7 +59,11 @@ QString DocumentText(const QsciScintilla* editor)
     const long length = editor->SendScintilla(QsciScintilla::SCI_GETLENGTH);
     const auto* data = reinterpret_cast<const char*>(
         editor->SendScintilla(QsciScintilla::SCI_GETCHARACTERPOINTER));
-    return data ? QString::fromUtf8(data, length) : QString();
+    if (!data)
+        return {};
+    // A U+FEFF opening the text is text, not a mark to drop.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return utf8(QByteArrayView(data, length));
 }
 
 void InsertAtSelection(QsciScintilla* editor, const QString& text)
