@@ -10,11 +10,24 @@
 #include "files/BrowFrm.h"
 #include "files/BrowserLaunch.h"
 #include "files/FileDialogs.h"
+#include "files/RecoveryKeeper.h"
 #include "platform/Platform.h"
 
 #include <QFileInfo>
 
 namespace {
+
+// The room's recovery keeper lives beside the editor it watches.
+RecoveryKeeper* keeperOf(Workbench& wb)
+{
+    return wb.editor.findChild<RecoveryKeeper*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void noUnsavedWork(Workbench& wb)
+{
+    if (RecoveryKeeper* keeper = keeperOf(wb))
+        keeper->documentSaved();
+}
 
 void loadDocument(Workbench& wb, const QString& path)
 {
@@ -24,6 +37,7 @@ void loadDocument(Workbench& wb, const QString& path)
                     s.CurrentFileName, &encoding, wb.setCaption)) {
         s.Encoding = encoding;
         s.ModifiedFlag = false;
+        noUnsavedWork(wb);
     }
 }
 
@@ -50,6 +64,7 @@ void saveDocumentAs(Workbench& wb, const QString& path)
     s.CurrentFileName = path;
     wb.setCaption(NomeBreveFile(path));
     s.ModifiedFlag = false;
+    noUnsavedWork(wb);
 }
 
 void saveDocument(Workbench& wb, bool askName)
@@ -135,6 +150,7 @@ void showBrowserPaths(Workbench& wb)
 
 void installFilesRoom(Workbench& wb)
 {
+    new RecoveryKeeper(wb.state, wb.editor, &wb.editor);
     Commands& c = wb.commands;
     c.setHandler(QStringLiteral("mnuFileApri"), [&wb] { openDocument(wb); });
     c.setHandler(QStringLiteral("mnuFileSalva"), [&wb] { saveDocument(wb, false); });
@@ -153,4 +169,10 @@ void OpenCommandLineFile(Workbench& wb, const QStringList& arguments)
         return;
     // The full path, so the document keeps its file whatever folder a dialog moves to.
     loadDocument(wb, QFileInfo(path).absoluteFilePath());
+}
+
+void OfferRecoveredWork(Workbench& wb)
+{
+    if (RecoveryKeeper* keeper = keeperOf(wb))
+        OfferRecovery(wb, *keeper);
 }
