@@ -47,7 +47,7 @@ FileReadResult ReadRegularFile(const QString& path, qint64 maxBytes, bool trunca
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return failure(errno == ENOENT ? Status::Missing : Status::Failed, errno);
-    struct stat st {};
+    struct stat st { };
     FileReadResult r;
     if (::fstat(fd, &st) != 0) {
         r = failure(Status::Failed, errno);

@@ -69,7 +69,7 @@ QByteArray encodeFile(const QString& text)
 QString singleLine(QString value)
 {
     for (QChar& c : value) {
-        if (c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+        if (c == u'\r' || c == u'\n')
             c = u' ';
     }
     return value;
@@ -151,6 +151,22 @@ QString fileText(const AppState& state)
     return text;
 }
 
+QStringList parseFile(const QByteArray& bytes)
+{
+    QStringList lines = readLines(decodeFile(bytes), LineCount);
+    while (lines.size() < LineCount)
+        lines.append(QString());
+    return lines;
+}
+
+QByteArray fileBytes(const QStringList& values)
+{
+    QString text;
+    for (const QString& v : values)
+        text += singleLine(v) + QStringLiteral("\r\n");
+    return encodeFile(text);
+}
+
 void LoadSettings(AppState& state, const ErrorSink& onError)
 {
     const QString path = filePath();
@@ -158,7 +174,7 @@ void LoadSettings(AppState& state, const ErrorSink& onError)
     using Status = FileReadResult::Status;
     switch (r.status) {
     case Status::Ok:
-        setValues(state, readLines(decodeFile(r.bytes), LineCount));
+        setValues(state, parseFile(r.bytes));
         return;
     case Status::Missing:
         if (QFileInfo(path).isSymLink())
@@ -202,7 +218,7 @@ void SaveSettings(const AppState& state, const ErrorSink& onError)
         reportWriteFailure(onError, file);
         return;
     }
-    const QByteArray bytes = encodeFile(fileText(state));
+    const QByteArray bytes = fileBytes(values(state));
     // The explicit flush: a failure while closing would otherwise go unnoticed by the commit.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         report(onError, ErrorCodes::fromFile(file));

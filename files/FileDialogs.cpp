@@ -55,8 +55,8 @@ void focusBox(QWidget* box)
 
 void showOpenError(Platform& platform, QWidget* window, const QString& text)
 {
-    platform.messageBox(window, QStringLiteral("HTML Editor"), text,
-                        Platform::Icon::Exclamation, Platform::Buttons::Ok);
+    platform.messageBox(window, QStringLiteral("HTML Editor"), text, Platform::Icon::Exclamation,
+                        Platform::Buttons::Ok);
 }
 
 QString megabytes(qint64 bytes)

@@ -93,8 +93,8 @@ bool Parse(const QByteArray& bytes, Copy& copy)
         copy.encoding = {};
     else
         return false;
-    copy.fileName = QString::fromUtf8(QByteArray::fromPercentEncoding(
-        bytes.mid(nameStart, nameEnd - nameStart)));
+    copy.fileName = QString::fromUtf8(
+        QByteArray::fromPercentEncoding(bytes.mid(nameStart, nameEnd - nameStart)));
     copy.text = bytes.mid(encEnd + 1);
     return true;
 }

@@ -59,8 +59,8 @@ namespace {
 
 QString questionFor(const Recovery::Copy& copy)
 {
-    const QString name =
-        copy.fileName.isEmpty() ? QStringLiteral("Nuovo Documento") : copy.fileName;
+    const QString name = copy.fileName.isEmpty() ? QStringLiteral("Nuovo Documento")
+                                                 : copy.fileName;
     return QStringLiteral("Recuperare il documento non salvato \"%1\"?").arg(name);
 }
 
@@ -86,9 +86,9 @@ void OfferRecovery(Workbench& wb, RecoveryKeeper& keeper)
 {
     const QList<Recovery::Copy> copies = Recovery::Orphans();
     for (const Recovery::Copy& copy : copies) {
-        const auto answer =
-            wb.platform.messageBox(wb.dialogParent, ProgramTitle, questionFor(copy),
-                                   Platform::Icon::Question, Platform::Buttons::YesNo);
+        const auto answer = wb.platform.messageBox(wb.dialogParent, ProgramTitle, questionFor(copy),
+                                                   Platform::Icon::Question,
+                                                   Platform::Buttons::YesNo);
         if (answer != Platform::Answer::Yes) {
             Recovery::Remove(copy);
             continue;

@@ -164,7 +164,8 @@ TEST_F(SettingsFile, SpecialFilesGiveDefaultsWithoutBlocking)
     };
     const Case cases[] = {
         {"fifo", [&] { return mkfifo(target.constData(), 0600) == 0; }},
-        {"link to /dev/zero", [&] { return QFile::link(QStringLiteral("/dev/zero"), Settings::filePath()); }},
+        {"link to /dev/zero",
+         [&] { return QFile::link(QStringLiteral("/dev/zero"), Settings::filePath()); }},
         {"folder", [&] { return QDir().mkpath(Settings::filePath()); }},
         {"link loop", [&] { return QFile::link(Settings::filePath(), Settings::filePath()); }},
     };
@@ -247,12 +248,14 @@ TEST_F(SettingsFile, UnwritableFolderIsNamed)
     writeFile("vecchio\r\n");
     QFile::setPermissions(Settings::folder(), QFile::ReadOwner | QFile::ExeOwner);
     if (QFileInfo(Settings::folder()).isWritable() || geteuid() == 0) {
-        QFile::setPermissions(Settings::folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(Settings::folder(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         GTEST_SKIP() << "running with rights that write any folder";
     }
     AppState s;
     Settings::SaveSettings(s, recorder());
-    QFile::setPermissions(Settings::folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(Settings::folder(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith(u"70 ")) << errors[0].toStdString();
     EXPECT_TRUE(errors[0].contains(u"cartella"));
@@ -271,8 +274,7 @@ TEST_F(SettingsFile, FullDiskKeepsTheOldFile)
     writeFile("vecchio\r\n");
     QFile filler(mount + QStringLiteral("/filler"));
     filler.open(QIODevice::WriteOnly);
-    while (filler.write(QByteArray(512, 'x')) > 0 && filler.flush()) {
-    }
+    while (filler.write(QByteArray(512, 'x')) > 0 && filler.flush()) { }
     filler.close();
     AppState s;
     s.DocInitDefaults[1] = QString(4000, u'a');

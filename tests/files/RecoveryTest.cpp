@@ -145,9 +145,9 @@ TEST(RecoveryCopy, SerializeAndParse)
         EXPECT_EQ(copy.text, text);
     }
     Recovery::Copy copy;
-    for (const QByteArray& bad : {QByteArray(), QByteArray("<P>pagina</P>"),
-                                  QByteArray("ZENFO-RECOVERY 1\nnome"),
-                                  QByteArray("ZENFO-RECOVERY 1\nnome\nebcdic\ntesto")})
+    for (const QByteArray& bad :
+         {QByteArray(), QByteArray("<P>pagina</P>"), QByteArray("ZENFO-RECOVERY 1\nnome"),
+          QByteArray("ZENFO-RECOVERY 1\nnome\nebcdic\ntesto")})
         EXPECT_FALSE(Recovery::Parse(bad, copy)) << bad.constData();
 }
 

@@ -81,8 +81,7 @@ TEST_F(SpecialFiles, FullDiskKeepsTheOldFile)
     openThroughMenu(p);
     QFile filler(mount + QStringLiteral("/riempitivo"));
     filler.open(QIODevice::WriteOnly);
-    while (filler.write(QByteArray(512, 'x')) > 0 && filler.flush()) {
-    }
+    while (filler.write(QByteArray(512, 'x')) > 0 && filler.flush()) { }
     filler.close();
     setText(QString(3000, u'n'));
     ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
