@@ -10,6 +10,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Settings {
 namespace {
@@ -49,7 +51,8 @@ QStringList readLines(const QString& text, int limit)
 QString decodeFile(const QByteArray& bytes)
 {
     if (bytes.startsWith(Bom)) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        // Only the first mark is the file's; a U+FEFF after it is a value's own.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
         return utf8(QByteArrayView(bytes).sliced(3));
     }
     QStringDecoder cp1252("windows-1252");
@@ -93,8 +96,10 @@ void report(const ErrorSink& onError, int number, const QString& detail = {})
 // Why the file could not be written in its folder, in words the author can act on.
 void reportWriteFailure(const ErrorSink& onError, const QSaveFile& file)
 {
-    const QFileInfo dir(folder());
-    if (file.error() == QFileDevice::OpenError && !dir.isWritable())
+    // Checked with the rights the program runs with, as the write was.
+    const QByteArray dir = QFile::encodeName(folder());
+    if (file.error() == QFileDevice::OpenError &&
+        ::faccessat(AT_FDCWD, dir.constData(), W_OK, AT_EACCESS) != 0)
         report(onError, ErrorCodes::PermissionDenied,
                QStringLiteral(": impossibile scrivere nella cartella ") + folder());
     else

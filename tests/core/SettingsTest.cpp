@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "support/OtherUser.h"
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -32,6 +33,12 @@ protected:
         QFile f(Settings::filePath());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
+    }
+    // Lets another user reach the settings folder (the temporary folder is its owner's only).
+    void openToOthers()
+    {
+        for (QString d = Settings::folder(); d.startsWith(dir.path()); d = QFileInfo(d).path())
+            QFile::setPermissions(d, QFile::permissions(d) | QFile::ReadOther | QFile::ExeOther);
     }
     Settings::ErrorSink recorder()
     {
@@ -72,6 +79,10 @@ TEST_F(SettingsFile, RoundTrip)
     Settings::LoadSettings(back, recorder());
     EXPECT_EQ(Settings::values(back), Settings::values(s));
     EXPECT_TRUE(errors.isEmpty());
+
+    // A value that itself begins with U+FEFF keeps it behind the file's mark.
+    const QStringList marked = {QString(QChar(0xFEFF)) + QStringLiteral("a")};
+    EXPECT_EQ(Settings::parseFile(Settings::fileBytes(marked)).value(0), marked[0]);
 }
 
 TEST_F(SettingsFile, ValueOutsideTheCodePageIsKept)
@@ -134,6 +145,8 @@ TEST_F(SettingsFile, UnreadableFileReportsThenUsesDefaults)
 {
     writeFile("x\r\n");
     QFile::setPermissions(Settings::filePath(), QFileDevice::Permissions());
+    openToOthers();
+    ActAsNobody nobody;
     QFile probe(Settings::filePath());
     if (probe.open(QIODevice::ReadOnly))
         GTEST_SKIP() << "running with rights that read any file";
@@ -230,6 +243,10 @@ TEST_F(SettingsFile, SingleByteTextThatLooksLikeUtf8)
     Settings::LoadSettings(back, recorder());
     EXPECT_EQ(Settings::values(back), Settings::values(s));
     EXPECT_TRUE(errors.isEmpty());
+
+    // A value that itself begins with U+FEFF keeps it behind the file's mark.
+    const QStringList marked = {QString(QChar(0xFEFF)) + QStringLiteral("a")};
+    EXPECT_EQ(Settings::parseFile(Settings::fileBytes(marked)).value(0), marked[0]);
 }
 
 TEST_F(SettingsFile, FolderInPlaceOfTheFileIsNamed)
@@ -246,16 +263,20 @@ TEST_F(SettingsFile, UnwritableFolderIsNamed)
 {
     QDir().mkpath(Settings::folder());
     writeFile("vecchio\r\n");
-    QFile::setPermissions(Settings::folder(), QFile::ReadOwner | QFile::ExeOwner);
-    if (QFileInfo(Settings::folder()).isWritable() || geteuid() == 0) {
-        QFile::setPermissions(Settings::folder(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "running with rights that write any folder";
+    openToOthers();
+    const QFile::Permissions open = QFile::permissions(Settings::folder());
+    QFile::setPermissions(Settings::folder(), QFile::ReadOwner | QFile::ExeOwner |
+                                                  QFile::ReadOther | QFile::ExeOther);
+    {
+        ActAsNobody nobody;
+        if (!ActAsNobody::permissionsHold()) {
+            QFile::setPermissions(Settings::folder(), open);
+            GTEST_SKIP() << "running with rights that write any folder";
+        }
+        AppState s;
+        Settings::SaveSettings(s, recorder());
     }
-    AppState s;
-    Settings::SaveSettings(s, recorder());
-    QFile::setPermissions(Settings::folder(),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(Settings::folder(), open);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith(u"70 ")) << errors[0].toStdString();
     EXPECT_TRUE(errors[0].contains(u"cartella"));
