@@ -265,8 +265,8 @@ TEST_F(SettingsFile, UnwritableFolderIsNamed)
     writeFile("vecchio\r\n");
     openToOthers();
     const QFile::Permissions open = QFile::permissions(Settings::folder());
-    QFile::setPermissions(Settings::folder(), QFile::ReadOwner | QFile::ExeOwner |
-                                                  QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(Settings::folder(),
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     {
         ActAsNobody nobody;
         if (!ActAsNobody::permissionsHold()) {
