@@ -2,7 +2,6 @@
 
 #include "core/FileRead.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -102,7 +101,6 @@ bool Parse(const QByteArray& bytes, Copy& copy)
 QList<Copy> Orphans()
 {
     QList<Copy> copies;
-    QList<QDateTime> times;
     const QDir dir(folder());
     const QFileInfoList entries = dir.entryInfoList(
         {QStringLiteral("*") + QLatin1String(CopySuffix)}, QDir::Files, QDir::Time);
@@ -115,8 +113,12 @@ QList<Copy> Orphans()
         const FileReadResult r = ReadRegularFile(entry.filePath(), qint64(2) << 30);
         Copy copy;
         copy.path = entry.filePath();
-        if (r.status == FileReadResult::Status::Ok && Parse(r.bytes, copy))
+        if (r.status != FileReadResult::Status::Ok)
+            continue;
+        if (Parse(r.bytes, copy))
             copies.append(copy);
+        else
+            Remove(copy);  // not a copy this program wrote: nothing to offer, ever
     }
     return copies;
 }

@@ -112,6 +112,18 @@ TEST_F(RecoveryOfWork, NormalEndAndRunningProgramsLeaveNothingToOffer)
     EXPECT_TRUE(boxes().isEmpty());
 }
 
+TEST_F(RecoveryOfWork, ForeignFilesAreNotOffered)
+{
+    QDir().mkpath(Recovery::folder());
+    QFile junk(QDir(Recovery::folder()).filePath(QStringLiteral("altro.recovery")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("<P>non una copia</P>");
+    junk.close();
+    start();
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_TRUE(copies().isEmpty());
+}
+
 TEST_F(RecoveryOfWork, NoCopyWhileNothingIsUnsaved)
 {
     const QString p = writeFile(QStringLiteral("pagina.htm"), "salvata");
