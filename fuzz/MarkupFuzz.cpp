@@ -56,8 +56,13 @@ void documents(FuzzedDataProvider& data)
     body.lowerCase = data.ConsumeBool();
     const QString tag = BodyTag(body);
     const BodyRewrite rewrite = RewriteBody(document, tag);
-    if (rewrite.oldTagFound)
+    // The new tag lands wherever a "</HEAD>" is left once the old tag is gone.
+    const QString oldTag = OldBodyTag(document);
+    const QString withoutOld = oldTag.isEmpty() ? document : ReplaceAll(oldTag, document, {});
+    if (rewrite.headFound && withoutOld.contains(u"</HEAD>"))
         FUZZ_CHECK(rewrite.document.contains(tag.trimmed()));
+    if (!rewrite.headFound)
+        FUZZ_CHECK(rewrite.document == document);
 
     StyleRuleFields rule{{takeText(data)}, {takeText(data)}, takeText(data)};
     if (const auto styled = WriteStyleBlock(document, {StyleRule(rule)}))
