@@ -129,6 +129,17 @@ void Remove(const Copy& copy)
     QFile::remove(lockPathOf(copy.path));
 }
 
+Claim::Claim(const Copy& copy)
+    : fd_(takeLock(lockPathOf(copy.path)))
+{
+}
+
+Claim::~Claim()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
 Session::Session()
 {
     QDir().mkpath(folder());

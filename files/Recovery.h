@@ -36,6 +36,20 @@ QList<Copy> Orphans();
 // Deletes a copy left behind (and its lock).
 void Remove(const Copy& copy);
 
+// Holds the lock of a copy left behind while it is offered, so that two programs started
+// together never offer the same copy.
+class Claim {
+public:
+    explicit Claim(const Copy& copy);
+    ~Claim();
+    Claim(const Claim&) = delete;
+    Claim& operator=(const Claim&) = delete;
+    bool held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
 // This program's copy. Writing may happen on another thread; every member is thread-safe.
 class Session {
 public:

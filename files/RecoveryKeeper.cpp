@@ -7,6 +7,8 @@
 #include "kit/Workbench.h"
 #include "platform/Platform.h"
 
+#include <QFile>
+
 RecoveryKeeper::RecoveryKeeper(AppState& state, EditorText& editor, QObject* parent)
     : QObject(parent)
     , state_(state)
@@ -86,6 +88,9 @@ void OfferRecovery(Workbench& wb, RecoveryKeeper& keeper)
 {
     const QList<Recovery::Copy> copies = Recovery::Orphans();
     for (const Recovery::Copy& copy : copies) {
+        const Recovery::Claim claim(copy);
+        if (!claim.held() || !QFile::exists(copy.path))
+            continue;  // another program started meanwhile has it
         const auto answer = wb.platform.messageBox(wb.dialogParent, ProgramTitle, questionFor(copy),
                                                    Platform::Icon::Question,
                                                    Platform::Buttons::YesNo);

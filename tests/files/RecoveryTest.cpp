@@ -112,6 +112,27 @@ TEST_F(RecoveryOfWork, NormalEndAndRunningProgramsLeaveNothingToOffer)
     EXPECT_TRUE(boxes().isEmpty());
 }
 
+// Two programs started together: the one offering a copy holds it, the other leaves it alone.
+TEST_F(RecoveryOfWork, ACopyBeingOfferedIsNotOfferedTwice)
+{
+    start();
+    changeAndPause(QStringLiteral("bozza"));
+    crash();
+    const QList<Recovery::Copy> left = Recovery::Orphans();
+    ASSERT_EQ(left.size(), 1);
+    {
+        const Recovery::Claim offering(left[0]);
+        ASSERT_TRUE(offering.held());
+        start();
+        EXPECT_TRUE(boxes().isEmpty());
+        frm.reset();
+    }
+    EXPECT_EQ(copies().size(), 1);
+    platform.answers.push_back(Platform::Answer::No);
+    start();
+    EXPECT_EQ(boxes().size(), 1);
+}
+
 TEST_F(RecoveryOfWork, ForeignFilesAreNotOffered)
 {
     QDir().mkpath(Recovery::folder());
