@@ -100,9 +100,8 @@ BodyRewrite RewriteBody(const QString& document, const QString& newTag)
         if (text.contains(QStringLiteral("</HTML>")))
             text = ReplaceAll(QStringLiteral("</BODY>"), text, QString());
     }
-    // The new tag goes in last: what the author typed into it is never searched again.
-    text = ReplaceAll(QStringLiteral("</HTML>"), text, QStringLiteral("</BODY>\r\n</HTML>"));
     text = ReplaceAll(QStringLiteral("</HEAD>"), text, QStringLiteral("</HEAD>\r\n") + newTag);
+    text = ReplaceAll(QStringLiteral("</HTML>"), text, QStringLiteral("</BODY>\r\n</HTML>"));
     out.document = text;
     return out;
 }

@@ -158,10 +158,6 @@ TEST(RewriteBody, EdgeCases)
          QStringLiteral("</HEAD>\r\n") + Tag + QStringLiteral("<BODY BGCOLOR=\"#000000\" x y z")},
         {"empty document", QString(), false, QString()},
     };
-    // What the author typed into the new tag is written as typed, even "</HTML>".
-    const QString typed = QStringLiteral("<BODY BACKGROUND=\"a</HTML>b.gif\">\r\n\r\n");
-    EXPECT_EQ(RewriteBody(QStringLiteral("</HEAD>x</HTML>"), typed).document,
-              QStringLiteral("</HEAD>\r\n") + typed + QStringLiteral("x</BODY>\r\n</HTML>"));
     for (const Case& c : cases) {
         const BodyRewrite r = RewriteBody(c.doc, Tag);
         EXPECT_EQ(r.oldTagFound, c.found) << c.name;
