@@ -24,5 +24,6 @@ void InstallRooms(Workbench& bench)
 
 void OpenStartDocument(Workbench& bench, const QStringList& arguments)
 {
+    OfferRecoveredWork(bench);
     OpenCommandLineFile(bench, arguments);
 }

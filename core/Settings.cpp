@@ -1,18 +1,25 @@
 #include "core/Settings.h"
 
 #include "core/ErrorCodes.h"
+#include "core/FileRead.h"
 
 #include <QDir>
-#include <algorithm>
-#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Settings {
 namespace {
 
 constexpr int LineCount = 13;
+// Thirteen short lines; anything past this is not a settings file and is not read.
+constexpr qint64 MaxFileBytes = 64 * 1024;
+constexpr char Bom[] = "\xEF\xBB\xBF";
 
 QString& overrideFolder()
 {
@@ -38,17 +45,15 @@ QStringList readLines(const QString& text, int limit)
     return lines;
 }
 
-// The file is single-byte Windows-1252; a value that code page cannot hold (a path with
-// other scripts) makes the file UTF-8 instead of losing characters.
+// The file is single-byte Windows-1252, as every older file is. A value that code page cannot
+// hold (a path with other scripts) makes the file UTF-8, marked as such by a byte order mark:
+// without the mark, bytes that merely look like UTF-8 are still Windows-1252.
 QString decodeFile(const QByteArray& bytes)
 {
-    const bool highBytes = std::any_of(
-        bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    if (highBytes) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = utf8(bytes);
-        if (!utf8.hasError())
-            return text;
+    if (bytes.startsWith(Bom)) {
+        // Only the first mark is the file's; a U+FEFF after it is a value's own.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return utf8(QByteArrayView(bytes).sliced(3));
     }
     QStringDecoder cp1252("windows-1252");
     return cp1252(bytes);
@@ -60,13 +65,45 @@ QByteArray encodeFile(const QString& text)
     const QByteArray bytes = cp1252(text);
     if (!cp1252.hasError())
         return bytes;
-    return text.toUtf8();
+    return QByteArray(Bom) + text.toUtf8();
 }
 
-void report(const ErrorSink& onError, int number)
+// A value is one line of the file: a line break inside it would shift every later value.
+QString singleLine(QString value)
+{
+    for (QChar& c : value) {
+        if (c == u'\r' || c == u'\n')
+            c = u' ';
+    }
+    return value;
+}
+
+void setDefaults(AppState& state)
+{
+    state.BrowserPaths = {};
+    state.DocInitDefaults = {};
+    const char* defaults[] = {"SI", "SI", "SI", "SI", "NO", "SI"};
+    for (int i = 1; i <= 6; ++i)
+        state.OptionFlags[i] = QString::fromLatin1(defaults[i - 1]);
+}
+
+void report(const ErrorSink& onError, int number, const QString& detail = {})
 {
     if (onError)
-        onError(number, ErrorCodes::description(number));
+        onError(number, ErrorCodes::description(number) + detail);
+}
+
+// Why the file could not be written in its folder, in words the author can act on.
+void reportWriteFailure(const ErrorSink& onError, const QSaveFile& file)
+{
+    // Checked with the rights the program runs with, as the write was.
+    const QByteArray dir = QFile::encodeName(folder());
+    if (file.error() == QFileDevice::OpenError &&
+        ::faccessat(AT_FDCWD, dir.constData(), W_OK, AT_EACCESS) != 0)
+        report(onError, ErrorCodes::PermissionDenied,
+               QStringLiteral(": impossibile scrivere nella cartella ") + folder());
+    else
+        report(onError, ErrorCodes::fromFile(file));
 }
 
 }  // namespace
@@ -115,45 +152,85 @@ QString fileText(const AppState& state)
 {
     QString text;
     for (const QString& v : values(state))
-        text += v + QStringLiteral("\r\n");
+        text += singleLine(v) + QStringLiteral("\r\n");
     return text;
+}
+
+QStringList parseFile(const QByteArray& bytes)
+{
+    QStringList lines = readLines(decodeFile(bytes), LineCount);
+    while (lines.size() < LineCount)
+        lines.append(QString());
+    return lines;
+}
+
+QByteArray fileBytes(const QStringList& values)
+{
+    QString text;
+    for (const QString& v : values)
+        text += singleLine(v) + QStringLiteral("\r\n");
+    return encodeFile(text);
 }
 
 void LoadSettings(AppState& state, const ErrorSink& onError)
 {
-    QFile file(filePath());
-    if (!file.exists()) {
-        state.BrowserPaths = {};
-        state.DocInitDefaults = {};
-        const char* defaults[] = {"SI", "SI", "SI", "SI", "NO", "SI"};
-        for (int i = 1; i <= 6; ++i)
-            state.OptionFlags[i] = QString::fromLatin1(defaults[i - 1]);
+    const QString path = filePath();
+    const FileReadResult r = ReadRegularFile(path, MaxFileBytes, true);
+    using Status = FileReadResult::Status;
+    switch (r.status) {
+    case Status::Ok:
+        setValues(state, parseFile(r.bytes));
+        return;
+    case Status::Missing:
+        if (QFileInfo(path).isSymLink())
+            break;
+        setDefaults(state);
         SaveSettings(state, onError);
         return;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        report(onError, ErrorCodes::fromFile(file));
+    case Status::NotRegular:
+        setDefaults(state);
+        report(onError, ErrorCodes::PathFileAccess,
+               QStringLiteral(": ") + path + QStringLiteral(" non è un file normale"));
         return;
+    case Status::TooLarge:
+    case Status::Failed:
+        break;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        report(onError, ErrorCodes::fromFile(file));
-    setValues(state, readLines(decodeFile(bytes), LineCount));
+    // The file is there but unreadable: say so, then work with the defaults.
+    setDefaults(state);
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    report(onError, r.error == EACCES ? ErrorCodes::PermissionDenied : ErrorCodes::fromFile(file));
 }
 
 void SaveSettings(const AppState& state, const ErrorSink& onError)
 {
     if (!QDir().mkpath(folder())) {
-        report(onError, ErrorCodes::PathNotFound);
+        report(onError, ErrorCodes::PathNotFound, QStringLiteral(": ") + folder());
         return;
     }
-    QFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    const QString path = filePath();
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        report(onError, ErrorCodes::PathFileAccess,
+               QStringLiteral(": ") + path + QStringLiteral(" non è un file normale"));
+        return;
+    }
+    // A new file beside the old one, renamed over it only when complete: a full disk or a
+    // crash during the write leaves the old settings whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        reportWriteFailure(onError, file);
+        return;
+    }
+    const QByteArray bytes = fileBytes(values(state));
+    // The explicit flush: a failure while closing would otherwise go unnoticed by the commit.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         report(onError, ErrorCodes::fromFile(file));
+        file.cancelWriting();
         return;
     }
-    const QByteArray bytes = encodeFile(fileText(state));
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    if (!file.commit())
         report(onError, ErrorCodes::fromFile(file));
 }
 

@@ -23,6 +23,11 @@ QStringList values(const AppState& state);
 void setValues(AppState& state, const QStringList& lines);
 // The whole file text: each value followed by CR LF.
 QString fileText(const AppState& state);
+// The thirteen values a file's bytes hold (missing lines are empty), and the bytes that hold
+// `values`: Windows-1252, or UTF-8 after a byte order mark when that code page cannot hold
+// them. A line break inside a value is written as a blank.
+QStringList parseFile(const QByteArray& bytes);
+QByteArray fileBytes(const QStringList& values);
 
 // Fills the tables from the file; a missing file means defaults and writing them at once.
 void LoadSettings(AppState& state, const ErrorSink& onError);

@@ -23,22 +23,31 @@ void insertBuffer(Workbench& wb, const QString& text)
     InsertAtSelection(&wb.editor, wb.state.SelectionBuffer);
 }
 
+// Transforms each piece of the selection in place, as one undo step; SelectionBuffer keeps
+// the first piece's result.
+void transformEach(Workbench& wb, const std::function<QString(const QString&)>& transform)
+{
+    wb.state.SelectionBuffer = TransformSelection(&wb.editor, transform);
+}
+
 void wrapWith(Workbench& wb, const QString& kind, const QString& extra = {})
 {
-    wb.state.SelectionBuffer = wb.editor.selectedText();
-    insertBuffer(wb, WrapSelection(kind, wb.state.SelectionBuffer, extra));
+    // A line break or a rule takes the place of the selection; the tags wrap each piece.
+    if (kind == u"BR" || kind == u"HR") {
+        insertBuffer(wb, WrapSelection(kind, SelectedText(&wb.editor), extra));
+        return;
+    }
+    transformEach(wb, [&](const QString& piece) { return WrapSelection(kind, piece, extra); });
 }
 
 void changeCase(Workbench& wb, int mode)
 {
-    wb.state.SelectionBuffer = wb.editor.selectedText();
-    insertBuffer(wb, ChangeCase(wb.state.SelectionBuffer, mode));
+    transformEach(wb, [mode](const QString& piece) { return ChangeCase(piece, mode); });
 }
 
 void formatParagraph(Workbench& wb)
 {
-    wb.state.SelectionBuffer = wb.editor.selectedText();
-    insertBuffer(wb, FormattaParagrafo(wb.state.SelectionBuffer));
+    transformEach(wb, [](const QString& piece) { return FormattaParagrafo(piece); });
 }
 
 void emailAddress(Workbench& wb)

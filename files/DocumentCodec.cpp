@@ -1,5 +1,6 @@
 #include "files/DocumentCodec.h"
 
+#include <QStringDecoder>
 #include <array>
 
 namespace {
@@ -107,6 +108,13 @@ QString decodeWindows1252(const char* data, qsizetype size)
     return text;
 }
 
+// UTF-8 to text keeping a U+FEFF at the start: the plain conversion drops it as a mark.
+QString decodeUtf8(const char* data, qsizetype size)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return utf8(QByteArrayView(data, size));
+}
+
 }  // namespace
 
 bool IsValidUtf8(const char* data, qsizetype size, bool* multiByte)
@@ -160,13 +168,13 @@ DecodedDocument DecodeDocument(const QByteArray& bytes)
     const char* data = bytes.constData();
     const qsizetype size = bytes.size();
     if (bytes.startsWith(Bom) && IsValidUtf8(data + 3, size - 3)) {
-        doc.text = QString::fromUtf8(data + 3, size - 3);
+        doc.text = decodeUtf8(data + 3, size - 3);
         doc.encoding = {true, true};
         return doc;
     }
     bool multiByte = false;
     if (IsValidUtf8(data, size, &multiByte) && multiByte) {
-        doc.text = QString::fromUtf8(bytes);
+        doc.text = decodeUtf8(data, size);
         doc.encoding = {true, false};
         return doc;
     }

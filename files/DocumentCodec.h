@@ -5,6 +5,10 @@
 #include <QByteArray>
 #include <QString>
 
+// The largest document file the editor opens. The editor component holds at most 2 GiB of
+// UTF-8 text, and a Windows-1252 byte takes up to three bytes of UTF-8.
+constexpr qint64 MaxDocumentBytes = qint64(512) << 20;
+
 struct DecodedDocument {
     QString text;
     DocumentEncoding encoding;

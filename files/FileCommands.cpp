@@ -12,11 +12,24 @@
 #include "files/DocumentWatch.h"
 #include "files/FileDialogs.h"
 #include "files/RecentMenu.h"
+#include "files/RecoveryKeeper.h"
 #include "platform/Platform.h"
 
 #include <QFileInfo>
 
 namespace {
+
+// The room's recovery keeper lives beside the editor it watches.
+RecoveryKeeper* keeperOf(Workbench& wb)
+{
+    return wb.editor.findChild<RecoveryKeeper*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void noUnsavedWork(Workbench& wb)
+{
+    if (RecoveryKeeper* keeper = keeperOf(wb))
+        keeper->documentSaved();
+}
 
 void loadDocument(Workbench& wb, const QString& path)
 {
@@ -28,6 +41,7 @@ void loadDocument(Workbench& wb, const QString& path)
         s.Encoding = encoding;
         s.ModifiedFlag = false;
         DocumentWatch::of(wb).opened(path);
+        noUnsavedWork(wb);
     }
 }
 
@@ -59,6 +73,7 @@ void saveDocumentAs(Workbench& wb, const QString& path)
     wb.setCaption(NomeBreveFile(path));
     s.ModifiedFlag = false;
     DocumentWatch::of(wb).saved(path);
+    noUnsavedWork(wb);
 }
 
 void saveDocument(Workbench& wb, bool askName)
@@ -87,7 +102,7 @@ void newDocument(Workbench& wb)
 {
     if (confirmClearing(wb)) {
         EditorText* editor = &wb.editor;
-        if (editor->length() > 0) {
+        if (editor->SendScintilla(QsciScintilla::SCI_GETLENGTH) > 0) {
             // Undoable, so a hasty "Nuovo" can still be taken back.
             UndoGroup undo(editor);
             editor->selectAll(true);
@@ -144,6 +159,7 @@ void showBrowserPaths(Workbench& wb)
 
 void installFilesRoom(Workbench& wb)
 {
+    new RecoveryKeeper(wb.state, wb.editor, &wb.editor);
     Commands& c = wb.commands;
     c.setHandler(QStringLiteral("mnuFileApri"), [&wb] { openDocument(wb); });
     c.setHandler(QStringLiteral("mnuFileSalva"), [&wb] { saveDocument(wb, false); });
@@ -168,4 +184,10 @@ void OpenCommandLineFile(Workbench& wb, const QStringList& arguments)
         return;
     // The full path, so the document keeps its file whatever folder a dialog moves to.
     loadDocument(wb, QFileInfo(path).absoluteFilePath());
+}
+
+void OfferRecoveredWork(Workbench& wb)
+{
+    if (RecoveryKeeper* keeper = keeperOf(wb))
+        OfferRecovery(wb, *keeper);
 }

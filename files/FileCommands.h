@@ -10,3 +10,5 @@ void installFilesRoom(Workbench& wb);
 void OpenDocumentFile(Workbench& wb, const QString& path);
 // Opens the document named by the program's arguments, if any.
 void OpenCommandLineFile(Workbench& wb, const QStringList& arguments);
+// Offers the unsaved work a program that did not end normally left behind.
+void OfferRecoveredWork(Workbench& wb);

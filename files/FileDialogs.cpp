@@ -1,6 +1,7 @@
 #include "files/FileDialogs.h"
 
 #include "kit/EditorOps.h"
+#include "core/FileRead.h"
 #include "core/ProgramTitle.h"
 #include "core/QuoteMarker.h"
 #include "core/StringTable.h"
@@ -43,7 +44,7 @@ void setBoxText(QWidget* box, const QString& text)
 bool boxIsEmpty(const QWidget* box)
 {
     if (auto* sci = qobject_cast<const QsciScintilla*>(box))
-        return sci->length() == 0;
+        return sci->SendScintilla(QsciScintilla::SCI_GETLENGTH) == 0;
     return TextOfBox(box).isEmpty();
 }
 
@@ -53,25 +54,45 @@ void focusBox(QWidget* box)
         box->setFocus();
 }
 
-void showOpenError(Platform& platform, QWidget* window, const QString& path)
+void showOpenError(Platform& platform, QWidget* window, const QString& text)
 {
-    platform.messageBox(window, QStringLiteral("HTML Editor"), FileNames::OpenErrorText(path),
-                        Platform::Icon::Exclamation, Platform::Buttons::Ok);
+    platform.messageBox(window, QStringLiteral("HTML Editor"), text, Platform::Icon::Exclamation,
+                        Platform::Buttons::Ok);
 }
 
-// The file's bytes; false when an existing file cannot be read. A missing name reads as empty.
-bool readDocument(const QString& path, QByteArray& bytes)
+QString megabytes(qint64 bytes)
 {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) {
+    return QString::number((bytes + (1 << 20) - 1) >> 20);
+}
+
+// The file's bytes, or the message that says why they cannot be had. A missing name reads as
+// empty; a pipe, device or socket is never opened for reading, so nothing can hang on it.
+QString readDocument(const QString& path, QByteArray& bytes)
+{
+    FileReadResult r = ReadRegularFile(path, MaxDocumentBytes);
+    using Status = FileReadResult::Status;
+    switch (r.status) {
+    case Status::Ok:
+        bytes = std::move(r.bytes);
+        return {};
+    case Status::Missing:
+        if (QFileInfo(path).isSymLink())
+            break;
         bytes.clear();
-        return true;
+        return {};
+    case Status::NotRegular:
+        if (QFileInfo(path).isDir())
+            break;
+        return FileNames::OpenErrorText(path) +
+            QStringLiteral("\r\nNon è un file normale: è un dispositivo, una pipe o un socket.");
+    case Status::TooLarge:
+        return FileNames::OpenErrorText(path) +
+            QStringLiteral("\r\nIl file è troppo grande per l'editor: %1 MB, al massimo %2 MB.")
+                .arg(megabytes(r.size), megabytes(MaxDocumentBytes));
+    case Status::Failed:
+        break;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    return FileNames::OpenErrorText(path);
 }
 
 }  // namespace
@@ -136,8 +157,8 @@ bool DisplayFile(Platform& platform, const QString& path, QWidget* box, QWidget*
                  const std::function<void(const QString&)>& showName)
 {
     QByteArray bytes;
-    if (!readDocument(path, bytes)) {
-        showOpenError(platform, window, path);
+    if (const QString error = readDocument(path, bytes); !error.isEmpty()) {
+        showOpenError(platform, window, error);
         focusBox(box);
         return false;
     }
@@ -170,8 +191,12 @@ bool SalvaFile(Platform& platform, QWidget* owner, const QString& path, const QS
     bytes += "\r\n";
     const FileOwner fileOwner = FileOwner::of(path);
     QSaveFile file(path);
+    // A writable file in a folder that takes no new file can only be written in place.
+    file.setDirectWriteFallback(true);
     bool ok = file.open(QIODevice::WriteOnly);
     ok = ok && file.write(bytes) == bytes.size();
+    // Flushed here: a failure while closing would otherwise not stop the commit.
+    ok = ok && file.flush();
     ok = ok && file.commit();
     // The new file is the saver's; give it back to the old one's owner and group.
     if (ok)

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
+#include <map>
+#include <memory>
 #include <QSvgRenderer>
 #include <array>
 #include <cmath>
@@ -100,13 +102,14 @@ const Entry* find(int number)
     return nullptr;
 }
 
+// One renderer per picture file, owned by the cache and freed with it at exit.
 QSvgRenderer* renderer(const QString& file)
 {
-    static QHash<QString, QSvgRenderer*> cache;
-    QSvgRenderer*& r = cache[file];
+    static std::map<QString, std::unique_ptr<QSvgRenderer>> cache;
+    std::unique_ptr<QSvgRenderer>& r = cache[file];
     if (!r)
-        r = new QSvgRenderer(file);
-    return r;
+        r = std::make_unique<QSvgRenderer>(file);
+    return r.get();
 }
 
 const QColor Face(0xEC, 0xEC, 0xEC);

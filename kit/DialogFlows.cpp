@@ -11,7 +11,7 @@
 
 bool RunSelectionDialog(Workbench& bench, const DialogFactory& make)
 {
-    bench.state.SelectionBuffer = bench.editor.selectedText();
+    bench.state.SelectionBuffer = SelectedText(&bench.editor);
     const std::unique_ptr<QDialog> dialog = make();
     if (bench.platform.runDialog(*dialog) != QDialog::Accepted ||
         bench.state.SelectionBuffer.isEmpty())

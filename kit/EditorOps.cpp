@@ -5,6 +5,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <QEvent>
 #include <QLineEdit>
+#include <QStringDecoder>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -38,21 +39,39 @@ long replaceTarget(QsciScintilla* editor, long start, long end, const QString& t
     return editor->SendScintilla(QsciScintilla::SCI_GETTARGETEND);
 }
 
-// A block or multiple selection loses the text of every piece, and the new text goes where
-// the first piece began: the whole range from the first to the last piece would take the text
-// between the pieces with it. Returns that place.
-long clearPieces(QsciScintilla* editor)
+using Piece = std::pair<long, long>;
+
+// The pieces of the selection in document order; one for a plain selection.
+std::vector<Piece> selectionPieces(const QsciScintilla* editor)
 {
     const long count = editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONS);
-    std::vector<std::pair<long, long>> pieces;
+    std::vector<Piece> pieces;
     for (long i = 0; i < count; ++i) {
         pieces.emplace_back(editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONNSTART, i),
                             editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONNEND, i));
     }
     std::sort(pieces.begin(), pieces.end());
-    for (auto it = pieces.crbegin(); it != pieces.crend(); ++it)
-        editor->SendScintilla(QsciScintilla::SCI_DELETERANGE, it->first, it->second - it->first);
-    return pieces.front().first;
+    return pieces;
+}
+
+// The text of [start, end), by length.
+QString rangeText(const QsciScintilla* editor, long start, long end)
+{
+    if (end <= start)
+        return {};
+    const auto* data = reinterpret_cast<const char*>(
+        editor->SendScintilla(QsciScintilla::SCI_GETRANGEPOINTER, start, end - start));
+    if (!data)
+        return {};
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return utf8(QByteArrayView(data, end - start));
+}
+
+void placeCaret(QsciScintilla* editor, long caret)
+{
+    editor->SendScintilla(QsciScintilla::SCI_SETEMPTYSELECTION, caret);
+    editor->ensureCursorVisible();
+    editor->setFocus();
 }
 
 }  // namespace
@@ -62,24 +81,47 @@ QString DocumentText(const QsciScintilla* editor)
     const long length = editor->SendScintilla(QsciScintilla::SCI_GETLENGTH);
     const auto* data = reinterpret_cast<const char*>(
         editor->SendScintilla(QsciScintilla::SCI_GETCHARACTERPOINTER));
-    return data ? QString::fromUtf8(data, length) : QString();
+    if (!data)
+        return {};
+    // A U+FEFF opening the text is text, not a mark to drop.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return utf8(QByteArrayView(data, length));
+}
+
+QString SelectedText(const QsciScintilla* editor)
+{
+    const std::vector<Piece> pieces = selectionPieces(editor);
+    return pieces.empty() ? QString() : rangeText(editor, pieces[0].first, pieces[0].second);
+}
+
+QString TransformSelection(QsciScintilla* editor,
+                           const std::function<QString(const QString&)>& transform)
+{
+    const std::vector<Piece> pieces = selectionPieces(editor);
+    QString first;
+    long caret = 0;
+    {
+        UndoGroup undo(editor);
+        // From the last piece back, so the places of those before stay valid.
+        for (auto it = pieces.crbegin(); it != pieces.crend(); ++it) {
+            const QString result = transform(rangeText(editor, it->first, it->second));
+            caret = replaceTarget(editor, it->first, it->second, result);
+            first = result;
+        }
+    }
+    placeCaret(editor, caret);
+    return first;
 }
 
 void InsertAtSelection(QsciScintilla* editor, const QString& text)
 {
-    long start = editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART);
-    long end = editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONEND);
+    const std::vector<Piece> pieces = selectionPieces(editor);
     long caret = 0;
     {
         UndoGroup undo(editor);
-        if (editor->SendScintilla(QsciScintilla::SCI_SELECTIONISRECTANGLE) ||
-            editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONS) > 1)
-            start = end = clearPieces(editor);
-        caret = replaceTarget(editor, start, end, text);
+        caret = replaceTarget(editor, pieces[0].first, pieces[0].second, text);
     }
-    editor->SendScintilla(QsciScintilla::SCI_SETEMPTYSELECTION, caret);
-    editor->ensureCursorVisible();
-    editor->setFocus();
+    placeCaret(editor, caret);
 }
 
 void ShowPendingText(QsciScintilla* editor, const AppState& state)

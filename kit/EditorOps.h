@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QLineEdit;
 class QsciScintilla;
@@ -21,8 +22,19 @@ private:
 // The whole document, read by length so that a NUL character does not end it.
 QString DocumentText(const QsciScintilla* editor);
 
+// The selected text, read by length so that a NUL character stays; of a block or multiple
+// selection, the first piece.
+QString SelectedText(const QsciScintilla* editor);
+// Replaces every piece of the selection (the one range of a plain selection, each line of a
+// block, each range of a multiple selection) by `transform` of its text, in place; the text
+// between the pieces stays. The caret ends after the first piece. One undo step. Returns the
+// first piece's new text.
+QString TransformSelection(QsciScintilla* editor,
+                           const std::function<QString(const QString&)>& transform);
+
 // Replaces the selection (or inserts at the caret) by `text`; the caret ends after it, nothing
-// stays selected and the editor gets the focus. One undo step.
+// stays selected and the editor gets the focus. Of a block or multiple selection only the first
+// piece is replaced; the others keep their text. One undo step.
 void InsertAtSelection(QsciScintilla* editor, const QString& text);
 // Replaces the whole document by PendingText, as one undo step.
 void ShowPendingText(QsciScintilla* editor, const AppState& state);

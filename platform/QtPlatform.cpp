@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -267,8 +268,13 @@ QStringList QtPlatform::scalableFontFamilies()
     QStringList names;
     const QStringList families = QFontDatabase::families();
     for (const QString& family : families) {
-        if (QFontDatabase::isSmoothlyScalable(family) && !QFontDatabase::isPrivateFamily(family))
-            names.append(family);
+        if (!QFontDatabase::isSmoothlyScalable(family) || QFontDatabase::isPrivateFamily(family))
+            continue;
+        // An alias of the font system ("Sans Serif", "Monospace") stands for another family
+        // and means nothing in a page's style rules.
+        if (QFontInfo(QFont(family)).family() != family)
+            continue;
+        names.append(family);
     }
     return names;
 }

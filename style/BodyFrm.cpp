@@ -85,9 +85,13 @@ void BodyFrm::build()
     main->addLayout(buttons);
     main->setSizeConstraint(QLayout::SetFixedSize);
 
-    QWidget* order[] = {checks_[0],
+    QWidget* order[] = {BackPct_[0],
+                        checks_[0],
+                        BackPct_[1],
                         checks_[1],
+                        BackPct_[2],
                         checks_[2],
+                        BackPct_[3],
                         checks_[3],
                         BackgroundLbl_,
                         findChild<QWidget*>(QStringLiteral("ImgCmd")),
@@ -118,6 +122,7 @@ QWidget* BodyFrm::buildColors()
         BackPct_[i] = new ColorSwatch(QSize(h * 2, h), box);
         BackPct_[i]->setObjectName(QStringLiteral("BackPct_%1").arg(i));
         BackPct_[i]->setToolTip(QStringLiteral("Doppio click per modificare i colori..."));
+        BackPct_[i]->setFocusPolicy(Qt::StrongFocus);
         BackPct_[i]->setColor(initial[i]);
         checks_[i] = new QCheckBox(QString::fromLatin1(captions[i]), box);
         checks_[i]->setObjectName(QString::fromLatin1(names[i]));
@@ -140,7 +145,12 @@ QWidget* BodyFrm::buildPreview()
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("BkColPct"));
     frame->setToolTip(QStringLiteral("Ecco come appare il documento..."));
-    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // A plain line in the dialog's own dark shade: a sunken panel's light edges vanish
+    // against a light page colour and the preview looks cut off on the right.
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QPalette line = frame->palette();
+    line.setColor(QPalette::WindowText, line.color(QPalette::Dark));
+    frame->setPalette(line);
     frame->setAutoFillBackground(true);
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(10, 6, 10, 6);

@@ -1,5 +1,6 @@
 #include "style/ColorSwatch.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -27,6 +28,12 @@ void ColorSwatch::paintEvent(QPaintEvent* event)
     {
         QPainter p(this);
         p.fillRect(contentsRect(), color_);
+        if (hasFocus()) {
+            // A dotted line in the colour's opposite shows where the keyboard is.
+            QPen pen(color_.lightness() > 128 ? Qt::black : Qt::white, 1, Qt::DotLine);
+            p.setPen(pen);
+            p.drawRect(contentsRect().adjusted(1, 1, -2, -2));
+        }
     }
     QFrame::paintEvent(event);
 }
@@ -41,6 +48,22 @@ void ColorSwatch::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         Q_EMIT doubleClicked();
+}
+
+void ColorSwatch::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+        Q_EMIT clicked();
+        Q_EMIT doubleClicked();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Q_EMIT doubleClicked();
+        break;
+    default:
+        QFrame::keyPressEvent(event);
+    }
 }
 
 void DimScroll(QScrollBar* bar)

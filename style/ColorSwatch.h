@@ -7,7 +7,9 @@
 
 class QScrollBar;
 
-// A sunken picture box filled with one colour; click and double-click are reported.
+// A sunken picture box filled with one colour; click and double-click are reported. A swatch
+// given a focus policy also answers the keyboard: Space is a click, Space and Enter open it
+// as a double click does.
 class ColorSwatch final : public QFrame {
     Q_OBJECT
 public:
@@ -25,6 +27,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QSize size_;

@@ -7,6 +7,8 @@
 #include "kit/DialogKit.h"
 
 #include <QFontDatabase>
+#include <QScreen>
+#include <algorithm>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,7 +37,7 @@ ColorsFrm::ColorsFrm(AppState& state, Platform& platform, QWidget* parent)
         ColorPct_[i]->setColor(toQColor(AnalyzeColor(SwatchColors()[i]).components()));
     for (QScrollBar* bar : bars_)
         DimScroll(bar);
-    HexColLbl_->setText(state_.PresetColor);
+    showHex(state_.PresetColor);
     // Bars that really move rewrite the label; bars already at their value leave it as it is.
     setBars(AnalyzeColorWithMessages(state_.PresetColor, platform, parent).components());
     paintPreview();
@@ -53,7 +55,7 @@ void ColorsFrm::build()
     auto* buttons = new QHBoxLayout;
     const DialogKit::OkCancel okCancel = DialogKit::addOkCancel(*this, buttons);
     connect(okCancel.ok, &ImageButton::clicked, this, [this] {
-        state_.PresetColor = HexColLbl_->text();
+        state_.PresetColor = hex_;
         accept();
     });
 
@@ -108,8 +110,9 @@ QWidget* ColorsFrm::buildChosen()
     HexColLbl_->setObjectName(QStringLiteral("HexColLbl"));
     HexColLbl_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     HexColLbl_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    HexColLbl_->setMinimumWidth(
-        QFontMetrics(HexColLbl_->font()).horizontalAdvance(QStringLiteral("\"#WWWWWW\"")));
+    // A fixed width: a long selection is shown elided and never widens the dialog.
+    HexColLbl_->setFixedWidth(
+        QFontMetrics(HexColLbl_->font()).horizontalAdvance(QStringLiteral("\"#WWWWWW\"")) * 3 / 2);
     row->addWidget(ColorePct_);
     row->addWidget(HexColLbl_, 1);
     return frame;
@@ -117,19 +120,36 @@ QWidget* ColorsFrm::buildChosen()
 
 QString ColorsFrm::hexColor() const
 {
-    return HexColLbl_->text();
+    return hex_;
+}
+
+void ColorsFrm::showHex(const QString& text)
+{
+    hex_ = text;
+    // One line of a few hundred characters at most goes to the label, never the whole text.
+    constexpr qsizetype Longest = 256;
+    qsizetype cut = std::min(text.size(), Longest);
+    for (qsizetype i = 0; i < cut; ++i) {
+        if (text[i] == u'\r' || text[i] == u'\n')
+            cut = i;
+    }
+    QString shown = text.left(cut);
+    if (cut < text.size())
+        shown += QChar(0x2026);
+    HexColLbl_->setText(
+        HexColLbl_->fontMetrics().elidedText(shown, Qt::ElideRight, HexColLbl_->width()));
 }
 
 void ColorsFrm::barMoved(int bar)
 {
     const QString hex = components_.moved(bar, bars_[bar]->value());
     paintPreview();
-    HexColLbl_->setText(QStringLiteral("\"") + hex + QStringLiteral("\""));
+    showHex(QStringLiteral("\"") + hex + QStringLiteral("\""));
 }
 
 void ColorsFrm::swatchClicked(int index)
 {
-    HexColLbl_->setText(SwatchColors()[index]);
+    showHex(SwatchColors()[index]);
     setBars(AnalyzeColor(SwatchColors()[index]).components());
 }
 

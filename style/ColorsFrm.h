@@ -33,12 +33,14 @@ private:
     void swatchClicked(int index);
     void setBars(const ColorComponents& components);
     void paintPreview();
+    void showHex(const QString& text);
 
     AppState& state_;
     std::array<ColorSwatch*, 16> ColorPct_{};
     std::array<QScrollBar*, 3> bars_{};  // RedScroll, GreenScroll, BluScroll
     ColorSwatch* ColorePct_ = nullptr;
     QLabel* HexColLbl_ = nullptr;
+    QString hex_;  // the whole text; the label shows what fits of it
     ComponentTexts components_;
 };
 

@@ -40,7 +40,7 @@ void installPageCommands(Workbench& wb)
     c.setHandler(QStringLiteral("Image2(3)"), [&wb] { initBody(wb); });
     c.setHandler(QStringLiteral("mnuColors(0)"), [&wb] { pickColor(wb); });
     c.setHandler(QStringLiteral("mnuColors(1)"), [&wb] {
-        wb.state.PresetColor = wb.editor.selectedText();
+        wb.state.PresetColor = SelectedText(&wb.editor);
         pickColor(wb);
     });
     c.setHandler(QStringLiteral("mnuColors(2)"),

@@ -185,7 +185,16 @@ void StyleFrm::connectControls()
     for (QListWidget* list : {FontsLst, SelectLst}) {
         connect(list, &QListWidget::itemClicked, this, &StyleFrm::showSample);
         connect(list, &QListWidget::currentItemChanged, this,
-                [this](QListWidgetItem* item) { showSample(item); });
+                [this](QListWidgetItem* item, QListWidgetItem* previous) {
+                    // A list that takes the focus gets a first current entry nobody chose:
+                    // the sample keeps its text until an entry is really picked.
+                    if (item && (previous || item->isSelected()))
+                        showSample(item);
+                });
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
+            if (QListWidgetItem* item = list->currentItem(); item && item->isSelected())
+                showSample(item);
+        });
     }
     connect(FontsLst, &QListWidget::itemDoubleClicked, this, &StyleFrm::addFont);
     connect(SelectLst, &QListWidget::itemDoubleClicked, this, &StyleFrm::removeFont);

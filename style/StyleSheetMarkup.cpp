@@ -48,11 +48,17 @@ QString StyleRuleTags(const StyleRuleFields& fields)
     return joinTrimmed(fields.tags);
 }
 
+// A style sheet number always takes a point; the dialog shows the size as the user writes it.
+QString cssNumber(const QString& size)
+{
+    return size.trimmed().replace(u',', u'.');
+}
+
 QString StyleRule(const StyleRuleFields& fields)
 {
     return QStringLiteral("  ") + StyleRuleTags(fields) + QStringLiteral(" {") + CrLf +
         QStringLiteral("      text-decoration:none;") + CrLf + QStringLiteral("      font-size:") +
-        fields.size.trimmed() + QStringLiteral("pt;") + CrLf +
+        cssNumber(fields.size) + QStringLiteral("pt;") + CrLf +
         QStringLiteral("      font-family:") + joinTrimmed(fields.fonts) + QStringLiteral(";") +
         CrLf + QStringLiteral("  }") + CrLf;
 }

@@ -2,8 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include "support/OtherUser.h"
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +33,12 @@ protected:
         QFile f(Settings::filePath());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
+    }
+    // Lets another user reach the settings folder (the temporary folder is its owner's only).
+    void openToOthers()
+    {
+        for (QString d = Settings::folder(); d.startsWith(dir.path()); d = QFileInfo(d).path())
+            QFile::setPermissions(d, QFile::permissions(d) | QFile::ReadOther | QFile::ExeOther);
     }
     Settings::ErrorSink recorder()
     {
@@ -67,6 +79,10 @@ TEST_F(SettingsFile, RoundTrip)
     Settings::LoadSettings(back, recorder());
     EXPECT_EQ(Settings::values(back), Settings::values(s));
     EXPECT_TRUE(errors.isEmpty());
+
+    // A value that itself begins with U+FEFF keeps it behind the file's mark.
+    const QStringList marked = {QString(QChar(0xFEFF)) + QStringLiteral("a")};
+    EXPECT_EQ(Settings::parseFile(Settings::fileBytes(marked)).value(0), marked[0]);
 }
 
 TEST_F(SettingsFile, ValueOutsideTheCodePageIsKept)
@@ -125,21 +141,170 @@ TEST_F(SettingsFile, ShortOddAndLongFiles)
     EXPECT_EQ(fileBytes(), thirteen);
 }
 
-TEST_F(SettingsFile, UnreadableFileReportsAndKeepsValues)
+TEST_F(SettingsFile, UnreadableFileReportsThenUsesDefaults)
 {
     writeFile("x\r\n");
     QFile::setPermissions(Settings::filePath(), QFileDevice::Permissions());
+    openToOthers();
+    ActAsNobody nobody;
     QFile probe(Settings::filePath());
     if (probe.open(QIODevice::ReadOnly))
         GTEST_SKIP() << "running with rights that read any file";
     AppState s;
     s.BrowserPaths[0] = QStringLiteral("kept");
     Settings::LoadSettings(s, recorder());
-    EXPECT_EQ(s.BrowserPaths[0], QStringLiteral("kept"));
     ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(u"70 ")) << errors[0].toStdString();
+    // Toolbars, status bar and "Salva in uscita" as on a first start.
+    EXPECT_EQ(s.BrowserPaths[0], QString());
+    EXPECT_TRUE(s.isOptionOn(Option::HtmlToolbar));
+    EXPECT_TRUE(s.isOptionOn(Option::StatusBar));
+    EXPECT_TRUE(s.isOptionOn(Option::SaveOnExit));
 
     Settings::SaveSettings(s, recorder());
     EXPECT_EQ(errors.size(), 2);
+}
+
+// Names at the settings file's place that are not a readable file: each is reported at once
+// (nothing waits on a pipe or reads a device without end) and the defaults hold.
+TEST_F(SettingsFile, SpecialFilesGiveDefaultsWithoutBlocking)
+{
+    QDir().mkpath(Settings::folder());
+    const QByteArray target = QFile::encodeName(Settings::filePath());
+    struct Case {
+        const char* name;
+        std::function<bool()> make;
+    };
+    const Case cases[] = {
+        {"fifo", [&] { return mkfifo(target.constData(), 0600) == 0; }},
+        {"link to /dev/zero",
+         [&] { return QFile::link(QStringLiteral("/dev/zero"), Settings::filePath()); }},
+        {"folder", [&] { return QDir().mkpath(Settings::filePath()); }},
+        {"link loop", [&] { return QFile::link(Settings::filePath(), Settings::filePath()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.make());
+        errors.clear();
+        AppState s;
+        s.OptionFlags[Option::StatusBar] = QStringLiteral("NO");
+        Settings::LoadSettings(s, recorder());
+        EXPECT_EQ(errors.size(), 1);
+        EXPECT_TRUE(s.isOptionOn(Option::StatusBar));
+        EXPECT_TRUE(s.isOptionOn(Option::SaveOnExit));
+        QDir(Settings::filePath()).removeRecursively();
+        QFile::remove(Settings::filePath());
+    }
+}
+
+TEST_F(SettingsFile, OnlyASaneLengthIsRead)
+{
+    // Thirteen lines, then a mountain of bytes that are never read.
+    QByteArray bytes;
+    for (int i = 1; i <= 13; ++i)
+        bytes += QByteArray::number(i) + "\r\n";
+    writeFile(bytes + QByteArray(4 << 20, 'x'));
+    AppState s;
+    Settings::LoadSettings(s, recorder());
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(s.BrowserPaths[0], QStringLiteral("1"));
+    EXPECT_EQ(s.OptionFlags[6], QStringLiteral("13"));
+}
+
+TEST_F(SettingsFile, ValueWithLineBreaksStaysOnOneLine)
+{
+    AppState s;
+    Settings::LoadSettings(s, recorder());
+    s.DocInitDefaults[1] = QStringLiteral("Anna\r\nRossi\nBianchi\rVerdi");
+    Settings::SaveSettings(s, recorder());
+    AppState back;
+    Settings::LoadSettings(back, recorder());
+    EXPECT_EQ(back.DocInitDefaults[1], QStringLiteral("Anna  Rossi Bianchi Verdi"));
+    EXPECT_EQ(back.OptionFlags, s.OptionFlags);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(SettingsFile, SingleByteTextThatLooksLikeUtf8)
+{
+    // "PERCHÉ’" is C9 92 at its end in Windows-1252, which is also the UTF-8 of "ɒ".
+    const QString word = QString::fromUtf8("PERCHÉ’");
+    AppState s;
+    s.DocInitDefaults[2] = word;
+    Settings::SaveSettings(s, recorder());
+    EXPECT_TRUE(fileBytes().contains("PERCH\xC9\x92\r\n"));
+    AppState back;
+    Settings::LoadSettings(back, recorder());
+    EXPECT_EQ(back.DocInitDefaults[2], word);
+
+    // A file written as UTF-8 carries the mark and reads back whole.
+    s.DocInitDefaults[3] = QString::fromUtf8("Ωmega");
+    Settings::SaveSettings(s, recorder());
+    EXPECT_TRUE(fileBytes().startsWith("\xEF\xBB\xBF"));
+    Settings::LoadSettings(back, recorder());
+    EXPECT_EQ(Settings::values(back), Settings::values(s));
+    EXPECT_TRUE(errors.isEmpty());
+
+    // A value that itself begins with U+FEFF keeps it behind the file's mark.
+    const QStringList marked = {QString(QChar(0xFEFF)) + QStringLiteral("a")};
+    EXPECT_EQ(Settings::parseFile(Settings::fileBytes(marked)).value(0), marked[0]);
+}
+
+TEST_F(SettingsFile, FolderInPlaceOfTheFileIsNamed)
+{
+    ASSERT_TRUE(QDir().mkpath(Settings::filePath()));
+    AppState s;
+    Settings::SaveSettings(s, recorder());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(u"75 ")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(Settings::filePath()));
+}
+
+TEST_F(SettingsFile, UnwritableFolderIsNamed)
+{
+    QDir().mkpath(Settings::folder());
+    writeFile("vecchio\r\n");
+    openToOthers();
+    const QFile::Permissions open = QFile::permissions(Settings::folder());
+    QFile::setPermissions(Settings::folder(),
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    {
+        ActAsNobody nobody;
+        if (!ActAsNobody::permissionsHold()) {
+            QFile::setPermissions(Settings::folder(), open);
+            GTEST_SKIP() << "running with rights that write any folder";
+        }
+        AppState s;
+        Settings::SaveSettings(s, recorder());
+    }
+    QFile::setPermissions(Settings::folder(), open);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(u"70 ")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(u"cartella"));
+    EXPECT_EQ(fileBytes(), QByteArray("vecchio\r\n"));
+}
+
+// A full disk: the old file stays whole and the message says the disk is full.
+TEST_F(SettingsFile, FullDiskKeepsTheOldFile)
+{
+    const QString mount = dir.filePath(QStringLiteral("small"));
+    QDir().mkpath(mount);
+    const QByteArray m = QFile::encodeName(mount);
+    if (::mount("tmpfs", m.constData(), "tmpfs", 0, "size=8k") != 0)
+        GTEST_SKIP() << "cannot mount a small file system here";
+    Settings::setFolderOverride(mount);
+    writeFile("vecchio\r\n");
+    QFile filler(mount + QStringLiteral("/filler"));
+    filler.open(QIODevice::WriteOnly);
+    while (filler.write(QByteArray(512, 'x')) > 0 && filler.flush()) { }
+    filler.close();
+    AppState s;
+    s.DocInitDefaults[1] = QString(4000, u'a');
+    Settings::SaveSettings(s, recorder());
+    const QByteArray after = fileBytes();
+    ::umount(m.constData());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(u"61 Disco pieno")) << errors[0].toStdString();
+    EXPECT_EQ(after, QByteArray("vecchio\r\n"));
 }
 
 TEST_F(SettingsFile, UnwritableFolderReports)

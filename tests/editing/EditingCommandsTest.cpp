@@ -2,6 +2,7 @@
 
 #include "editing/EditingCommands.h"
 #include "editing/HtmlCommands.h"
+#include "kit/EditorOps.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,33 +105,86 @@ TEST_F(EditingCommands, EveryInsertingCommandWithAndWithoutSelection)
     }
 }
 
-TEST_F(EditingCommands, BlockSelectionIsReplacedWithoutTheTextAroundIt)
-{
-    const QString before = QStringLiteral("abcd\r\nefgh\r\nijkl");
-    load(before);
-    // A block over the three lines, made with the keys as the author makes it.
-    frm->show();
-    select(1, 0);
-    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down})
-        QTest::keyClick(frm->editor(), key, Qt::AltModifier | Qt::ShiftModifier);
-    QsciScintilla* e = frm->editor();
-    ASSERT_TRUE(e->SendScintilla(QsciScintilla::SCI_SELECTIONISRECTANGLE));
-    ASSERT_EQ(e->SendScintilla(QsciScintilla::SCI_GETSELECTIONS), 3);
-    // What must stay: the document without the three pieces of the block.
-    QString outside = before;
-    for (long i = 2; i >= 0; --i) {
-        const long from = e->SendScintilla(QsciScintilla::SCI_GETSELECTIONNSTART, i);
-        outside.remove(from, e->SendScintilla(QsciScintilla::SCI_GETSELECTIONNEND, i) - from);
+// A block of two columns over "abc/def/ghi", made with the keys as the author makes it.
+class BlockSelection : public EditingCommands {
+protected:
+    void SetUp() override
+    {
+        EditingCommands::SetUp();
+        makeBlock();
     }
-    const long first = e->SendScintilla(QsciScintilla::SCI_GETSELECTIONNSTART, 0L);
-    const QString wrapped = QStringLiteral("<B>") + selected() + QStringLiteral("</B>");
+    void makeBlock()
+    {
+        load(before);
+        frm->show();
+        select(0, 0);
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down})
+            QTest::keyClick(frm->editor(), key, Qt::AltModifier | Qt::ShiftModifier);
+        QsciScintilla* e = frm->editor();
+        ASSERT_TRUE(e->SendScintilla(QsciScintilla::SCI_SELECTIONISRECTANGLE));
+        ASSERT_EQ(e->SendScintilla(QsciScintilla::SCI_GETSELECTIONS), 3);
+    }
+    const QString before = QStringLiteral("abc\r\ndef\r\nghi");
+};
 
-    ASSERT_TRUE(trigger(QStringLiteral("Image2(5)")));
-    EXPECT_EQ(text(), outside.left(first) + wrapped + outside.mid(first));
-    EXPECT_EQ(caret(), first + wrapped.size());
+// Commands that transform the selection work on each piece in place, as one undo step.
+TEST_F(BlockSelection, EachPieceIsTransformedInPlace)
+{
+    struct Case {
+        const char* command;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"Image2(5)", "<B>ab</B>c\r\n<B>de</B>f\r\n<B>gh</B>i"},
+        {"mnuCases(0)", "ABc\r\nDEf\r\nGHi"},
+        {"mnuCite(0)", "&quot;ab&quot;c\r\n&quot;de&quot;f\r\n&quot;gh&quot;i"},
+        {"mnuParagrafo(2)", "<P>ab</P>c\r\n<P>de</P>f\r\n<P>gh</P>i"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        makeBlock();
+        ASSERT_TRUE(trigger(QString::fromLatin1(c.command)));
+        EXPECT_EQ(text(), u8(c.after));
+        undo();
+        EXPECT_EQ(text(), before);
+    }
+}
+
+// A command that inserts new text puts it at the first piece; the other pieces keep theirs.
+TEST_F(BlockSelection, InsertedTextGoesToTheFirstPiece)
+{
+    ASSERT_TRUE(trigger(QStringLiteral("Image2(19)")));
+    EXPECT_EQ(text(), QStringLiteral("<BR>c\r\ndef\r\nghi"));
+    EXPECT_EQ(caret(), 4);
     EXPECT_EQ(selected(), QString());
     undo();
     EXPECT_EQ(text(), before);
+}
+
+TEST_F(EditingCommands, MultipleSelectionIsTransformedPieceByPiece)
+{
+    load(QStringLiteral("uno due tre"));
+    QsciScintilla* e = frm->editor();
+    e->SendScintilla(QsciScintilla::SCI_SETSELECTION, 3L, 0L);
+    e->SendScintilla(QsciScintilla::SCI_ADDSELECTION, 11L, 8L);
+    ASSERT_TRUE(trigger(QStringLiteral("EditMnu(9)")));
+    EXPECT_EQ(text(), QStringLiteral("<I>uno</I> due <I>tre</I>"));
+    undo();
+    EXPECT_EQ(text(), QStringLiteral("uno due tre"));
+}
+
+// A NUL character in the selection is text like any other.
+TEST_F(EditingCommands, NulInTheSelectionIsKept)
+{
+    const QByteArray bytes("a\0b", 3);
+    QsciScintilla* e = frm->editor();
+    e->SendScintilla(QsciScintilla::SCI_CLEARALL);
+    e->SendScintilla(QsciScintilla::SCI_APPENDTEXT, 3UL, bytes.constData());
+    e->SendScintilla(QsciScintilla::SCI_SETSEL, 0L, 3L);
+    ASSERT_TRUE(trigger(QStringLiteral("Image2(5)")));
+    const QString expected = QStringLiteral("<B>a") + QChar(0) + QStringLiteral("b</B>");
+    EXPECT_EQ(DocumentText(e), expected);
+    EXPECT_EQ(frm->state().SelectionBuffer, expected);
 }
 
 TEST_F(EditingCommands, FormattaParagrafoOnLines)

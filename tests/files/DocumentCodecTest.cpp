@@ -69,6 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
                              "caff\xC3\xA8"),
                   true, true, Cafe},
         Detection{"BomOnly", QByteArray("\xEF\xBB\xBF"), true, true, QString()},
+        // A second mark, or a U+FEFF opening a file without a mark, is text and stays.
+        Detection{"TwoBoms", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF<P>"), true, true,
+                  QString(QChar(0xFEFF)) + QStringLiteral("<P>")},
+        Detection{"TwoBomsOnly", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"), true, true,
+                  QString(QChar(0xFEFF))},
         Detection{"Utf8FourBytes", QByteArray("\xF0\x9F\x98\x80"), true, false,
                   QString::fromUtf8("\xF0\x9F\x98\x80")},
         // Not valid UTF-8: each byte is a Windows-1252 character.

@@ -171,4 +171,50 @@ TEST_F(Body, BrowseForTheBackgroundImage)
     EXPECT_TRUE(text().contains(QStringLiteral("BACKGROUND=\"/home/io/sfondi/carta.jpg\">")));
 }
 
+// The preview shows its border on every side in both forms, whatever the page colour.
+TEST_F(Body, PreviewBorderIsWholeInBothForms)
+{
+    start();
+    setText(QStringLiteral("</HEAD><BODY>x</BODY></HTML>"));
+    platform.dialogs.push_back([&](QDialog& d) {
+        auto* preview = control<QFrame>(d, "BkColPct");
+        for (bool wide : {false, true}) {
+            SCOPED_TRACE(wide ? "wide" : "narrow");
+            if (wide)
+                QTest::mouseDClick(control<ColorSwatch>(d, "BackPct_0"), Qt::LeftButton);
+            d.adjustSize();
+            const QImage picture = d.grab(preview->geometry()).toImage();
+            const QColor page = preview->palette().color(QPalette::Window);
+            const int midY = picture.height() / 2, midX = picture.width() / 2;
+            for (const QPoint edge : {QPoint(picture.width() - 1, midY), QPoint(0, midY),
+                                      QPoint(midX, 0), QPoint(midX, picture.height() - 1)})
+                EXPECT_NE(picture.pixelColor(edge), page) << edge.x() << "," << edge.y();
+        }
+        return pressCancel(d);
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("Image2(3)")));
+}
+
+// Each colour swatch opens its editing panel from the keyboard too.
+TEST_F(Body, SpaceAndEnterOpenTheColourPanel)
+{
+    start();
+    setText(QStringLiteral("</HEAD><BODY>x</BODY></HTML>"));
+    platform.dialogs.push_back([&](QDialog& d) {
+        auto* text = control<ColorSwatch>(d, "BackPct_1");
+        EXPECT_EQ(text->focusPolicy(), Qt::StrongFocus);
+        QTest::keyClick(text, Qt::Key_Space);
+        EXPECT_TRUE(control<QGroupBox>(d, "Frame1")->isVisible());
+        EXPECT_TRUE(control<QCheckBox>(d, "TextChk")->font().bold());
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(control<ColorSwatch>(d, "BackPct_2"), key);
+            EXPECT_TRUE(control<QCheckBox>(d, "LinkChk")->font().bold());
+            QTest::keyClick(control<ColorSwatch>(d, "BackPct_3"), key);
+            EXPECT_TRUE(control<QCheckBox>(d, "VLinkChk")->font().bold());
+        }
+        return pressCancel(d);
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("Image2(3)")));
+}
+
 }  // namespace

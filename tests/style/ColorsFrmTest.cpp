@@ -106,4 +106,39 @@ TEST_F(Colors, AnalysisWithNothingSelected)
     EXPECT_EQ(w.state().PresetColor, QString());
 }
 
+// A large selection: the dialog keeps its size and stays on screen, the label shows only what
+// fits, and OK still hands back the whole text.
+TEST_F(Colors, LargeSelectionKeepsTheDialogOnScreen)
+{
+    EditorFrm& w = start();
+    // Nothing in it reads as a colour: the bars stay, the label has the selection.
+    const QString line = QStringLiteral("inizio ") + QString(1 << 20, u'x');
+    for (const QString& selection : {line, (line + QStringLiteral("\r\n")).repeated(5)}) {
+        setText(selection);
+        select(0, int(selection.size()));
+        QSize size;
+        platform.dialogs.push_back([&](QDialog& d) {
+            checkDialogLook(d, QStringLiteral("ColorsFrm-large"));
+            size = d.size();
+            const QRect screen = d.screen()->availableGeometry();
+            EXPECT_LE(d.width(), screen.width());
+            EXPECT_LE(d.height(), screen.height());
+            EXPECT_LE(label(d).size(), 300);
+            EXPECT_TRUE(label(d).startsWith(u"inizio x"));
+            EXPECT_TRUE(label(d).endsWith(QChar(0x2026)));
+            return pressOk(d);
+        });
+        ASSERT_TRUE(trigger(QStringLiteral("mnuColors(1)")));
+        EXPECT_TRUE(w.state().PresetColor == selection);
+        // The same size as for a short colour.
+        w.state().PresetColor = White;
+        platform.dialogs.push_back([&](QDialog& d) {
+            d.adjustSize();
+            EXPECT_EQ(d.size(), size);
+            return pressCancel(d);
+        });
+        ASSERT_TRUE(trigger(QStringLiteral("mnuColors(0)")));
+    }
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "kit/ImageButton.h"
+#include "platform/QtPlatform.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
@@ -105,7 +106,8 @@ TEST_F(StyleFontWindows, FontDialogCancelLeavesEverything)
     EXPECT_TRUE(w.state().WebFonts.isEmpty());
 }
 
-TEST_F(StyleFontWindows, StyleDialogWritesTheBlockInTheUsersLocale)
+// The dialog shows sizes as the user writes them; the style sheet always takes a point.
+TEST_F(StyleFontWindows, StyleDialogWritesTheBlockWithADecimalPoint)
 {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
@@ -117,6 +119,10 @@ TEST_F(StyleFontWindows, StyleDialogWritesTheBlockInTheUsersLocale)
         auto* fonts = child<QListWidget>(d, "FontsLst");
         EXPECT_EQ(fonts->count(), 4);
         EXPECT_EQ(child<QLabel>(d, "MisuraFontLbl")->text(), QStringLiteral("13,5"));
+        EXPECT_EQ(child<QLabel>(d, "SampleLbl")->text(), QStringLiteral("Esempio font"));
+        // The list taking the focus makes its first entry current, unchosen.
+        fonts->selectionModel()->setCurrentIndex(fonts->model()->index(0, 0),
+                                                 QItemSelectionModel::NoUpdate);
         EXPECT_EQ(child<QLabel>(d, "SampleLbl")->text(), QStringLiteral("Esempio font"));
         pick(fonts, "Arial");
         EXPECT_EQ(child<QLabel>(d, "SampleLbl")->text(), QStringLiteral("Arial"));
@@ -143,7 +149,7 @@ TEST_F(StyleFontWindows, StyleDialogWritesTheBlockInTheUsersLocale)
     ASSERT_TRUE(trigger(QStringLiteral("mnuFontNames(1)")));
     QLocale::setDefault(before);
     const QString block = QStringLiteral(
-        "<STYLE>\r\n<!--\r\n  H1, P {\r\n      text-decoration:none;\r\n      font-size:12,5pt;\r\n"
+        "<STYLE>\r\n<!--\r\n  H1, P {\r\n      text-decoration:none;\r\n      font-size:12.5pt;\r\n"
         "      font-family:Arial, Verdana;\r\n  }\r\n\r\n//-->\r\n</STYLE>\r\n</HEAD>");
     EXPECT_EQ(text(), QString(Head).replace(QStringLiteral("</HEAD>"), block));
     EXPECT_EQ(w.state().WebFonts,
@@ -252,6 +258,16 @@ TEST_F(StyleFontWindows, UnderlineCommandInsertsOnceThenRefuses)
     EXPECT_EQ(messages[1].text, QStringLiteral("La pagina non sembra contenere Tags corretti!"));
     for (const auto& m : messages)
         EXPECT_EQ(m.title, QStringLiteral("Testo da sistemare"));
+}
+
+// The fonts offered are real families: the font system's aliases resolve to another one.
+TEST(ScalableFonts, NoAliases)
+{
+    QtPlatform platform;
+    const QStringList families = platform.scalableFontFamilies();
+    EXPECT_FALSE(families.isEmpty());
+    for (const char* alias : {"Sans Serif", "Serif", "Monospace", "Sans", "Mono"})
+        EXPECT_FALSE(families.contains(QString::fromLatin1(alias))) << alias;
 }
 
 }  // namespace

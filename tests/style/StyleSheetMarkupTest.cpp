@@ -67,12 +67,12 @@ TEST(StyleRule, WorkedExample)
     EXPECT_EQ(StyleRuleTags(fields), S("H1, P"));
 }
 
-TEST(StyleRule, TrimsNamesAndSizeAndKeepsTheLocaleSize)
+TEST(StyleRule, TrimsNamesAndSizeAndWritesTheSizeWithAPoint)
 {
     const StyleRuleFields fields{{S(" Times New Roman "), S("Arial")}, {S("BODY ")}, S(" 13,5 ")};
     EXPECT_EQ(StyleRule(fields),
               S("  BODY {\r\n      text-decoration:none;\r\n"
-                "      font-size:13,5pt;\r\n"
+                "      font-size:13.5pt;\r\n"
                 "      font-family:Times New Roman, Arial;\r\n  }\r\n"));
 }
 

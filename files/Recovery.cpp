@@ -1,0 +1,201 @@
+#include "files/Recovery.h"
+
+#include "core/FileRead.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrl>
+#include <QUuid>
+#include <algorithm>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace Recovery {
+namespace {
+
+constexpr char Magic[] = "ZENFO-RECOVERY 1\n";
+constexpr char CopySuffix[] = ".recovery";
+constexpr char LockSuffix[] = ".lock";
+
+QString& overrideFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString lockPathOf(const QString& copyPath)
+{
+    QString lock = copyPath;
+    lock.chop(int(qstrlen(CopySuffix)));
+    return lock + QLatin1String(LockSuffix);
+}
+
+// Opens (creating) a lock file and takes its lock without waiting; -1 when another program
+// holds it.
+int takeLock(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+QString folder()
+{
+    if (!overrideFolder().isEmpty())
+        return overrideFolder();
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || !QDir::isAbsolutePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/zenfo-editor/recovery");
+}
+
+void setFolderOverride(const QString& folder)
+{
+    overrideFolder() = folder;
+}
+
+QByteArray Serialize(const QString& fileName, const DocumentEncoding& encoding,
+                     const QByteArray& text)
+{
+    QByteArray out(Magic);
+    out += QUrl::toPercentEncoding(fileName) + '\n';
+    out += encoding.utf8 ? (encoding.bom ? "utf8-bom\n" : "utf8\n") : "windows-1252\n";
+    out += text;
+    return out;
+}
+
+bool Parse(const QByteArray& bytes, Copy& copy)
+{
+    if (!bytes.startsWith(Magic))
+        return false;
+    const qsizetype nameStart = qstrlen(Magic);
+    const qsizetype nameEnd = bytes.indexOf('\n', nameStart);
+    const qsizetype encEnd = nameEnd < 0 ? -1 : bytes.indexOf('\n', nameEnd + 1);
+    if (encEnd < 0)
+        return false;
+    const QByteArray encoding = bytes.mid(nameEnd + 1, encEnd - nameEnd - 1);
+    if (encoding == "utf8-bom")
+        copy.encoding = {true, true};
+    else if (encoding == "utf8")
+        copy.encoding = {true, false};
+    else if (encoding == "windows-1252")
+        copy.encoding = {};
+    else
+        return false;
+    copy.fileName = QString::fromUtf8(
+        QByteArray::fromPercentEncoding(bytes.mid(nameStart, nameEnd - nameStart)));
+    copy.text = bytes.mid(encEnd + 1);
+    return true;
+}
+
+QList<Copy> Orphans()
+{
+    QList<Copy> copies;
+    const QDir dir(folder());
+    const QFileInfoList entries = dir.entryInfoList(
+        {QStringLiteral("*") + QLatin1String(CopySuffix)}, QDir::Files, QDir::Time);
+    for (const QFileInfo& entry : entries) {
+        const int fd = takeLock(lockPathOf(entry.filePath()));
+        if (fd < 0)
+            continue;  // its program is running
+        ::close(fd);
+        // Recovery copies are documents: the same bound as opening a document.
+        const FileReadResult r = ReadRegularFile(entry.filePath(), qint64(2) << 30);
+        Copy copy;
+        copy.path = entry.filePath();
+        if (r.status != FileReadResult::Status::Ok)
+            continue;
+        if (Parse(r.bytes, copy))
+            copies.append(copy);
+        else
+            Remove(copy);  // not a copy this program wrote: nothing to offer, ever
+    }
+    return copies;
+}
+
+void Remove(const Copy& copy)
+{
+    QFile::remove(copy.path);
+    QFile::remove(lockPathOf(copy.path));
+}
+
+Claim::Claim(const Copy& copy)
+    : fd_(takeLock(lockPathOf(copy.path)))
+{
+}
+
+Claim::~Claim()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+Session::Session()
+{
+    QDir().mkpath(folder());
+    QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    copyPath_ = QDir(folder()).filePath(id + QLatin1String(CopySuffix));
+    lockPath_ = lockPathOf(copyPath_);
+    lockFd_ = takeLock(lockPath_);
+}
+
+Session::~Session()
+{
+    QMutexLocker lock(&mutex_);
+    if (abandoned_)
+        return;
+    QFile::remove(copyPath_);
+    QFile::remove(lockPath_);
+    if (lockFd_ >= 0)
+        ::close(lockFd_);
+}
+
+quint64 Session::nextGeneration()
+{
+    return ++generation_;
+}
+
+bool Session::write(quint64 generation, const QByteArray& bytes)
+{
+    QMutexLocker lock(&mutex_);
+    if (generation != generation_ || abandoned_ || lockFd_ < 0)
+        return false;
+    QSaveFile file(copyPath_);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void Session::discard()
+{
+    QMutexLocker lock(&mutex_);
+    ++generation_;
+    QFile::remove(copyPath_);
+}
+
+void Session::abandon()
+{
+    QMutexLocker lock(&mutex_);
+    abandoned_ = true;
+    if (lockFd_ >= 0)
+        ::close(lockFd_);
+    lockFd_ = -1;
+}
+
+}  // namespace Recovery

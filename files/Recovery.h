@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/DocumentEncoding.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <atomic>
+
+// Recovery copies of unsaved work, one per running program, in the user's state folder
+// (~/.local/state/zenfo-editor/recovery). Each program holds a lock on its own copy while it
+// runs; the kernel drops the lock when the program dies, however it dies, so a copy whose lock
+// is free belongs to a program that crashed.
+namespace Recovery {
+
+// What a copy holds: the document's text as the editor keeps it (UTF-8), the file it belonged
+// to ("" for a new document) and how that file was encoded.
+struct Copy {
+    QString path;  // the copy itself
+    QString fileName;
+    DocumentEncoding encoding;
+    QByteArray text;
+};
+
+QString folder();
+void setFolderOverride(const QString& folder);
+
+// The bytes of a copy and back; false for anything that is not a copy.
+QByteArray Serialize(const QString& fileName, const DocumentEncoding& encoding,
+                     const QByteArray& text);
+bool Parse(const QByteArray& bytes, Copy& copy);
+
+// The copies left behind by programs no longer running, newest first.
+QList<Copy> Orphans();
+// Deletes a copy left behind (and its lock).
+void Remove(const Copy& copy);
+
+// Holds the lock of a copy left behind while it is offered, so that two programs started
+// together never offer the same copy.
+class Claim {
+public:
+    explicit Claim(const Copy& copy);
+    ~Claim();
+    Claim(const Claim&) = delete;
+    Claim& operator=(const Claim&) = delete;
+    bool held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// This program's copy. Writing may happen on another thread; every member is thread-safe.
+class Session {
+public:
+    Session();
+    // A normal end: the copy goes.
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Marks a new state of the document; a write of an older state is then dropped. Never
+    // waits for a write in progress.
+    quint64 nextGeneration();
+    // Writes the copy atomically, unless the document has moved on since `generation`.
+    bool write(quint64 generation, const QByteArray& bytes);
+    // The document has no unsaved work: the copy goes, and writes still running are dropped.
+    void discard();
+    QString copyPath() const { return copyPath_; }
+
+    // For tests: ends like a crash, leaving the copy and freeing the lock.
+    void abandon();
+
+private:
+    mutable QMutex mutex_;
+    QString copyPath_;
+    QString lockPath_;
+    int lockFd_ = -1;
+    std::atomic<quint64> generation_ = 0;  // lock-free: the editor never waits on a write
+    bool abandoned_ = false;
+};
+
+}  // namespace Recovery

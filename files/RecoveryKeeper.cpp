@@ -1,0 +1,108 @@
+#include "files/RecoveryKeeper.h"
+
+#include "core/AppState.h"
+#include "core/ProgramTitle.h"
+#include "core/TextOps.h"
+#include "kit/EditorText.h"
+#include "kit/Workbench.h"
+#include "platform/Platform.h"
+
+#include <QFile>
+
+RecoveryKeeper::RecoveryKeeper(AppState& state, EditorText& editor, QObject* parent)
+    : QObject(parent)
+    , state_(state)
+    , editor_(editor)
+{
+    writer_.setMaxThreadCount(1);
+    idle_.setSingleShot(true);
+    idle_.setInterval(IdleMs);
+    connect(&idle_, &QTimer::timeout, this, &RecoveryKeeper::takeCopy);
+    // Each change only restarts the timer: typing never waits on a copy.
+    connect(&editor_, &QsciScintilla::textChanged, &idle_, qOverload<>(&QTimer::start));
+}
+
+RecoveryKeeper::~RecoveryKeeper()
+{
+    writer_.waitForDone();
+}
+
+void RecoveryKeeper::takeCopy()
+{
+    if (!state_.ModifiedFlag) {
+        session_.discard();
+        return;
+    }
+    const quint64 generation = session_.nextGeneration();
+    const long length = editor_.SendScintilla(QsciScintilla::SCI_GETLENGTH);
+    const auto* data = reinterpret_cast<const char*>(
+        editor_.SendScintilla(QsciScintilla::SCI_GETCHARACTERPOINTER));
+    QByteArray text(data ? data : "", data ? length : 0);
+    const QString fileName = state_.CurrentFileName;
+    const DocumentEncoding encoding = state_.Encoding;
+    Recovery::Session* session = &session_;
+    writer_.start([session, generation, fileName, encoding, text = std::move(text)] {
+        session->write(generation, Recovery::Serialize(fileName, encoding, text));
+    });
+}
+
+void RecoveryKeeper::documentSaved()
+{
+    idle_.stop();
+    session_.discard();
+}
+
+void RecoveryKeeper::waitForWrite()
+{
+    writer_.waitForDone();
+}
+
+namespace {
+
+QString questionFor(const Recovery::Copy& copy)
+{
+    const QString name = copy.fileName.isEmpty() ? QStringLiteral("Nuovo Documento")
+                                                 : copy.fileName;
+    return QStringLiteral("Recuperare il documento non salvato \"%1\"?").arg(name);
+}
+
+void loadCopy(Workbench& wb, const Recovery::Copy& copy)
+{
+    EditorText& e = wb.editor;
+    e.SendScintilla(QsciScintilla::SCI_CLEARALL);
+    e.SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<unsigned long>(copy.text.size()),
+                    copy.text.constData());
+    e.SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+    e.SendScintilla(QsciScintilla::SCI_GOTOPOS, 0L);
+    AppState& s = wb.state;
+    s.CurrentFileName = copy.fileName;
+    s.Encoding = copy.encoding;
+    s.ModifiedFlag = true;
+    wb.setCaption(copy.fileName.isEmpty() ? QStringLiteral("Nuovo Documento")
+                                          : NomeBreveFile(copy.fileName));
+}
+
+}  // namespace
+
+void OfferRecovery(Workbench& wb, RecoveryKeeper& keeper)
+{
+    const QList<Recovery::Copy> copies = Recovery::Orphans();
+    for (const Recovery::Copy& copy : copies) {
+        const Recovery::Claim claim(copy);
+        if (!claim.held() || !QFile::exists(copy.path))
+            continue;  // another program started meanwhile has it
+        const auto answer = wb.platform.messageBox(wb.dialogParent, ProgramTitle, questionFor(copy),
+                                                   Platform::Icon::Question,
+                                                   Platform::Buttons::YesNo);
+        if (answer != Platform::Answer::Yes) {
+            Recovery::Remove(copy);
+            continue;
+        }
+        loadCopy(wb, copy);
+        // This program's own copy first, then the old one goes: never a moment without one.
+        keeper.takeCopy();
+        keeper.waitForWrite();
+        Recovery::Remove(copy);
+        return;  // one document at a time; other copies wait for the next start
+    }
+}

@@ -1,0 +1,90 @@
+// The markup builders on any text: what the author typed reaches the page verbatim, and the
+// document rewriters never lose what lies outside the part they rewrite.
+#include "FuzzSupport.h"
+
+#include "core/TemplateFill.h"
+#include "core/TextOps.h"
+#include "editing/HtmlCommands.h"
+#include "style/BodyMarkup.h"
+#include "style/FontTagMarkup.h"
+#include "style/StyleSheetMarkup.h"
+
+namespace {
+
+void wrapping(FuzzedDataProvider& data)
+{
+    static const char* const kinds[] = {
+        "B", "I", "P", "mailto", "&quot;", "Paragrafo", "QuotItalic", "font", "CENTER", "BR", "HR"};
+    const QString kind = QString::fromLatin1(kinds[data.ConsumeIntegralInRange<size_t>(0, 10)]);
+    const QString selection = takeText(data);
+    const QString extra = takeText(data);
+    const QString wrapped = WrapSelection(kind, selection, extra);
+    if (kind != u"BR" && kind != u"HR")
+        FUZZ_CHECK(wrapped.contains(selection));
+    FUZZ_CHECK(FormattaParagrafo(selection).startsWith(u"<P>"));
+
+    FontTagFields font{takeText(data), takeText(data), data.ConsumeBool(), takeText(data)};
+    FUZZ_CHECK(FontTag(font, selection).contains(selection));
+}
+
+void replacing(FuzzedDataProvider& data)
+{
+    const QString search = takeText(data);
+    const QString text = takeText(data);
+    const QString replacement = takeText(data);
+    const QString result = ReplaceAll(search, text, replacement);
+    if (search.isEmpty() || !text.contains(search))
+        FUZZ_CHECK(result == text);
+    FUZZ_CHECK(ReplaceAll(search, text, search) == text);
+    // A value goes into a template verbatim, "%" and all.
+    const QString value = takeText(data);
+    FUZZ_CHECK(TemplateText().tmpl(u"<A HREF=%").value(value).tmpl(u"%>").take() ==
+               QStringLiteral("<A HREF=\"") + value + QStringLiteral("\">"));
+}
+
+void documents(FuzzedDataProvider& data)
+{
+    const QString document = takeText(data);
+    ReadBodyColors(document);
+    BodyFields body;
+    for (int i = 0; i < BodyColor::Count; ++i) {
+        body.write[i] = data.ConsumeBool();
+        body.colorText[i] = takeText(data);
+    }
+    body.background = takeText(data);
+    body.fullPath = data.ConsumeBool();
+    body.lowerCase = data.ConsumeBool();
+    const QString tag = BodyTag(body);
+    const BodyRewrite rewrite = RewriteBody(document, tag);
+    // The new tag lands wherever a "</HEAD>" is left once the old tag is gone.
+    const QString oldTag = OldBodyTag(document);
+    const QString withoutOld = oldTag.isEmpty() ? document : ReplaceAll(oldTag, document, {});
+    if (rewrite.headFound && withoutOld.contains(u"</HEAD>"))
+        FUZZ_CHECK(rewrite.document.contains(tag.trimmed()));
+    if (!rewrite.headFound)
+        FUZZ_CHECK(rewrite.document == document);
+
+    StyleRuleFields rule{{takeText(data)}, {takeText(data)}, takeText(data)};
+    if (const auto styled = WriteStyleBlock(document, {StyleRule(rule)}))
+        FUZZ_CHECK(styled->contains(u"</HEAD>"));
+    RemoveLinkUnderline(document, UnderlineBlock());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzedDataProvider provider(data, size);
+    switch (provider.ConsumeIntegralInRange<int>(0, 2)) {
+    case 0:
+        wrapping(provider);
+        break;
+    case 1:
+        replacing(provider);
+        break;
+    default:
+        documents(provider);
+        break;
+    }
+    return 0;
+}
