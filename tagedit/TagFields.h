@@ -1,0 +1,43 @@
+#pragma once
+
+#include "elements/ImageMarkup.h"
+#include "elements/LinkMarkup.h"
+#include "forms/FormMarkup.h"
+#include "forms/TextFieldMarkup.h"
+#include "style/FontTagMarkup.h"
+#include "tagedit/TagTokens.h"
+
+#include <QString>
+
+// A start tag read back into the fields of the dialog that builds it. Only what the dialog can
+// show is read: a value it cannot show stays out of the fields, so the dialog's own tag lacks it
+// too and the attribute is kept as it is.
+
+// Which dialog edits the tag: by element name, and for INPUT by TYPE.
+enum class TagDialog {
+    None,
+    Link,
+    Anchor,
+    Image,
+    Paragraph,
+    Font,
+    Form,
+    CommandButton,
+    ChoiceButton,
+    TextField
+};
+TagDialog DialogForTag(const TagTokens& tag);
+
+LinkFields LinkFieldsFromTag(const TagTokens& tag);
+ImageFields ImageFieldsFromTag(const TagTokens& tag);
+// The index of the paragraph dialog's alignment option.
+int ParagraphAlignFromTag(const TagTokens& tag);
+FontTagFields FontFieldsFromTag(const TagTokens& tag);
+FormTagFields FormFieldsFromTag(const TagTokens& tag);
+CommandButtonFields CommandButtonFieldsFromTag(const TagTokens& tag);
+ChoiceButtonFields ChoiceButtonFieldsFromTag(const TagTokens& tag);
+// A text area's initial text is its content, which the caller passes.
+TextFieldFields TextFieldFieldsFromTag(const TagTokens& tag, const QString& content = {});
+
+// The start tag the dialog builds from the fields: the tag to compare its result with.
+QString DialogStartTag(TagDialog dialog, const TagTokens& tag, const QString& content = {});
