@@ -6,6 +6,7 @@
 #include "files/FileCommands.h"
 #include "forms/FormsRoom.h"
 #include "style/StyleRoom.h"
+#include "tagedit/TagEditRoom.h"
 
 void InstallRooms(Workbench& bench)
 {
@@ -14,6 +15,7 @@ void InstallRooms(Workbench& bench)
     installStyleRoom(bench);
     installFormsRoom(bench);
     installElementsRoom(bench);
+    installTagEditRoom(bench);
 }
 
 void OpenStartDocument(Workbench& bench, const QStringList& arguments)

@@ -62,7 +62,8 @@ void applyChange(TagTokens& result, const TagTokens& after, const QString& name)
 
 } // namespace
 
-QString MergeTag(QStringView original, QStringView before, QStringView after)
+QString MergeTag(QStringView original, QStringView before, QStringView after,
+                 const QStringList& ignored)
 {
     const TagTokens was = TokenizeTag(before);
     const TagTokens now = TokenizeTag(after);
@@ -70,7 +71,8 @@ QString MergeTag(QStringView original, QStringView before, QStringView after)
     QStringList names;
     for (const TagTokens* t : {&was, &now}) {
         for (const TagAttribute& a : t->attributes) {
-            if (!a.name.isEmpty() && !names.contains(a.name, Qt::CaseInsensitive))
+            if (!a.name.isEmpty() && !names.contains(a.name, Qt::CaseInsensitive) &&
+                !ignored.contains(a.name, Qt::CaseInsensitive))
                 names.append(a.name);
         }
     }
