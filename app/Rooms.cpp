@@ -5,6 +5,8 @@
 #include "elements/ElementsRoom.h"
 #include "files/FileCommands.h"
 #include "forms/FormsRoom.h"
+#include "help/HelpRoom.h"
+#include "sites/SitesRoom.h"
 #include "style/StyleRoom.h"
 #include "tagedit/TagEditRoom.h"
 
@@ -15,6 +17,8 @@ void InstallRooms(Workbench& bench)
     installStyleRoom(bench);
     installFormsRoom(bench);
     installElementsRoom(bench);
+    installHelpRoom(bench);
+    installSitesRoom(bench);
     installTagEditRoom(bench);
 }
 

@@ -42,7 +42,7 @@ struct AppState {
 
     // Element dialogs and site generators
     QStringList AnchorNames;
-    QStringList MunicipalityData;
+    std::array<QString, 10> MunicipalityData;
     QString UserName;
 
     // Document file: how it was read, so it is written back the same way

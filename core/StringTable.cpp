@@ -26,8 +26,12 @@ QString unescape(QStringView raw)
         case 't':
             out.append(u'\t');
             break;
+        case '\\':
+            out.append(u'\\');
+            break;
         default:
-            out.append(next);
+            // Scripts in the templates hold "\^@": only the escapes above are read as escapes.
+            out.append(c).append(next);
             break;
         }
     }

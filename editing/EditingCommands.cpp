@@ -7,6 +7,7 @@
 #include "kit/EditorOps.h"
 #include "core/TextOps.h"
 #include "editing/HtmlCommands.h"
+#include "editing/TextTools.h"
 #include "platform/Platform.h"
 
 #include <QClipboard>
@@ -107,6 +108,7 @@ void installEditingRoom(Workbench& wb)
     installHtmlToolbar(wb);
     installPopupItems(wb);
     installEditMenu(wb);
+    installTextTools(wb);
 }
 
 void TagliaTxt(QsciScintilla* editor)

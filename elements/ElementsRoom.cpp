@@ -1,10 +1,13 @@
 #include "elements/ElementsRoom.h"
 
 #include "elements/LinkCommands.h"
+#include "elements/BlockElementCommands.h"
 #include "kit/Workbench.h"
 
 void installElementsRoom(Workbench& wb)
 {
     // Links, anchors, images, paragraph
     installLinkCommands(wb);
+    // Tables, framesets, lists, rule
+    installBlockElementCommands(wb);
 }

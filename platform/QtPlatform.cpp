@@ -24,6 +24,7 @@
 #include <QTreeView>
 #include <QUrl>
 
+#include "help/HelpWindow.h"
 #include "platform/X11LockKeys.h"
 
 #include <algorithm>
@@ -286,18 +287,7 @@ std::optional<QFont> QtPlatform::chooseFont(QWidget* parent, const QFont& initia
 
 void QtPlatform::showHelp(QWidget* parent, const QString& topic)
 {
-    if (!helpWindow_) {
-        helpWindow_ = new QTextBrowser(parent);
-        helpWindow_->setWindowFlag(Qt::Window);
-        helpWindow_->setAttribute(Qt::WA_DeleteOnClose);
-        helpWindow_->setWindowTitle(QStringLiteral("Guida di Zenfo!Edit"));
-        helpWindow_->resize(640, 480);
-        helpWindow_->setSearchPaths({QStringLiteral(":/help")});
-    }
-    helpWindow_->setSource(QUrl(topic.isEmpty() ? QStringLiteral("index.html") : topic));
-    helpWindow_->show();
-    helpWindow_->raise();
-    helpWindow_->activateWindow();
+    ShowHelpWindow(parent, topic, *this);
 }
 
 void QtPlatform::showWindow(QWidget& window)

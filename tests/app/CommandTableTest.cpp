@@ -21,29 +21,13 @@ TEST(CommandRegistry, UnknownNamesFailLoudlyAndAliasesRunTheirCommand)
 
 class CommandTable : public EditorFixture { };
 
-// Commands of rooms not built yet; each room takes its names off this list when it lands.
-// clang-format off
-const QSet<QString> NotYetBuilt{
-    // entities, search, line endings, insert-text window, palette
-    "EditMnu(13)", "mnuDtoU", "mnuUtoD", "sostAccMnu", "sostCharMnu", "SpecialMnu(0)",
-    "Image1(9)", "Image1(15)",
-    // elements: links, images, tables, frames, lists, rule, paragraph
-    "Image1(29)", "Image1(31)", "Image2(25)", "mnuHR(1)",
-    // site generators
-    "CreaLisMnu", "DatiMnu", "IndMnu", "PagMnu", "PaginaMnu", "ParaDvMnu", "pagDvMnu",
-    "mnuCoda(0)", "mnuCoda(1)", "TextMnu(0)", "TextMnu(1)", "TextMnu(2)", "TextMnu(3)",
-    "TextMnu(4)", "TextMnu(5)",
-    // help, about, web page
-    "mnuAbt", "mnuHelp", "mnuWeb",
-};
-// clang-format on
 
 TEST_F(CommandTable, EveryMenuItemAndButtonHasAHandler)
 {
     start();
     QStringList missing;
     for (const QString& name : frm->commands().names()) {
-        if (!frm->commands().hasHandler(name) && !NotYetBuilt.contains(name))
+        if (!frm->commands().hasHandler(name))
             missing << name;
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();

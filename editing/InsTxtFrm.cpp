@@ -1,0 +1,143 @@
+#include "editing/InsTxtFrm.h"
+
+#include "kit/DialogKit.h"
+#include "app/EditorFont.h"
+#include "kit/EditorText.h"
+#include "kit/ImageButton.h"
+#include "core/StringTable.h"
+#include "editing/EditingCommands.h"
+#include "editing/InsertTextFile.h"
+#include "files/FileDialogs.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+InsTxtFrm::InsTxtFrm(Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , platform_(platform)
+{
+    setObjectName(QStringLiteral("InsTxtFrm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Inserimento testo..."));
+
+    InsTxt_ = new EditorText(this);
+    InsTxt_->setObjectName(QStringLiteral("InsTxt"));
+    InsTxt_->setLexer(nullptr);
+    InsTxt_->setMarginWidth(0, 0);
+    setFocusProxy(InsTxt_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(buildStrip());
+    layout->addWidget(InsTxt_, 1);
+    resize(560, 400);
+    DialogKit::centerOnScreen(*this);
+}
+
+QWidget* InsTxtFrm::buildStrip()
+{
+    auto* strip = new QWidget(this);
+    strip->setObjectName(QStringLiteral("TbarPct"));
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(4, 3, 4, 3);
+    row->setSpacing(2);
+    int group = 0;
+    for (const InsTxtButton& b : InsTxtButtons()) {
+        if (b.group != group) {
+            row->addSpacing(12);
+            group = b.group;
+        }
+        ImageButton* button = DialogKit::makeButton(strip, QStringLiteral("InsImg_%1").arg(b.index),
+                                                    b.pressedPicture, b.tooltip, QSize(17, 17));
+        row->addWidget(button);
+        const int index = b.index;
+        connect(button, &ImageButton::clicked, this, [this, index] { run(index); });
+    }
+    row->addStretch(1);
+    return strip;
+}
+
+void InsTxtFrm::run(int buttonIndex)
+{
+    InsTxtAction action = InsTxtAction::Exit;
+    for (const InsTxtButton& b : InsTxtButtons()) {
+        if (b.index == buttonIndex)
+            action = b.action;
+    }
+    switch (action) {
+    case InsTxtAction::Exit:
+        close();
+        break;
+    case InsTxtAction::Open:
+        openFile();
+        break;
+    case InsTxtAction::Save:
+        saveFile();
+        break;
+    case InsTxtAction::Cut:
+        TagliaTxt(InsTxt_);
+        break;
+    case InsTxtAction::Copy:
+        CopiaTxt(InsTxt_);
+        break;
+    case InsTxtAction::Paste:
+        IncollaTxt(InsTxt_);
+        break;
+    case InsTxtAction::FontBigger:
+        IncreFont(InsTxt_);
+        break;
+    case InsTxtAction::FontSmaller:
+        DecreFont(InsTxt_);
+        break;
+    case InsTxtAction::FontKind:
+        CambiaFont(InsTxt_);
+        break;
+    }
+}
+
+void InsTxtFrm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        setWindowTitle(InsTxtCaption(path_));
+}
+
+void InsTxtFrm::openFile()
+{
+    const QString chosen = ChooseFile(platform_, FileNames::OpenFilters(), QString(),
+                                      QStringLiteral("*.htm"), ResultForm::FullPath, this,
+                                      QString());
+    bool loaded = false;
+    if (!chosen.isEmpty()) {
+        QString content;
+        QString name;
+        DocumentEncoding encoding;
+        loaded = DisplayFile(
+            platform_, chosen, InsTxt_, this, content, name, &encoding,
+            [this, chosen](const QString&) { setWindowTitle(InsTxtFileCaption(chosen)); });
+        if (loaded)
+            encoding_ = encoding;
+    }
+    path_ = PathAfterOpen(path_, chosen, loaded);
+    if (!loaded)
+        InsTxt_->setFocus();
+}
+
+void InsTxtFrm::saveFile()
+{
+    const QString target = path_.isEmpty()
+        ? FileToSave(platform_, FileNames::SaveFilters(), this, QString())
+        : path_;
+    if (target.isEmpty()) {
+        InsTxt_->setFocus();
+        return;
+    }
+    const bool saved = SalvaFile(platform_, this, target, TextOfBox(InsTxt_), encoding_);
+    path_ = PathAfterSave(path_, target, saved);
+    if (saved)
+        setWindowTitle(InsTxtFileCaption(path_));
+    else
+        InsTxt_->setFocus();
+}

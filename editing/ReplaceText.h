@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The fields of the "Sostituisci testo" dialog.
+struct SostFields {
+    QString find;         // TxtToFind, taken as typed: nothing trimmed
+    QString replacement;  // TxtToSost; empty deletes the occurrences
+};
+
+// The document with every occurrence of `fields.find` replaced: case-sensitive, left to right,
+// the replacement never searched again. An empty search text changes nothing. Linear; the
+// document comes back shared when nothing matches.
+QString SostituisciTesto(const QString& document, const SostFields& fields);

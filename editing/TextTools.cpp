@@ -1,0 +1,109 @@
+#include "editing/TextTools.h"
+
+#include "editing/AccentTyping.h"
+#include "editing/CercaFrm.h"
+#include "editing/CharacterEntities.h"
+#include "editing/InsTxtFrm.h"
+#include "editing/LineEnds.h"
+#include "editing/SostFrm.h"
+#include "editing/SpecialFrm.h"
+#include "kit/Commands.h"
+#include "kit/DialogFlows.h"
+#include "kit/DialogKit.h"
+#include "kit/EditorOps.h"
+#include "kit/EditorText.h"
+#include "kit/Workbench.h"
+#include "platform/Platform.h"
+
+#include <QPointer>
+
+namespace {
+
+// The windows that stay open beside the main one; they go with the main window.
+struct ToolWindows final : QObject {
+    using QObject::QObject;
+    QPointer<SpecialFrm> palette;
+    QPointer<CercaFrm> search;
+    QPointer<InsTxtFrm> insertText;
+};
+
+// A whole-document conversion through PendingText; a text that does not change is not
+// written back (no undo step, no modified flag, the caret stays).
+void convertDocument(Workbench& wb, QString (*convert)(const QString&))
+{
+    wb.state.PendingText = DocumentText(&wb.editor);
+    const QString converted = convert(wb.state.PendingText);
+    if (converted.constData() == wb.state.PendingText.constData())
+        return;
+    RewriteDocument(wb, converted);
+}
+
+void togglePalette(Workbench& wb, ToolWindows& windows)
+{
+    if (windows.palette && windows.palette->isVisible()) {
+        windows.palette->hide();
+        return;
+    }
+    const bool first = !windows.palette;
+    if (first) {
+        windows.palette = new SpecialFrm(wb.dialogParent);
+        QObject::connect(windows.palette, &SpecialFrm::entityChosen, &windows,
+                         [&wb](const QString& entity) {
+                             wb.state.SelectionBuffer = entity;
+                             InsertAtSelection(&wb.editor, wb.state.SelectionBuffer);
+                         });
+    }
+    wb.platform.showWindow(*windows.palette);
+    if (first)  // placed once its size is final; later it shows where the author left it
+        windows.palette->placeAtTopRight(*wb.dialogParent->window());
+}
+
+void toggleSearch(Workbench& wb, ToolWindows& windows)
+{
+    if (windows.search && windows.search->isVisible()) {
+        windows.search->hide();
+        return;
+    }
+    if (!windows.search) {
+        windows.search = new CercaFrm(&wb.editor, wb.platform, wb.dialogParent);
+        windows.search->adjustSize();
+        DialogKit::centerOnScreen(*windows.search);
+    }
+    wb.platform.showWindow(*windows.search);
+    windows.search->activateWindow();
+}
+
+void showInsertText(Workbench& wb, ToolWindows& windows)
+{
+    if (!windows.insertText)
+        windows.insertText = new InsTxtFrm(wb.platform, wb.dialogParent);
+    if (windows.insertText->isMinimized())
+        windows.insertText->showNormal();
+    wb.platform.showWindow(*windows.insertText);
+    windows.insertText->activateWindow();
+    windows.insertText->textBox()->setFocus();
+}
+
+void replaceAll(Workbench& wb)
+{
+    RunDocumentDialog(wb, [&wb] { return std::make_unique<SostFrm>(wb.state, wb.dialogParent); });
+}
+
+}  // namespace
+
+void installTextTools(Workbench& wb)
+{
+    wb.editor.addBehaviour(std::make_unique<AccentTyping>(wb.state, &wb.editor));
+    auto* windows = new ToolWindows(wb.dialogParent);
+    Commands& c = wb.commands;
+    c.setHandler(QStringLiteral("sostAccMnu"),
+                 [&wb] { convertDocument(wb, ReplaceAccentedVowels); });
+    c.setHandler(QStringLiteral("sostCharMnu"),
+                 [&wb] { convertDocument(wb, ReplaceAmpersandsAndQuotes); });
+    c.setHandler(QStringLiteral("mnuDtoU"), [&wb] { convertDocument(wb, DosToUnix); });
+    c.setHandler(QStringLiteral("mnuUtoD"), [&wb] { convertDocument(wb, UnixToDos); });
+    c.setHandler(QStringLiteral("EditMnu(13)"), [&wb] { replaceAll(wb); });
+    c.setHandler(QStringLiteral("SpecialMnu(0)"), [&wb, windows] { togglePalette(wb, *windows); });
+    c.setHandler(QStringLiteral("Image1(9)"), [&wb, windows] { toggleSearch(wb, *windows); });
+    c.setHandler(QStringLiteral("Image1(15)"), [&wb, windows] { showInsertText(wb, *windows); });
+}

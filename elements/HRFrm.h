@@ -1,0 +1,44 @@
+#pragma once
+
+#include "elements/RuleMarkup.h"
+
+#include <QDialog>
+#include <array>
+
+class Platform;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class RulePreview;
+struct AppState;
+
+// "Linea Orizzontale": an HR tag with alignment, thickness, width and colour, and a preview
+// of the rule, shaded or flat.
+class HRFrm final : public QDialog {
+    Q_OBJECT
+public:
+    HRFrm(AppState& state, Platform& platform, QWidget* parent = nullptr);
+
+private:
+    void createControls();
+    void createLayout();
+    void connectControls();
+    void startFresh();
+    void takePresetColor();
+    void showRule();
+    RuleAlign alignment() const;
+    void confirm();
+
+    AppState& state_;
+    Platform& platform_;
+
+    std::array<QLineEdit*, 3> HRTxt{};
+    QScrollBar* SpesHScroll = nullptr;
+    QScrollBar* AmpHscroll = nullptr;
+    RulePreview* HRPct = nullptr;
+    QCheckBox* TreDChk = nullptr;
+    QPushButton* ColoreCmd = nullptr;
+    std::array<QRadioButton*, 3> AlignOpt{};
+};

@@ -1,0 +1,146 @@
+#include "elements/TableMarkup.h"
+
+#include "core/TemplateFill.h"
+#include "core/TextOps.h"
+#include "elements/LeadingNumber.h"
+
+namespace {
+
+const QString Marker = QStringLiteral("$");
+const QString Crlf = QStringLiteral("\r\n");
+
+QString hAlignText(TableHAlign align)
+{
+    switch (align) {
+    case TableHAlign::Left:
+        return QStringLiteral(" ALIGN=LEFT");
+    case TableHAlign::Center:
+        return QStringLiteral(" ALIGN=CENTER");
+    case TableHAlign::Right:
+        return QStringLiteral(" ALIGN=RIGHT");
+    case TableHAlign::None:
+        break;
+    }
+    return {};
+}
+
+QString vAlignText(TableVAlign align)
+{
+    switch (align) {
+    case TableVAlign::Top:
+        return QStringLiteral(" VALIGN=TOP");
+    case TableVAlign::Center:
+        return QStringLiteral(" VALIGN=CENTER");
+    case TableVAlign::Bottom:
+        return QStringLiteral(" VALIGN=BOTTOM");
+    case TableVAlign::None:
+        break;
+    }
+    return {};
+}
+
+// "$ " for exactly "Pixel", a per-cent width for anything else.
+QStringView unitEnd(const QString& unit)
+{
+    return unit == QStringLiteral("Pixel") ? QStringView(u"$ ") : QStringView(u"%$ ");
+}
+
+void appendBorders(TemplateText& tag, const TableFields& f)
+{
+    if (!f.bordersOn)
+        return;
+    tag.tmpl(u" BORDER=").value(f.border.trimmed());
+    tag.tmpl(u" CELLSPACING=").value(f.spacing.trimmed());
+    tag.tmpl(u" CELLPADDING=").value(f.padding.trimmed());
+}
+
+void appendSize(TemplateText& tag, const TableFields& f)
+{
+    tag.tmpl(u" COLS=").value(f.columns.trimmed());
+    if (f.widthOn)
+        tag.tmpl(u" WIDTH=$").value(f.width.trimmed()).tmpl(unitEnd(f.widthUnit));
+    if (f.heightOn) {
+        tag.tmpl(f.widthOn ? u"HEIGHT=$" : u" HEIGHT=$");
+        tag.value(f.height.trimmed()).tmpl(unitEnd(f.heightUnit));
+    }
+}
+
+void appendBackground(TemplateText& tag, const TableFields& f)
+{
+    if (f.colorOn)
+        tag.tmpl(u" BGCOLOR=").value(f.color);
+    if (f.imageOn) {
+        const QString path = f.fullPath ? f.imagePath : NomeBreveFile(f.imagePath);
+        tag.tmpl(u" BACKGROUND=$").value(path).tmpl(u"$");
+    }
+}
+
+QString openingTag(const TableFields& f)
+{
+    TemplateText tag(Marker);
+    tag.tmpl(u"<TABLE ");
+    appendBorders(tag, f);
+    appendSize(tag, f);
+    appendBackground(tag, f);
+    tag.tmpl(u">\r\n");
+    return tag.take();
+}
+
+QString captionLine(const TableFields& f)
+{
+    if (!f.captionOn)
+        return {};
+    const QString open = f.captionAbove ? QStringLiteral("<CAPTION>")
+                                        : QStringLiteral("<CAPTION ALIGN=BOTTOM>");
+    return open + f.caption + QStringLiteral("</CAPTION>") + Crlf;
+}
+
+// One row: every cell is the same.
+QString rowText(const TableFields& f)
+{
+    QString cell = QStringLiteral("<TD ");
+    if (f.cellWidthOn)
+        cell += QStringLiteral(" WIDTH=") + f.cellWidth.trimmed();
+    cell += hAlignText(f.hAlign) + vAlignText(f.vAlign);
+    cell += QStringLiteral("> <!-- txt --> </TD>") + Crlf;
+    return QStringLiteral("<TR>") + Crlf + cell.repeated(LeadingCount(f.columns)) +
+        QStringLiteral("</TR>") + Crlf;
+}
+
+}  // namespace
+
+TableFields WithBorderDefaults(TableFields fields)
+{
+    if (fields.bordersOn) {
+        if (fields.spacing.isEmpty())
+            fields.spacing = QStringLiteral("1");
+        if (fields.padding.isEmpty())
+            fields.padding = QStringLiteral("1");
+    }
+    return fields;
+}
+
+// The row is built once and copied row-count times into a text reserved at its final size:
+// one pass over the output, however large the grid.
+QString TableText(const TableFields& fields)
+{
+    const TableFields f = WithBorderDefaults(fields);
+    const QString caption = captionLine(f);
+    const QString row = rowText(f);
+    const int rows = LeadingCount(f.rows);
+    QString text = openingTag(f);
+    text.reserve(text.size() + caption.size() + row.size() * rows + 8);
+    if (f.captionAbove)
+        text += caption;
+    for (int i = 0; i < rows; ++i)
+        text += row;
+    if (!f.captionAbove)
+        text += caption;
+    text += QStringLiteral("</TABLE>");
+    return text;
+}
+
+QString CorrectedCount(const QString& text)
+{
+    return LeadingCount(text) == 0 ? QStringLiteral("1") : text;
+}

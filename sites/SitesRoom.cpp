@@ -1,0 +1,100 @@
+#include "sites/SitesRoom.h"
+
+#include "kit/Commands.h"
+#include "kit/DialogFlows.h"
+#include "kit/EditorOps.h"
+#include "kit/EditorText.h"
+#include "kit/Workbench.h"
+#include "platform/Platform.h"
+#include "sites/DolPaFrm.h"
+#include "sites/DolPagFrm.h"
+#include "sites/ListParFrm.h"
+#include "sites/MunicipalityPages.h"
+#include "sites/PriceListPages.h"
+#include "sites/SiteUser.h"
+
+#include <QDate>
+
+namespace {
+
+void insertText(Workbench& wb, const QString& text)
+{
+    wb.state.SelectionBuffer = text;
+    InsertAtSelection(&wb.editor, wb.state.SelectionBuffer);
+}
+
+// The title the author types for a page; "" when the box was cancelled or left empty.
+QString askTitle(Workbench& wb, const QString& prompt, const QString& title)
+{
+    return wb.platform.inputBox(wb.dialogParent, prompt, title, QString()).value_or(QString());
+}
+
+const QString& userName(Workbench& wb)
+{
+    wb.state.UserName = PageUserName(wb.state.DocInitDefaults[1], CurrentAccountNames());
+    return wb.state.UserName;
+}
+
+void firmPage(Workbench& wb)
+{
+    const QString document = DocumentText(&wb.editor);
+    const QString title = askTitle(wb, QStringLiteral("Inserire il titolo per la pagina: "),
+                                   QStringLiteral("Duvessa: Titolo nuova pagina"));
+    if (!title.isEmpty())
+        RewriteDocument(wb, FirmPage(document, title, userName(wb)));
+}
+
+void priceListPage(Workbench& wb)
+{
+    const QString title = askTitle(wb, QStringLiteral("Inserire il titolo per questo listino: "),
+                                   QStringLiteral("Duvessa: intestazione pagina listino"));
+    if (title.isEmpty()) {
+        wb.editor.setFocus();
+        return;
+    }
+    const QString page = PriceListPage(DocumentText(&wb.editor), title, wb.state.PriceIconPaths,
+                                       QDate::currentDate(), userName(wb));
+    RewriteDocument(wb, page);
+}
+
+void installMunicipalityCommands(Workbench& wb)
+{
+    Commands& c = wb.commands;
+    c.setHandler(QStringLiteral("PaginaMnu"), [&wb] {
+        RunDocumentDialog(wb,
+                          [&wb] { return std::make_unique<DolPagFrm>(wb.state, wb.dialogParent); });
+    });
+    c.setHandler(QStringLiteral("DatiMnu"), [&wb] {
+        DolPaFrm dialog(wb.state, wb.dialogParent);
+        wb.platform.runDialog(dialog);
+    });
+    c.setHandler(QStringLiteral("IndMnu"),
+                 [&wb] { RewriteDocument(wb, MunicipalityIndexPage(wb.state.MunicipalityData)); });
+    c.setHandler(QStringLiteral("PagMnu"),
+                 [&wb] { RewriteDocument(wb, MunicipalityDataPage(wb.state.MunicipalityData)); });
+    c.setHandler(QStringLiteral("mnuCoda(0)"),
+                 [&wb] { insertText(wb, MunicipalityFooter(false)); });
+    c.setHandler(QStringLiteral("mnuCoda(1)"), [&wb] { insertText(wb, MunicipalityFooter(true)); });
+}
+
+void installPriceListCommands(Workbench& wb)
+{
+    Commands& c = wb.commands;
+    c.setHandler(QStringLiteral("pagDvMnu"), [&wb] { firmPage(wb); });
+    c.setHandler(QStringLiteral("ParaDvMnu"), [&wb] {
+        ListParFrm dialog(wb.state, wb.platform, wb.dialogParent);
+        wb.platform.runDialog(dialog);
+    });
+    for (int i = 0; i < 6; ++i)
+        c.setHandler(QStringLiteral("TextMnu(%1)").arg(i),
+                     [&wb, i] { insertText(wb, PriceMarker(i)); });
+    c.setHandler(QStringLiteral("CreaLisMnu"), [&wb] { priceListPage(wb); });
+}
+
+}  // namespace
+
+void installSitesRoom(Workbench& wb)
+{
+    installMunicipalityCommands(wb);
+    installPriceListCommands(wb);
+}

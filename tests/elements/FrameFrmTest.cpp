@@ -1,0 +1,152 @@
+#include "BlockElementsFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using FrameFrmWindow = BlockElements;
+
+const QString Group = QStringLiteral(
+    "<FRAMESET ROWS=\"*,*\" FRAMEBORDER=0 BORDER=0 FRAMESPACING=0>");
+
+QString frameLine(const char* name, const char* document)
+{
+    return QStringLiteral("<FRAME NAME=\"%1\" SRC=\"%2\" MARGINWIDTH=\"0\" MARGINHEIGHT=\"0\" "
+                          "SCROLLING=\"AUTO\">")
+        .arg(QString::fromLatin1(name), QString::fromLatin1(document));
+}
+
+void addFrame(QDialog& d, const char* name, const char* document)
+{
+    control<QRadioButton>(d, "FrameOpt_1")->click();
+    control<QLineEdit>(d, "FrameTxt_0")->setText(QString::fromLatin1(name));
+    control<QLineEdit>(d, "FrameTxt_1")->setText(QString::fromLatin1(document));
+    control<QPushButton>(d, "InsCmd_0")->click();
+}
+
+QStringList listed(QDialog& d)
+{
+    QStringList lines;
+    auto* list = control<QListWidget>(d, "FrameLst");
+    for (int i = 0; i < list->count(); ++i)
+        lines.append(list->item(i)->text());
+    return lines;
+}
+
+TEST_F(FrameFrmWindow, GroupAndTwoFramesFromTheToolbarButton)
+{
+    platform.dialogs.push_back([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Crea Frameset..."));
+        auto* frameFields = control<QLineEdit>(d, "FrameTxt_0")->parentWidget();
+        EXPECT_FALSE(frameFields->isEnabled());
+        EXPECT_TRUE(control<QLineEdit>(d, "SizeTxt_0")->isEnabledTo(&d));
+        control<QPushButton>(d, "InsCmd_0")->click();
+        addFrame(d, "menu", "menu.htm");
+        // Every "Inserisci" starts again from a group line.
+        EXPECT_TRUE(control<QRadioButton>(d, "FrameOpt_0")->isChecked());
+        EXPECT_EQ(control<QLineEdit>(d, "FrameTxt_0")->text(), QString());
+        EXPECT_FALSE(frameFields->isEnabled());
+        addFrame(d, "main", "corpo.htm");
+        checkDialogLook(d, QStringLiteral("FrameFrm"));
+        return pressOk(d);
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("Image1(31)")));
+    EXPECT_EQ(text(),
+              replaced(Group + QStringLiteral("\r\n") + frameLine("menu", "menu.htm") +
+                       QStringLiteral("\r\n") + frameLine("main", "corpo.htm") +
+                       QStringLiteral("\r\n</FRAMESET>\r\n")));
+    EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::MessageBox).isEmpty());
+}
+
+TEST_F(FrameFrmWindow, WarningsAndTheInPlaceEditor)
+{
+    platform.dialogs.push_back([](QDialog& d) {
+        addFrame(d, "menu", "menu.htm");  // a frame cannot come first
+        EXPECT_TRUE(listed(d).isEmpty());
+        control<QPushButton>(d, "InsCmd_2")->click();  // "Edita" without a line
+        control<QPushButton>(d, "InsCmd_0")->click();
+        addFrame(d, "menu", "menu.htm");
+        addFrame(d, "main", "corpo.htm");
+
+        auto* list = control<QListWidget>(d, "FrameLst");
+        auto* edit = control<QPlainTextEdit>(d, "EditaTxt");
+        list->setCurrentRow(1);
+        control<QPushButton>(d, "InsCmd_2")->click();
+        EXPECT_TRUE(edit->isVisible());
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(edit->property("tag").toString(), QStringLiteral("OnTop"));
+        EXPECT_EQ(edit->toPlainText(), frameLine("menu", "menu.htm"));
+        EXPECT_FALSE(control<QPushButton>(d, "InsCmd_1")->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(d, "InsCmd_3")->isEnabled());
+        checkDialogLook(d, QStringLiteral("FrameFrm-editing"));
+        // Enter confirms the edit instead of typing a line break.
+        edit->setPlainText(QStringLiteral("    <!-- menu -->"));
+        focus(edit);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(listed(d),
+                  QStringList({Group, QStringLiteral("    <!-- menu -->"),
+                               frameLine("main", "corpo.htm")}));
+        EXPECT_EQ(edit->property("tag").toString(), QStringLiteral("OnBack"));
+        EXPECT_TRUE(control<QPushButton>(d, "InsCmd_1")->isEnabled());
+
+        // "Elimina" during an edit gives the edit up: no later "Inserisci" lands on the next line.
+        list->setCurrentRow(1);
+        control<QPushButton>(d, "InsCmd_2")->click();
+        control<QPushButton>(d, "InsCmd_4")->click();
+        EXPECT_TRUE(list->isVisible());
+        control<QPushButton>(d, "InsCmd_0")->click();
+        EXPECT_EQ(listed(d), QStringList({Group, frameLine("main", "corpo.htm"), Group}));
+
+        list->setCurrentRow(1);
+        control<QPushButton>(d, "InsCmd_1")->click();
+        control<QPushButton>(d, "InsCmd_1")->click();  // the first left no line selected
+        list->setCurrentRow(0);
+        control<QPushButton>(d, "InsCmd_3")->click();
+        EXPECT_EQ(listed(d),
+                  QStringList({Group, QStringLiteral("</FRAMESET>"),
+                               QStringLiteral("    ") + frameLine("main", "corpo.htm"), Group}));
+        return pressCancel(d);
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("Image1(31)")));
+    expectUntouched();
+    const auto boxes = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 3);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Occorre inserire prima un gruppo cornici"));
+    EXPECT_EQ(boxes[1].text, QStringLiteral("Nessun rigo selezionato o lista vuota!"));
+    EXPECT_EQ(boxes[2].text, QStringLiteral("Nessun rigo selezionato o lista vuota!"));
+    for (const auto& box : boxes) {
+        EXPECT_EQ(box.title, QStringLiteral("Attenzione"));
+        EXPECT_EQ(box.icon, Platform::Icon::Exclamation);
+    }
+}
+
+TEST_F(FrameFrmWindow, FieldCorrectionBrowsingAndAnEmptyList)
+{
+    platform.fileNames.push_back(QStringLiteral("/siti/Pagine/Menu.HTM"));
+    platform.dialogs.push_back([](QDialog& d) {
+        auto* size = control<QLineEdit>(d, "SizeTxt_0");
+        auto* border = control<QLineEdit>(d, "BordiTxt_0");
+        typeInto(size, QStringLiteral("abc"), border);
+        EXPECT_EQ(size->text(), QStringLiteral("*"));
+        typeInto(size, QStringLiteral("40"), border);
+        EXPECT_EQ(size->text(), QStringLiteral("40"));
+        typeInto(border, QString(), size);
+        EXPECT_EQ(border->text(), QStringLiteral("0"));
+
+        control<QRadioButton>(d, "FrameOpt_1")->click();
+        control<QPushButton>(d, "DocCmd")->click();
+        EXPECT_EQ(control<QLineEdit>(d, "FrameTxt_1")->text(), QStringLiteral("menu.htm"));
+        return pressOk(d);
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("Image1(31)")));
+    // OK with an empty list inserts nothing and keeps the selection.
+    expectUntouched();
+}
+
+}  // namespace

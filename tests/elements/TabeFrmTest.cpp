@@ -1,0 +1,88 @@
+#include "BlockElementsFixture.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using TabeFrmWindow = BlockElements;
+
+const QString Row = QStringLiteral("<TR>\r\n") +
+    QStringLiteral("<TD  WIDTH=100 ALIGN=CENTER VALIGN=TOP> <!-- txt --> </TD>\r\n").repeated(2) +
+    QStringLiteral("</TR>\r\n");
+
+TEST_F(TabeFrmWindow, WorkedExampleFromTheToolbarButton)
+{
+    platform.dialogs.push_back([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Gestione tabella"));
+        checkDialogLook(d, QStringLiteral("TabeFrm"));
+        auto* rows = control<QLineEdit>(d, "RigheColTxt_0");
+        rows->setText(QStringLiteral("2"));
+        control<QLineEdit>(d, "RigheColTxt_1")->setText(QStringLiteral("2"));
+        control<QRadioButton>(d, "AlignOpt_1")->click();
+        control<QRadioButton>(d, "VAlignOpt_0")->click();
+        // Each field ticks its option when it gets the focus.
+        typeInto(control<QLineEdit>(d, "PixelTxt"), QStringLiteral("100"), rows);
+        EXPECT_TRUE(control<QCheckBox>(d, "WidthChk")->isChecked());
+        typeInto(control<QLineEdit>(d, "BordoTxt_0"), QStringLiteral("1"), rows);
+        EXPECT_TRUE(control<QCheckBox>(d, "BordiChk")->isChecked());
+        typeInto(control<QLineEdit>(d, "BordoTxt_3"), QStringLiteral("80"), rows);
+        EXPECT_TRUE(control<QCheckBox>(d, "AmpiezzaChk_0")->isChecked());
+        EXPECT_FALSE(control<QCheckBox>(d, "AmpiezzaChk_1")->isChecked());
+        auto* captionTxt = control<QLineEdit>(d, "CaptionTxt");
+        EXPECT_FALSE(captionTxt->isEnabled());
+        control<QCheckBox>(d, "CaptionChk")->click();
+        EXPECT_TRUE(captionTxt->isEnabled());
+        captionTxt->setText(QStringLiteral("Prezzi"));
+        const int result = pressOk(d, "initImg_1");
+        // The empty spacing and padding show the "1" they were given.
+        EXPECT_EQ(control<QLineEdit>(d, "BordoTxt_1")->text(), QStringLiteral("1"));
+        EXPECT_EQ(control<QLineEdit>(d, "BordoTxt_2")->text(), QStringLiteral("1"));
+        return result;
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("Image1(29)")));
+    EXPECT_EQ(text(),
+              replaced(QStringLiteral("<TABLE  BORDER=1 CELLSPACING=1 CELLPADDING=1 COLS=2 "
+                                      "WIDTH=\"80%\" >\r\n<CAPTION>Prezzi</CAPTION>\r\n") +
+                       Row + Row + QStringLiteral("</TABLE>")));
+}
+
+TEST_F(TabeFrmWindow, FieldRulesAndCancel)
+{
+    platform.fileNames.push_back(QStringLiteral("/siti/img/fondo.gif"));
+    platform.dialogs.push_back([this](QDialog& d) {
+        auto* rows = control<QLineEdit>(d, "RigheColTxt_0");
+        auto* columns = control<QLineEdit>(d, "RigheColTxt_1");
+        for (const char* typed : {"0", "", "-3", "ab"}) {
+            typeInto(rows, QString::fromLatin1(typed), columns);
+            EXPECT_EQ(rows->text(), QStringLiteral("1")) << typed;
+        }
+        typeInto(rows, QStringLiteral("3x"), columns);
+        EXPECT_EQ(rows->text(), QStringLiteral("3x"));
+
+        auto* colour = control<QLineEdit>(d, "BackTxt_0");
+        EXPECT_FALSE(colour->isEnabled());
+        control<QCheckBox>(d, "BackChk_0")->click();
+        EXPECT_EQ(colour->text(), state.PresetColor);
+
+        auto* image = control<QLineEdit>(d, "BackTxt_1");
+        auto* browse = control<QPushButton>(d, "BackCmd");
+        EXPECT_FALSE(image->isEnabled());
+        EXPECT_FALSE(browse->isEnabled());
+        control<QCheckBox>(d, "BackChk_1")->click();
+        EXPECT_TRUE(browse->isEnabled());
+        browse->click();
+        EXPECT_EQ(image->text(), QStringLiteral("/siti/img/fondo.gif"));
+        browse->click();  // cancelled: the field is emptied
+        EXPECT_EQ(image->text(), QString());
+        return pressCancel(d, "initImg_3");
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("Image1(29)")));
+    const auto browsed = platform.callsOf(ScriptedPlatform::Kind::OpenFileName);
+    ASSERT_EQ(browsed.size(), 2);
+    EXPECT_EQ(browsed[0].request.title, QStringLiteral("Seleziona immagine:"));
+    expectUntouched();
+}
+
+}  // namespace

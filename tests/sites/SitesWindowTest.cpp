@@ -1,0 +1,110 @@
+#include "support/DialogTestSupport.h"
+#include "support/TestSupport.h"
+
+#include "core/AppState.h"
+#include "sites/DolPaFrm.h"
+#include "sites/DolPagFrm.h"
+#include "sites/ListParFrm.h"
+#include "support/ScriptedPlatform.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+void leave(QWidget* field, Qt::FocusReason reason = Qt::TabFocusReason)
+{
+    QFocusEvent out(QEvent::FocusOut, reason);
+    QApplication::sendEvent(field, &out);
+}
+
+TEST(DolPaFrmWindow, OpensEmptyAndFollowsTheNameInLowerCase)
+{
+    AppState state;
+    state.MunicipalityData[0] = QStringLiteral("Vecchio");
+    DolPaFrm dialog(state);
+    dialog.show();
+    checkDialogLook(dialog, QStringLiteral("DolPaFrm"));
+    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    auto* name = control<QLineEdit>(dialog, "DolTxt_0");
+    auto* files = control<QLineEdit>(dialog, "DolTxt_1");
+    EXPECT_EQ(name->text(), QString());
+    EXPECT_TRUE(control<QCheckBox>(dialog, "StemmaChk")->isChecked());
+
+    files->setText(QStringLiteral("scelto"));
+    name->setText(QStringLiteral("Monte Alto"));
+    leave(name, Qt::ActiveWindowFocusReason);  // another window: nothing changes
+    EXPECT_EQ(files->text(), QStringLiteral("scelto"));
+    leave(name);
+    EXPECT_EQ(files->text(), QStringLiteral("monte alto"));
+    files->setText(QStringLiteral("MonteAlto"));
+    leave(files);
+    EXPECT_EQ(files->text(), QStringLiteral("montealto"));
+
+    // Enter goes from field to field; in the last one it stores the values.
+    control<QCheckBox>(dialog, "StemmaChk")->setChecked(false);
+    dialog.activateWindow();
+    control<QLineEdit>(dialog, "DolTxt_7")->setFocus();
+    QTest::keyClick(control<QLineEdit>(dialog, "DolTxt_7"), Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(control<QLineEdit>(dialog, "DolTxt_8"), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(state.MunicipalityData[0], QStringLiteral("Monte Alto"));
+    EXPECT_EQ(state.MunicipalityData[1], QStringLiteral("montealto"));
+    EXPECT_EQ(state.MunicipalityData[9], QStringLiteral("0"));
+}
+
+TEST(DolPagFrmWindow, DefaultsAndTheNavigationBoxes)
+{
+    AppState state;
+    DolPagFrm dialog(state);
+    dialog.show();
+    checkDialogLook(dialog, QStringLiteral("DolPagFrm"));
+    EXPECT_EQ(control<QLineEdit>(dialog, "DolPagTxt_2")->text(),
+              QStringLiteral("../img/homer.gif"));
+    EXPECT_TRUE(control<QRadioButton>(dialog, "CharOpt_0")->isChecked());
+    auto* relogo = control<QCheckBox>(dialog, "RelogoChk");
+    auto* home = control<QCheckBox>(dialog, "HomeChk");
+    auto* links = control<QCheckBox>(dialog, "LinksChk");
+    auto* ditta = control<QCheckBox>(dialog, "DittaChk");
+    EXPECT_EQ(links->text(), QStringLiteral("\"Stampalinks( );\""));
+
+    relogo->click();
+    home->click();
+    EXPECT_TRUE(relogo->isChecked() && home->isChecked());
+    links->click();  // switches both off
+    EXPECT_FALSE(relogo->isChecked() || home->isChecked());
+    home->click();  // undone at once
+    relogo->click();
+    EXPECT_FALSE(relogo->isChecked() || home->isChecked());
+    ditta->click();
+    EXPECT_TRUE(ditta->isChecked() && links->isChecked());
+    links->click();
+    home->click();
+    EXPECT_TRUE(home->isChecked());
+}
+
+TEST(ListParFrmWindow, ShowsThePaths)
+{
+    AppState state;
+    ScriptedPlatform platform;
+    for (int i = 0; i < 5; ++i)
+        state.PriceIconPaths[i] = QStringLiteral("../images/%1.gif").arg(i);
+    ListParFrm dialog(state, platform);
+    dialog.show();
+    checkDialogLook(dialog, QStringLiteral("ListParFrm"));
+    EXPECT_EQ(control<QLineEdit>(dialog, "ListTxt_3")->text(), QStringLiteral("../images/3.gif"));
+    // Enter goes from field to field; in the last one it stores the paths.
+    QTest::keyClick(control<QLineEdit>(dialog, "ListTxt_0"), Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    control<QLineEdit>(dialog, "ListTxt_4")->setText(QStringLiteral(" nuovo.gif "));
+    QTest::keyClick(control<QLineEdit>(dialog, "ListTxt_4"), Qt::Key_Enter);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(state.PriceIconPaths[4], QStringLiteral("nuovo.gif"));
+}
+
+}  // namespace
