@@ -1,6 +1,8 @@
 #include "tagedit/TagEditCommands.h"
 
 #include "elements/AncoreFrm.h"
+#include "elements/HRFrm.h"
+#include "elements/TabeFrm.h"
 #include "elements/ImgSrcFrm.h"
 #include "elements/LinksFrm.h"
 #include "elements/TagPFrm.h"
@@ -18,7 +20,9 @@
 #include "tagedit/TagMatching.h"
 #include "tagedit/TagMerge.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QMenu>
 #include <memory>
 
 namespace {
@@ -33,7 +37,9 @@ const QStringList& EditableNames()
     static const QStringList names{QStringLiteral("A"),     QStringLiteral("FONT"),
                                    QStringLiteral("FORM"),  QStringLiteral("P"),
                                    QStringLiteral("IMG"),   QStringLiteral("INPUT"),
-                                   QStringLiteral("TEXTAREA")};
+                                   QStringLiteral("TEXTAREA"), QStringLiteral("TD"),
+                                   QStringLiteral("TR"),    QStringLiteral("TABLE"),
+                                   QStringLiteral("HR")};
     return names;
 }
 
@@ -89,6 +95,14 @@ std::unique_ptr<QDialog> makeDialog(Workbench& wb, TagDialog kind, const TagToke
     case TagDialog::TextField:
         return filled(std::make_unique<FormTxtFrm>(s, parent),
                       [&](FormTxtFrm& d) { d.setFields(TextFieldFieldsFromTag(tag, content)); });
+    case TagDialog::Table:
+    case TagDialog::TableRow:
+    case TagDialog::TableCell:
+        return filled(std::make_unique<TabeFrm>(s, wb.platform, parent),
+                      [&](TabeFrm& d) { d.setFields(TableFieldsFromTag(tag)); });
+    case TagDialog::Rule:
+        return filled(std::make_unique<HRFrm>(s, wb.platform, parent),
+                      [&](HRFrm& d) { d.setFields(RuleFieldsFromTag(tag)); });
     case TagDialog::None:
         break;
     }
@@ -119,18 +133,67 @@ struct Located {
     ElementSpan element;
     TagTokens tokens;
     TagDialog dialog = TagDialog::None;
+    bool cancelled = false;  // the author left the choice of cell, row or table
 };
 
-Located locate(const EditorWindow& w, long caret)
+Located located(const EditorWindow& w, const ElementSpan& element)
 {
     Located l;
-    l.element = ElementAtCaret(w.text(), w.kinds(), w.indexOf(caret), EditableNames());
-    if (!l.element.isValid())
+    l.element = element;
+    if (!element.isValid())
         return l;
-    const TagSpan& s = l.element.startTag;
+    const TagSpan& s = element.startTag;
     l.tokens = TokenizeTag(QStringView(w.text()).mid(s.start, s.end - s.start));
     l.dialog = DialogForTag(l.tokens);
     return l;
+}
+
+// Inside a cell or a row, the author says which of cell, row and table the dialog edits.
+Located chooseTablePart(Workbench& wb, const EditorWindow& w, const Located& found)
+{
+    const qsizetype from = found.element.startTag.start;
+    QList<Located> parts{found};
+    if (found.dialog == TagDialog::TableCell)
+        parts << located(w, EnclosingElement(w.text(), w.kinds(), from, {QStringLiteral("TR")}));
+    parts << located(w, EnclosingElement(w.text(), w.kinds(), from, {QStringLiteral("TABLE")}));
+    QMenu menu(wb.dialogParent);
+    menu.setObjectName(QStringLiteral("TablePartMnu"));
+    QAction* chosen = nullptr;
+    for (const Located& part : parts) {
+        if (!part.element.isValid())
+            continue;
+        QAction* a = menu.addAction(QStringLiteral("Modifica <") + part.tokens.name.toUpper() +
+                                    QStringLiteral(">"));
+        QObject::connect(a, &QAction::triggered, &menu, [&chosen, a] { chosen = a; });
+    }
+    EditorText& e = wb.editor;
+    const long caret = caretPos(e);
+    const QPoint at(int(e.SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, caret)),
+                    int(e.SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, caret)));
+    wb.platform.popupMenu(menu, e.viewport()->mapToGlobal(at));
+    const qsizetype index = menu.actions().indexOf(chosen);
+    qsizetype seen = -1;
+    for (const Located& part : parts) {
+        if (part.element.isValid() && ++seen == index)
+            return part;
+    }
+    Located none;
+    none.cancelled = true;
+    return none;
+}
+
+Located locate(Workbench& wb, const EditorWindow& w, long caret)
+{
+    const Located l =
+        located(w, ElementAtCaret(w.text(), w.kinds(), w.indexOf(caret), EditableNames()));
+    if (l.dialog == TagDialog::TableCell || l.dialog == TagDialog::TableRow)
+        return chooseTablePart(wb, w, l);
+    return l;
+}
+
+bool isTablePart(TagDialog d)
+{
+    return d == TagDialog::Table || d == TagDialog::TableRow || d == TagDialog::TableCell;
 }
 
 } // namespace
@@ -139,7 +202,9 @@ void EditTagAtCaret(Workbench& wb)
 {
     EditorText& e = wb.editor;
     const EditorWindow w(e, caretPos(e), SearchRadius);
-    const Located l = locate(w, caretPos(e));
+    const Located l = locate(wb, w, caretPos(e));
+    if (l.cancelled)
+        return;
     if (l.dialog == TagDialog::None) {
         tell(wb, QStringLiteral("Modifica tag"),
              QStringLiteral("Il cursore non si trova in un tag che si possa modificare."));
@@ -160,7 +225,8 @@ void EditTagAtCaret(Workbench& wb)
     const bool accepted = wb.platform.runDialog(*dialog) == QDialog::Accepted;
     const QString result = std::exchange(wb.state.SelectionBuffer, QString());
     wb.state.PendingText.clear();
-    const QString after = FirstStartTag(result);
+    const QString after =
+        isTablePart(l.dialog) ? TableDialogTag(l.dialog, result) : FirstStartTag(result);
     if (!accepted || after.isEmpty())
         return;
     // A text area's dialog also writes its text as VALUE: the content carries it.

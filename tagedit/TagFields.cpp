@@ -54,6 +54,14 @@ TagDialog DialogForTag(const TagTokens& tag)
         return TagDialog::Font;
     if (is(n, "FORM"))
         return TagDialog::Form;
+    if (is(n, "TABLE"))
+        return TagDialog::Table;
+    if (is(n, "TR"))
+        return TagDialog::TableRow;
+    if (is(n, "TD"))
+        return TagDialog::TableCell;
+    if (is(n, "HR"))
+        return TagDialog::Rule;
     if (is(n, "TEXTAREA"))
         return TagDialog::TextField;
     if (!is(n, "INPUT"))
@@ -218,9 +226,128 @@ TextFieldFields TextFieldFieldsFromTag(const TagTokens& tag, const QString& cont
     return f;
 }
 
+namespace {
+
+// "100%" or "300": the number and the unit the table dialog offers; false when it cannot show it.
+bool readSize(const QString& value, QString& number, QString& unit)
+{
+    const bool percent = value.endsWith(u'%');
+    number = digits(percent ? value.chopped(1) : value);
+    unit = percent ? QStringLiteral("% Finestra") : QStringLiteral("Pixel");
+    return !number.isEmpty();
+}
+
+void readCellAlign(const TagTokens& tag, TableFields& f)
+{
+    const QString align = tag.value(u"ALIGN");
+    f.hAlign = is(align, "LEFT") ? TableHAlign::Left
+             : is(align, "CENTER") ? TableHAlign::Center
+             : is(align, "RIGHT") ? TableHAlign::Right
+                                  : TableHAlign::None;
+    const QString valign = tag.value(u"VALIGN");
+    f.vAlign = is(valign, "TOP") ? TableVAlign::Top
+             : is(valign, "CENTER") ? TableVAlign::Center
+             : is(valign, "BOTTOM") ? TableVAlign::Bottom
+                                    : TableVAlign::None;
+}
+
+void readTable(const TagTokens& tag, TableFields& f)
+{
+    f.bordersOn = tag.has(u"BORDER") || tag.has(u"CELLSPACING") || tag.has(u"CELLPADDING");
+    f.border = tag.value(u"BORDER");
+    f.spacing = tag.value(u"CELLSPACING");
+    f.padding = tag.value(u"CELLPADDING");
+    if (!digits(tag.value(u"COLS")).isEmpty())
+        f.columns = tag.value(u"COLS");
+    f.widthOn = readSize(tag.value(u"WIDTH"), f.width, f.widthUnit);
+    f.heightOn = readSize(tag.value(u"HEIGHT"), f.height, f.heightUnit);
+    f.colorOn = tag.has(u"BGCOLOR");
+    if (f.colorOn)
+        f.color = u'"' + tag.value(u"BGCOLOR") + u'"';
+    f.imageOn = tag.has(u"BACKGROUND");
+    f.imagePath = tag.value(u"BACKGROUND");
+    f.fullPath = true;  // the path as written, not cut to its file name
+}
+
+QString tagNamed(const QString& text, const QString& name)
+{
+    for (qsizetype lt = text.indexOf(u'<' + name); lt >= 0;
+         lt = text.indexOf(u'<' + name, lt + 1)) {
+        const qsizetype after = lt + 1 + name.size();
+        if (after < text.size() && !text[after].isLetter()) {
+            const qsizetype end = TagEnd(text, lt);
+            return end < 0 ? QString() : text.mid(lt, end - lt);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+TableFields TableFieldsFromTag(const TagTokens& tag)
+{
+    TableFields f;
+    if (is(tag.name, "TABLE")) {
+        readTable(tag, f);
+        return f;
+    }
+    readCellAlign(tag, f);
+    if (is(tag.name, "TD")) {
+        f.cellWidth = digits(tag.value(u"WIDTH"));
+        f.cellWidthOn = !f.cellWidth.isEmpty();
+    }
+    return f;
+}
+
+QString TableDialogTag(TagDialog dialog, const QString& tableText)
+{
+    if (dialog == TagDialog::Table)
+        return tagNamed(tableText, QStringLiteral("TABLE"));
+    const QString cell = tagNamed(tableText, QStringLiteral("TD"));
+    if (dialog == TagDialog::TableCell)
+        return cell;
+    // A row takes the cells' alignment; the dialog writes it on every cell.
+    TagTokens row = TokenizeTag(cell);
+    row.open = QStringLiteral("<TR");
+    row.name = QStringLiteral("TR");
+    const int width = row.find(u"WIDTH");
+    if (width >= 0)
+        row.attributes.removeAt(width);
+    return row.text();
+}
+
+RuleFields RuleFieldsFromTag(const TagTokens& tag)
+{
+    RuleFields f;
+    const QString align = tag.value(u"ALIGN");
+    f.align = is(align, "LEFT") ? RuleAlign::Left
+            : is(align, "RIGHT") ? RuleAlign::Right
+                                 : RuleAlign::Center;
+    const QString size = tag.value(u"SIZE");
+    if (size.size() == 1 && size[0] >= u'1' && size[0] <= u'9')
+        f.thickness = size;
+    const QString width = tag.value(u"WIDTH");
+    const int percent = width.endsWith(u'%') ? digits(width.chopped(1)).toInt() : 0;
+    if (percent >= 1 && percent <= 100)
+        f.width = width;
+    // The colour field holds the value with its quotes, as the preset colour does.
+    const int color = tag.find(u"COLOR");
+    if (color >= 0) {
+        const TagAttribute& a = tag.attributes[color];
+        f.color = a.quote.isNull() ? a.value.trimmed() : a.quote + a.value + a.quote;
+    }
+    return f;
+}
+
 QString DialogStartTag(TagDialog dialog, const TagTokens& tag, const QString& content)
 {
     switch (dialog) {
+    case TagDialog::Table:
+    case TagDialog::TableRow:
+    case TagDialog::TableCell:
+        return TableDialogTag(dialog, TableText(TableFieldsFromTag(tag)));
+    case TagDialog::Rule:
+        return RuleTag(RuleFieldsFromTag(tag));
     case TagDialog::None:
         return {};
     case TagDialog::Link:

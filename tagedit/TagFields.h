@@ -2,6 +2,8 @@
 
 #include "elements/ImageMarkup.h"
 #include "elements/LinkMarkup.h"
+#include "elements/RuleMarkup.h"
+#include "elements/TableMarkup.h"
 #include "forms/FormMarkup.h"
 #include "forms/TextFieldMarkup.h"
 #include "style/FontTagMarkup.h"
@@ -24,7 +26,11 @@ enum class TagDialog {
     Form,
     CommandButton,
     ChoiceButton,
-    TextField
+    TextField,
+    Table,
+    TableRow,
+    TableCell,
+    Rule
 };
 TagDialog DialogForTag(const TagTokens& tag);
 
@@ -38,6 +44,12 @@ CommandButtonFields CommandButtonFieldsFromTag(const TagTokens& tag);
 ChoiceButtonFields ChoiceButtonFieldsFromTag(const TagTokens& tag);
 // A text area's initial text is its content, which the caller passes.
 TextFieldFields TextFieldFieldsFromTag(const TagTokens& tag, const QString& content = {});
+
+// The table dialog edits a table's own tag, and the alignment and width of a row or a cell.
+TableFields TableFieldsFromTag(const TagTokens& tag);
+RuleFields RuleFieldsFromTag(const TagTokens& tag);
+// The tag of kind `dialog` (TABLE, TR or TD) in a table dialog's text.
+QString TableDialogTag(TagDialog dialog, const QString& tableText);
 
 // The start tag the dialog builds from the fields: the tag to compare its result with.
 QString DialogStartTag(TagDialog dialog, const TagTokens& tag, const QString& content = {});

@@ -6,6 +6,7 @@
 #include "tagedit/TagHighlighter.h"
 
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QLineEdit>
@@ -131,7 +132,51 @@ INSTANTIATE_TEST_SUITE_P(
         UnchangedCase{"<input name=t size=20 value=\"ciao\" onBlur='f()'|>", "FormTxtFrm",
                       "InitImg_1"},
         UnchangedCase{"<textarea name=n rows=4 cols=30>riga|</textarea>", "FormTxtFrm",
-                      "InitImg_1"}));
+                      "InitImg_1"},
+        UnchangedCase{"<table cellpadding=4 width=300>|<tr><td>x</td></tr></table>", "TabeFrm",
+                      "initImg_1"},
+        UnchangedCase{"<hr size=2 width=\"50%\" noshade|>", "HRFrm", "InitImg_1"}));
+
+TEST_F(TagEditRoom, InsideACellTheAuthorChoosesCellRowOrTable)
+{
+    const char* page = "<TABLE BORDER=1 WIDTH=\"100%\">\r\n<TR>\r\n<TD VALIGN=top>un|o</TD>\r\n"
+                       "</TR>\r\n</TABLE>";
+    const auto choose = [this](int index) {
+        platform.menus.push_back([index](QMenu& menu) {
+            EXPECT_EQ(menu.actions().size(), 3);
+            EXPECT_EQ(menu.actions().value(0)->text(), S("Modifica <TD>"));
+            menu.actions().value(index)->trigger();
+        });
+    };
+    setMarked(page);
+    choose(0);
+    editTag([](QDialog& d) {
+        EXPECT_EQ(d.objectName(), S("TabeFrm"));
+        EXPECT_TRUE(control<QRadioButton>(d, "VAlignOpt_0")->isChecked());
+        checkDialogLook(d, S("ModificaTag-TD"));
+        control<QCheckBox>(d, "WidthChk")->setChecked(true);
+        control<QLineEdit>(d, "PixelTxt")->setText(S("40"));
+        return pressOk(d, "initImg_1");
+    });
+    EXPECT_EQ(text(), S("<TABLE BORDER=1 WIDTH=\"100%\">\r\n<TR>\r\n<TD VALIGN=top WIDTH=40>uno"
+                        "</TD>\r\n</TR>\r\n</TABLE>"));
+
+    setMarked(page);
+    choose(2);
+    editTag([](QDialog& d) {
+        EXPECT_TRUE(control<QCheckBox>(d, "BordiChk")->isChecked());
+        control<QLineEdit>(d, "BordoTxt_0")->setText(S("3"));
+        return pressOk(d, "initImg_1");
+    });
+    EXPECT_EQ(text(), S("<TABLE BORDER=3 WIDTH=\"100%\">\r\n<TR>\r\n<TD VALIGN=top>uno</TD>"
+                        "\r\n</TR>\r\n</TABLE>"));
+
+    setMarked(page);
+    platform.menus.push_back([](QMenu&) {});  // the menu left without a choice
+    trigger(S("mnuModificaTag"));
+    EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::MessageBox).isEmpty());
+    EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::RunDialog).size(), 2);
+}
 
 TEST_F(TagEditRoom, CancelAndNoTagChangeNothing)
 {
@@ -143,7 +188,7 @@ TEST_F(TagEditRoom, CancelAndNoTagChangeNothing)
     EXPECT_EQ(text(), S("<IMG SRC=a.gif>"));
     EXPECT_FALSE(editor->isModified());
 
-    setMarked("<TABLE><TR><TD>te|sto</TD></TR></TABLE>");
+    setMarked("<UL><LI>te|sto</LI></UL>");
     trigger(S("mnuModificaTag"));
     const auto calls = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
     ASSERT_EQ(calls.size(), 1);

@@ -125,7 +125,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "onBlur=\"f()\">"},
         ReadCase{"<TEXTAREA NAME=n ROWS=4 COLS=30>", TagDialog::TextField,
                  "<TEXTAREA NAME=\"n\" ROWS=4 COLS=30 WRAP=physical>"},
+        ReadCase{"<table border=2 width=\"80%\" bgcolor=#FFFFCC>", TagDialog::Table,
+                 "<TABLE  BORDER=2 CELLSPACING=1 CELLPADDING=1 COLS=1 WIDTH=\"80%\"  "
+                 "BGCOLOR=\"#FFFFCC\">"},
+        ReadCase{"<TABLE WIDTH=300 BACKGROUND='img/fondo.gif'>", TagDialog::Table,
+                 "<TABLE  COLS=1 WIDTH=\"300\"  BACKGROUND=\"img/fondo.gif\">"},
+        ReadCase{"<td width=50 valign=top class=x>", TagDialog::TableCell,
+                 "<TD  WIDTH=50 VALIGN=TOP>"},
+        ReadCase{"<TD VALIGN=MIDDLE>", TagDialog::TableCell, "<TD >"},
+        ReadCase{"<TR ALIGN=right>", TagDialog::TableRow, "<TR  ALIGN=RIGHT>"},
+        ReadCase{"<hr align=left size=3 width='50%' color=red>", TagDialog::Rule,
+                 "<HR  ALIGN=LEFT SIZE=3 WIDTH=\"50%\" COLOR=red>"},
+        ReadCase{"<HR WIDTH=300 COLOR=\"#FF0000\">", TagDialog::Rule,
+                 "<HR  ALIGN=CENTER SIZE=1 WIDTH=\"1%\" COLOR=\"#FF0000\">"},
         ReadCase{"<INPUT TYPE=image SRC=a.gif>", TagDialog::None, ""},
-        ReadCase{"<TABLE>", TagDialog::None, ""}));
+        ReadCase{"<UL>", TagDialog::None, ""}));
 
 } // namespace
