@@ -1,6 +1,7 @@
 #include "tagedit/TagEditCommands.h"
 
 #include "elements/AncoreFrm.h"
+#include "elements/ElenchiFrm.h"
 #include "elements/HRFrm.h"
 #include "elements/TabeFrm.h"
 #include "elements/ImgSrcFrm.h"
@@ -19,6 +20,7 @@
 #include "tagedit/TagFields.h"
 #include "tagedit/TagMatching.h"
 #include "tagedit/TagMerge.h"
+#include "tagedit/TagTokens.h"
 
 #include <QAction>
 #include <QDialog>
@@ -39,7 +41,8 @@ const QStringList& EditableNames()
                                    QStringLiteral("IMG"),   QStringLiteral("INPUT"),
                                    QStringLiteral("TEXTAREA"), QStringLiteral("TD"),
                                    QStringLiteral("TR"),    QStringLiteral("TABLE"),
-                                   QStringLiteral("HR")};
+                                   QStringLiteral("HR"),    QStringLiteral("UL"),
+                                   QStringLiteral("OL")};
     return names;
 }
 
@@ -196,6 +199,56 @@ bool isTablePart(TagDialog d)
     return d == TagDialog::Table || d == TagDialog::TableRow || d == TagDialog::TableCell;
 }
 
+// The text between a generated element's first tag and its last one.
+QString innerLines(const QString& element)
+{
+    const qsizetype from = TagEnd(element, 0);
+    const qsizetype to = element.lastIndexOf(QStringLiteral("</"));
+    return from < 0 || to < from ? QString() : element.mid(from, to - from);
+}
+
+// A list is edited as its entries: changed entries rewrite its item lines, a changed kind
+// renames its two tags; its own attributes stay.
+void editList(Workbench& wb, const EditorWindow& w, const Located& l)
+{
+    const TagSpan& start = l.element.startTag;
+    const TagSpan& end = l.element.endTag;
+    const std::optional<QStringList> items =
+        end.isValid() ? ListItems(QStringView(w.text()).mid(start.end, end.start - start.end))
+                      : std::nullopt;
+    if (!items) {
+        tell(wb, QStringLiteral("Modifica tag"),
+             QStringLiteral("L'elenco contiene altro oltre alle sue voci: va modificato a mano."));
+        return;
+    }
+    const bool bulleted = l.tokens.name.compare(u"UL", Qt::CaseInsensitive) == 0;
+    auto dialog = std::make_unique<ElenchiFrm>(wb.state, wb.dialogParent);
+    dialog->setEntries(*items, bulleted);
+    wb.state.SelectionBuffer.clear();
+    const bool accepted = wb.platform.runDialog(*dialog) == QDialog::Accepted;
+    const QString result = std::exchange(wb.state.SelectionBuffer, QString());
+    if (!accepted || result.isEmpty())
+        return;
+    const bool nowBulleted = result.startsWith(QStringLiteral("<UL"));
+    const QString lines = innerLines(result);
+    const bool entriesChanged = ListItems(lines) != items;
+    if (!entriesChanged && nowBulleted == bulleted)
+        return;
+    EditorText& e = wb.editor;
+    const UndoGroup step(&e);
+    const QString kind = nowBulleted ? QStringLiteral("UL") : QStringLiteral("OL");
+    const auto rename = [&](const TagSpan& tag) {
+        const qsizetype name = tag.start + (tag.endTag ? 2 : 1);
+        replaceBytes(e, w.bytePos(name), w.bytePos(name + tag.name.size()), kind);
+    };
+    if (nowBulleted != bulleted)
+        rename(end);
+    if (entriesChanged)
+        replaceBytes(e, w.bytePos(start.end), w.bytePos(end.start), lines);
+    if (nowBulleted != bulleted)
+        rename(start);
+}
+
 } // namespace
 
 void EditTagAtCaret(Workbench& wb)
@@ -205,6 +258,10 @@ void EditTagAtCaret(Workbench& wb)
     const Located l = locate(wb, w, caretPos(e));
     if (l.cancelled)
         return;
+    if (l.dialog == TagDialog::List) {
+        editList(wb, w, l);
+        return;
+    }
     if (l.dialog == TagDialog::None) {
         tell(wb, QStringLiteral("Modifica tag"),
              QStringLiteral("Il cursore non si trova in un tag che si possa modificare."));

@@ -1,6 +1,7 @@
 #include "tagedit/TagFields.h"
 
 #include "elements/ParagraphMarkup.h"
+#include "tagedit/TagMatching.h"
 #include "tagedit/TagMerge.h"
 
 namespace {
@@ -62,6 +63,8 @@ TagDialog DialogForTag(const TagTokens& tag)
         return TagDialog::TableCell;
     if (is(n, "HR"))
         return TagDialog::Rule;
+    if (is(n, "UL") || is(n, "OL"))
+        return TagDialog::List;
     if (is(n, "TEXTAREA"))
         return TagDialog::TextField;
     if (!is(n, "INPUT"))
@@ -284,6 +287,35 @@ QString tagNamed(const QString& text, const QString& name)
 
 } // namespace
 
+std::optional<QStringList> ListItems(QStringView content)
+{
+    const QByteArray kinds = ClassifyMarkup(content);
+    QStringList items;
+    qsizetype itemStart = -1;  // where the open item's text starts
+    const auto closeItem = [&](qsizetype end) {
+        if (itemStart >= 0)
+            items << content.mid(itemStart, end - itemStart).trimmed().toString();
+        itemStart = -1;
+    };
+    qsizetype pos = 0;
+    for (TagSpan t = NextTag(content, kinds, 0); t.isValid(); t = NextTag(content, kinds, t.end)) {
+        if (is(t.name, "UL") || is(t.name, "OL"))
+            return std::nullopt;
+        if (!is(t.name, "LI"))
+            continue;
+        if (itemStart < 0 && !content.mid(pos, t.start - pos).trimmed().isEmpty())
+            return std::nullopt;
+        closeItem(t.start);
+        if (!t.endTag)
+            itemStart = t.end;
+        pos = t.end;
+    }
+    if (itemStart < 0 && !content.mid(pos).trimmed().isEmpty())
+        return std::nullopt;
+    closeItem(content.size());
+    return items;
+}
+
 TableFields TableFieldsFromTag(const TagTokens& tag)
 {
     TableFields f;
@@ -348,6 +380,8 @@ QString DialogStartTag(TagDialog dialog, const TagTokens& tag, const QString& co
         return TableDialogTag(dialog, TableText(TableFieldsFromTag(tag)));
     case TagDialog::Rule:
         return RuleTag(RuleFieldsFromTag(tag));
+    case TagDialog::List:
+        return u'<' + tag.name.toUpper() + u'>';
     case TagDialog::None:
         return {};
     case TagDialog::Link:

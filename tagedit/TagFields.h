@@ -10,6 +10,8 @@
 #include "tagedit/TagTokens.h"
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 // A start tag read back into the fields of the dialog that builds it. Only what the dialog can
 // show is read: a value it cannot show stays out of the fields, so the dialog's own tag lacks it
@@ -30,7 +32,8 @@ enum class TagDialog {
     Table,
     TableRow,
     TableCell,
-    Rule
+    Rule,
+    List
 };
 TagDialog DialogForTag(const TagTokens& tag);
 
@@ -50,6 +53,10 @@ TableFields TableFieldsFromTag(const TagTokens& tag);
 RuleFields RuleFieldsFromTag(const TagTokens& tag);
 // The tag of kind `dialog` (TABLE, TR or TD) in a table dialog's text.
 QString TableDialogTag(TagDialog dialog, const QString& tableText);
+
+// The entries of a list's content: the text of each LI, trimmed. Nothing when the content is not
+// a plain run of items the list dialog could write (a nested list, text before the first item).
+std::optional<QStringList> ListItems(QStringView content);
 
 // The start tag the dialog builds from the fields: the tag to compare its result with.
 QString DialogStartTag(TagDialog dialog, const TagTokens& tag, const QString& content = {});

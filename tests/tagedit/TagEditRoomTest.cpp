@@ -6,6 +6,7 @@
 #include "tagedit/TagHighlighter.h"
 
 #include <QCheckBox>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -135,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "InitImg_1"},
         UnchangedCase{"<table cellpadding=4 width=300>|<tr><td>x</td></tr></table>", "TabeFrm",
                       "initImg_1"},
-        UnchangedCase{"<hr size=2 width=\"50%\" noshade|>", "HRFrm", "InitImg_1"}));
+        UnchangedCase{"<hr size=2 width=\"50%\" noshade|>", "HRFrm", "InitImg_1"},
+        UnchangedCase{"<ol type=a>\r\n  <li>uno|</li>\r\n</ol>", "ElenchiFrm", "InitImg_1"}));
 
 TEST_F(TagEditRoom, InsideACellTheAuthorChoosesCellRowOrTable)
 {
@@ -178,6 +180,37 @@ TEST_F(TagEditRoom, InsideACellTheAuthorChoosesCellRowOrTable)
     EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::RunDialog).size(), 2);
 }
 
+TEST_F(TagEditRoom, ListEntriesAndKindAreWrittenBackKeepingTheListsOwnTag)
+{
+    const char* page = "<ul class=x>\r\n<li>uno\r\n<li>d|ue</li>\r\n</ul>";
+    setMarked(page);
+    editTag([](QDialog& d) {
+        auto* list = control<QListWidget>(d, "ElencoLst");
+        EXPECT_EQ(list->count(), 2);
+        EXPECT_EQ(list->item(0)->text(), S("uno"));
+        control<QRadioButton>(d, "TipoOpt_1")->setChecked(true);
+        return pressOk(d);
+    });
+    EXPECT_EQ(text(), S("<OL class=x>\r\n<li>uno\r\n<li>due</li>\r\n</OL>"));
+    editor->undo();
+    EXPECT_EQ(text(), S(page).remove(u'|'));
+
+    setMarked(page);
+    editTag([](QDialog& d) {
+        control<QListWidget>(d, "ElencoLst")->addItem(S("tre"));
+        return pressOk(d);
+    });
+    EXPECT_EQ(text(), S("<ul class=x>\r\n   <LI>uno</LI>\r\n   <LI>due</LI>\r\n   <LI>tre</LI>"
+                        "\r\n</ul>"));
+
+    // A nested list is beyond the dialog: it says so and opens nothing.
+    setMarked("<UL><LI>|a<UL><LI>b</LI></UL></LI></UL>");
+    platform.calls.clear();
+    trigger(S("mnuModificaTag"));
+    EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::MessageBox).size(), 1);
+    EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::RunDialog).size(), 0);
+}
+
 TEST_F(TagEditRoom, CancelAndNoTagChangeNothing)
 {
     setMarked("<IMG SRC=a.gif|>");
@@ -188,7 +221,7 @@ TEST_F(TagEditRoom, CancelAndNoTagChangeNothing)
     EXPECT_EQ(text(), S("<IMG SRC=a.gif>"));
     EXPECT_FALSE(editor->isModified());
 
-    setMarked("<UL><LI>te|sto</LI></UL>");
+    setMarked("<BLOCKQUOTE>te|sto</BLOCKQUOTE>");
     trigger(S("mnuModificaTag"));
     const auto calls = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
     ASSERT_EQ(calls.size(), 1);

@@ -139,6 +139,27 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"<HR WIDTH=300 COLOR=\"#FF0000\">", TagDialog::Rule,
                  "<HR  ALIGN=CENTER SIZE=1 WIDTH=\"1%\" COLOR=\"#FF0000\">"},
         ReadCase{"<INPUT TYPE=image SRC=a.gif>", TagDialog::None, ""},
-        ReadCase{"<UL>", TagDialog::None, ""}));
+        ReadCase{"<BLOCKQUOTE>", TagDialog::None, ""}));
+
+struct ItemsCase {
+    const char* content;
+    std::optional<QStringList> items;
+};
+
+class ListItemsOf : public ::testing::TestWithParam<ItemsCase> {};
+
+TEST_P(ListItemsOf, PlainItemsOnly)
+{
+    EXPECT_EQ(ListItems(S(GetParam().content)), GetParam().items);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ListItemsOf,
+    ::testing::Values(
+        ItemsCase{"\r\n   <LI>uno</LI>\r\n   <li>due\r\n", QStringList{S("uno"), S("due")}},
+        ItemsCase{"<LI>a <B>b</B><!-- <LI> --></LI>", QStringList{S("a <B>b</B><!-- <LI> -->")}},
+        ItemsCase{"\r\n", QStringList{}},
+        ItemsCase{"testo<LI>a", std::nullopt},
+        ItemsCase{"<LI>a<UL><LI>b</UL>", std::nullopt}));
 
 } // namespace
