@@ -41,10 +41,11 @@ const QList<PageCommands>& commandPages()
         QStringList edit = arrayRange("EditMnu", 0, 2);
         edit += names({"EditMnu(4)", "EditMnu(6)"});
         edit += arrayRange("EditMnu", 8, 11);
-        edit += names({"EditMnu(13)"});
+        edit += names({"EditMnu(13)", "mnuModificaTag", "mnuTagCorrisp", "mnuSelElemento"});
         t.append({"menu-modifica.html", edit});
         t.append({"menu-visualizza.html",
-                  names({"mnuCmdEdit", "mnuCmdHtml", "mnuCmdForm", "mnuStatusBar"})});
+                  names({"mnuCmdEdit", "mnuCmdHtml", "mnuCmdForm", "mnuStatusBar",
+                         "mnuAutoClose"})});
         t.append({"menu-fonts.html",
                   arrayRange("mnuFontNames", 0, 3) +
                       names({"SpeCharMnu", "CheckAccMnu", "sostAccMnu", "sostCharMnu",
