@@ -15,6 +15,8 @@
 #include "kit/EditorText.h"
 #include "kit/Workbench.h"
 #include "platform/Platform.h"
+#include "style/BodyFrm.h"
+#include "style/BodyMarkup.h"
 #include "style/FontFrm.h"
 #include "tagedit/EditorWindow.h"
 #include "tagedit/TagFields.h"
@@ -106,6 +108,8 @@ std::unique_ptr<QDialog> makeDialog(Workbench& wb, TagDialog kind, const TagToke
     case TagDialog::Rule:
         return filled(std::make_unique<HRFrm>(s, wb.platform, parent),
                       [&](HRFrm& d) { d.setFields(RuleFieldsFromTag(tag)); });
+    case TagDialog::List:  // edited as its entries, not as a tag
+    case TagDialog::Body:  // a whole-page dialog
     case TagDialog::None:
         break;
     }
@@ -187,6 +191,14 @@ Located chooseTablePart(Workbench& wb, const EditorWindow& w, const Located& fou
 
 Located locate(Workbench& wb, const EditorWindow& w, long caret)
 {
+    // BODY only from its own tags: the whole page is its content.
+    const TagSpan tag = TagAtCaret(w.text(), w.kinds(), w.indexOf(caret));
+    if (tag.isValid() && tag.name.compare(u"BODY", Qt::CaseInsensitive) == 0) {
+        const TagSpan partner = MatchingTag(w.text(), w.kinds(), tag);
+        const Located body = located(w, tag.endTag ? ElementSpan{partner, tag} : ElementSpan{tag, partner});
+        if (body.element.isValid())
+            return body;
+    }
     const Located l =
         located(w, ElementAtCaret(w.text(), w.kinds(), w.indexOf(caret), EditableNames()));
     if (l.dialog == TagDialog::TableCell || l.dialog == TagDialog::TableRow)
@@ -249,6 +261,32 @@ void editList(Workbench& wb, const EditorWindow& w, const Located& l)
         rename(start);
 }
 
+// The page body dialog reads and rewrites a whole page: it gets a page of the one tag, and the
+// tag it writes there is taken back.
+void editBody(Workbench& wb, const EditorWindow& w, const Located& l)
+{
+    const TagSpan& start = l.element.startTag;
+    const QString original = w.text().mid(start.start, start.end - start.start);
+    const QString page = QStringLiteral("</HEAD>\r\n<BODY") + original.mid(5) +
+                         QStringLiteral("\r\n</BODY>\r\n</HTML>");
+    const auto read = ReadBodyColors(page);
+    BodyFields shown;  // what the dialog shows at opening
+    for (int i = 0; i < BodyColor::Count; ++i) {
+        shown.write[i] = read[i].found || i == BodyColor::Page;
+        shown.colorText[i] = read[i].value.text;
+    }
+    const QString before = FirstStartTag(BodyTag(shown));
+    wb.state.PendingText = page;
+    auto dialog = std::make_unique<BodyFrm>(wb.state, wb.platform, wb.dialogParent);
+    const bool accepted = wb.platform.runDialog(*dialog) == QDialog::Accepted;
+    const QString after = OldBodyTag(std::exchange(wb.state.PendingText, QString()));
+    if (!accepted || after.isEmpty())
+        return;
+    const QString merged = MergeTag(original, before, after);
+    if (merged != original)
+        replaceBytes(wb.editor, w.bytePos(start.start), w.bytePos(start.end), merged);
+}
+
 } // namespace
 
 void EditTagAtCaret(Workbench& wb)
@@ -258,8 +296,8 @@ void EditTagAtCaret(Workbench& wb)
     const Located l = locate(wb, w, caretPos(e));
     if (l.cancelled)
         return;
-    if (l.dialog == TagDialog::List) {
-        editList(wb, w, l);
+    if (l.dialog == TagDialog::List || l.dialog == TagDialog::Body) {
+        (l.dialog == TagDialog::List ? editList : editBody)(wb, w, l);
         return;
     }
     if (l.dialog == TagDialog::None) {

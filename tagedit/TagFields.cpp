@@ -63,6 +63,8 @@ TagDialog DialogForTag(const TagTokens& tag)
         return TagDialog::TableCell;
     if (is(n, "HR"))
         return TagDialog::Rule;
+    if (is(n, "BODY"))
+        return TagDialog::Body;
     if (is(n, "UL") || is(n, "OL"))
         return TagDialog::List;
     if (is(n, "TEXTAREA"))
@@ -382,6 +384,8 @@ QString DialogStartTag(TagDialog dialog, const TagTokens& tag, const QString& co
         return RuleTag(RuleFieldsFromTag(tag));
     case TagDialog::List:
         return u'<' + tag.name.toUpper() + u'>';
+    case TagDialog::Body:
+        return {};  // read by the page body dialog itself
     case TagDialog::None:
         return {};
     case TagDialog::Link:

@@ -33,7 +33,8 @@ enum class TagDialog {
     TableRow,
     TableCell,
     Rule,
-    List
+    List,
+    Body
 };
 TagDialog DialogForTag(const TagTokens& tag);
 

@@ -137,6 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
         UnchangedCase{"<table cellpadding=4 width=300>|<tr><td>x</td></tr></table>", "TabeFrm",
                       "initImg_1"},
         UnchangedCase{"<hr size=2 width=\"50%\" noshade|>", "HRFrm", "InitImg_1"},
+        UnchangedCase{"<body bgcolor=\"#FFFFFF\" link=\"#0000FF\" onLoad=\"x()\"|>\r\ntesto",
+                      "BodyFrm", "InitImg_1"},
+        UnchangedCase{"<BODY|>\r\ntesto</BODY>", "BodyFrm", "InitImg_1"},
         UnchangedCase{"<ol type=a>\r\n  <li>uno|</li>\r\n</ol>", "ElenchiFrm", "InitImg_1"}));
 
 TEST_F(TagEditRoom, InsideACellTheAuthorChoosesCellRowOrTable)
@@ -209,6 +212,18 @@ TEST_F(TagEditRoom, ListEntriesAndKindAreWrittenBackKeepingTheListsOwnTag)
     trigger(S("mnuModificaTag"));
     EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::MessageBox).size(), 1);
     EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::RunDialog).size(), 0);
+}
+
+TEST_F(TagEditRoom, BodyTagTakesOnlyTheChangedColour)
+{
+    setMarked("<HTML><body bgcolor=#FFFFFF onLoad=\"x()\"|>\r\nTesto</body></HTML>");
+    editTag([](QDialog& d) {
+        EXPECT_EQ(d.objectName(), S("BodyFrm"));
+        control<QCheckBox>(d, "TextChk")->setChecked(true);
+        return pressOk(d);
+    });
+    EXPECT_EQ(text(), S("<HTML><body bgcolor=#FFFFFF onLoad=\"x()\" TEXT=\"#000000\">\r\nTesto"
+                        "</body></HTML>"));
 }
 
 TEST_F(TagEditRoom, CancelAndNoTagChangeNothing)
