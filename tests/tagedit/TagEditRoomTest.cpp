@@ -73,6 +73,21 @@ TEST_F(TagEditRoom, ImageOpensFilledAndOnlyTheChangedAttributeIsWritten)
     EXPECT_EQ(text(), S("<P>a <img src='Foto.GIF'\r\n width=10 alt=\"Il &quot;sole&quot;\"> b</P>"));
 }
 
+// Editor positions are bytes: accented letters and a character beyond 16 bits before the tag
+// must not shift what is replaced or selected.
+TEST_F(TagEditRoom, PositionsHoldWithAccentedTextBeforeTheTag)
+{
+    setMarked("<P>città è \xF0\x9F\x98\x80 <img src=a.gif|> dopo</P>");
+    editTag([](QDialog& d) {
+        control<QLineEdit>(d, "ImgTxt")->setText(S("b.gif"));
+        return pressOk(d);
+    });
+    EXPECT_EQ(text(), S("<P>città è \xF0\x9F\x98\x80 <img src=b.gif> dopo</P>"));
+    setMarked("<P>città è \xF0\x9F\x98\x80 <B>sì|</B></P>");
+    trigger(S("mnuSelElemento"));
+    EXPECT_EQ(editor->selectedText(), S("<B>sì</B>"));
+}
+
 TEST_F(TagEditRoom, FontFromItsContentKeepsTheSpellingOfWhatWasNotTouched)
 {
     setMarked("<font face=Arial size=3 class=x>ci|ao</font>");
