@@ -80,4 +80,4 @@ void StartTagTypedNearEnd(benchmark::State& state)
 }
 BENCHMARK(StartTagTypedNearEnd)->Arg(0)->Arg(1)->Iterations(100)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

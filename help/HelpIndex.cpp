@@ -43,9 +43,9 @@ const QList<PageCommands>& commandPages()
         edit += arrayRange("EditMnu", 8, 11);
         edit += names({"EditMnu(13)", "mnuModificaTag", "mnuTagCorrisp", "mnuSelElemento"});
         t.append({"menu-modifica.html", edit});
-        t.append({"menu-visualizza.html",
-                  names({"mnuCmdEdit", "mnuCmdHtml", "mnuCmdForm", "mnuStatusBar",
-                         "mnuAutoClose"})});
+        t.append(
+            {"menu-visualizza.html",
+             names({"mnuCmdEdit", "mnuCmdHtml", "mnuCmdForm", "mnuStatusBar", "mnuAutoClose"})});
         t.append({"menu-fonts.html",
                   arrayRange("mnuFontNames", 0, 3) +
                       names({"SpeCharMnu", "CheckAccMnu", "sostAccMnu", "sostCharMnu",

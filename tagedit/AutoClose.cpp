@@ -12,7 +12,7 @@ namespace {
 // A tag being typed is short: its "<" is looked for this far back.
 constexpr long TagRadius = 4096;
 
-} // namespace
+}  // namespace
 
 AutoCloseBehaviour::AutoCloseBehaviour(QsciScintilla& editor, std::function<bool()> enabled)
     : editor_(editor)
@@ -31,7 +31,7 @@ bool AutoCloseBehaviour::keyPress(QKeyEvent& event)
         const EditorWindow w(editor_, caret, TagRadius);
         const QString name = AutoCloseName(w.text(), w.kinds(), w.indexOf(caret));
         return !name.isEmpty() &&
-               insertAtCaret(QStringLiteral("></") + name + QStringLiteral(">"), caret + 1);
+            insertAtCaret(QStringLiteral("></") + name + QStringLiteral(">"), caret + 1);
     }
     if (caret < 1 || editor_.SendScintilla(QsciScintilla::SCI_GETCHARAT, caret - 1) != '<')
         return false;

@@ -33,22 +33,23 @@ bool skippedStyle(unsigned char style)
     case QsciLexerHTML::ASPXCComment:
         return true;
     default:
-        return (style >= QsciLexerHTML::SGMLDefault &&
-                style <= QsciLexerHTML::SGMLBlockDefault) ||
-               style >= QsciLexerHTML::JavaScriptStart;
+        return (style >= QsciLexerHTML::SGMLDefault && style <= QsciLexerHTML::SGMLBlockDefault) ||
+            style >= QsciLexerHTML::JavaScriptStart;
     }
 }
 
-} // namespace
+}  // namespace
 
 EditorWindow::EditorWindow(QsciScintilla& editor, long around, long radius)
 {
     const long length = editor.SendScintilla(QsciScintilla::SCI_GETLENGTH);
     long from = std::max(0L, around - radius);
     long to = std::min(length, around + radius);
-    while (from > 0 && isContinuation(char(editor.SendScintilla(QsciScintilla::SCI_GETCHARAT, from))))
+    while (from > 0 &&
+           isContinuation(char(editor.SendScintilla(QsciScintilla::SCI_GETCHARAT, from))))
         --from;
-    while (to < length && isContinuation(char(editor.SendScintilla(QsciScintilla::SCI_GETCHARAT, to))))
+    while (to < length &&
+           isContinuation(char(editor.SendScintilla(QsciScintilla::SCI_GETCHARAT, to))))
         ++to;
     first_ = from;
     QByteArray styled(2 * (to - from) + 2, '\0');
@@ -57,7 +58,7 @@ EditorWindow::EditorWindow(QsciScintilla& editor, long around, long radius)
 
     QByteArray bytes(to - from, '\0');
     for (long i = 0; i < to - from; ++i)
-        bytes[i] = styled[2 * i];
+        bytes[qsizetype(i)] = styled[qsizetype(2 * i)];
     text_ = QString::fromUtf8(bytes);
     kinds_ = ClassifyMarkup(text_);
     bytes_.reserve(size_t(text_.size()) + 1);

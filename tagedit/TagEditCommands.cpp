@@ -38,13 +38,12 @@ constexpr long SearchRadius = 64 * 1024;
 // their content.
 const QStringList& EditableNames()
 {
-    static const QStringList names{QStringLiteral("A"),     QStringLiteral("FONT"),
-                                   QStringLiteral("FORM"),  QStringLiteral("P"),
-                                   QStringLiteral("IMG"),   QStringLiteral("INPUT"),
-                                   QStringLiteral("TEXTAREA"), QStringLiteral("TD"),
-                                   QStringLiteral("TR"),    QStringLiteral("TABLE"),
-                                   QStringLiteral("HR"),    QStringLiteral("UL"),
-                                   QStringLiteral("OL")};
+    static const QStringList names{
+        QStringLiteral("A"),        QStringLiteral("FONT"), QStringLiteral("FORM"),
+        QStringLiteral("P"),        QStringLiteral("IMG"),  QStringLiteral("INPUT"),
+        QStringLiteral("TEXTAREA"), QStringLiteral("TD"),   QStringLiteral("TR"),
+        QStringLiteral("TABLE"),    QStringLiteral("HR"),   QStringLiteral("UL"),
+        QStringLiteral("OL")};
     return names;
 }
 
@@ -195,12 +194,13 @@ Located locate(Workbench& wb, const EditorWindow& w, long caret)
     const TagSpan tag = TagAtCaret(w.text(), w.kinds(), w.indexOf(caret));
     if (tag.isValid() && tag.name.compare(u"BODY", Qt::CaseInsensitive) == 0) {
         const TagSpan partner = MatchingTag(w.text(), w.kinds(), tag);
-        const Located body = located(w, tag.endTag ? ElementSpan{partner, tag} : ElementSpan{tag, partner});
+        const Located body = located(
+            w, tag.endTag ? ElementSpan{partner, tag} : ElementSpan{tag, partner});
         if (body.element.isValid())
             return body;
     }
-    const Located l =
-        located(w, ElementAtCaret(w.text(), w.kinds(), w.indexOf(caret), EditableNames()));
+    const Located l = located(
+        w, ElementAtCaret(w.text(), w.kinds(), w.indexOf(caret), EditableNames()));
     if (l.dialog == TagDialog::TableCell || l.dialog == TagDialog::TableRow)
         return chooseTablePart(wb, w, l);
     return l;
@@ -225,9 +225,9 @@ void editList(Workbench& wb, const EditorWindow& w, const Located& l)
 {
     const TagSpan& start = l.element.startTag;
     const TagSpan& end = l.element.endTag;
-    const std::optional<QStringList> items =
-        end.isValid() ? ListItems(QStringView(w.text()).mid(start.end, end.start - start.end))
-                      : std::nullopt;
+    const std::optional<QStringList> items = end.isValid()
+        ? ListItems(QStringView(w.text()).mid(start.end, end.start - start.end))
+        : std::nullopt;
     if (!items) {
         tell(wb, QStringLiteral("Modifica tag"),
              QStringLiteral("L'elenco contiene altro oltre alle sue voci: va modificato a mano."));
@@ -268,7 +268,7 @@ void editBody(Workbench& wb, const EditorWindow& w, const Located& l)
     const TagSpan& start = l.element.startTag;
     const QString original = w.text().mid(start.start, start.end - start.start);
     const QString page = QStringLiteral("</HEAD>\r\n<BODY") + original.mid(5) +
-                         QStringLiteral("\r\n</BODY>\r\n</HTML>");
+        QStringLiteral("\r\n</BODY>\r\n</HTML>");
     const auto read = ReadBodyColors(page);
     BodyFields shown;  // what the dialog shows at opening
     for (int i = 0; i < BodyColor::Count; ++i) {
@@ -287,7 +287,7 @@ void editBody(Workbench& wb, const EditorWindow& w, const Located& l)
         replaceBytes(wb.editor, w.bytePos(start.start), w.bytePos(start.end), merged);
 }
 
-} // namespace
+}  // namespace
 
 void EditTagAtCaret(Workbench& wb)
 {
@@ -310,7 +310,8 @@ void EditTagAtCaret(Workbench& wb)
     const QString original = w.text().mid(start.start, start.end - start.start);
     const bool textArea = l.tokens.name.compare(u"TEXTAREA", Qt::CaseInsensitive) == 0;
     const QString content = textArea && end.isValid()
-        ? w.text().mid(start.end, end.start - start.end) : QString();
+        ? w.text().mid(start.end, end.start - start.end)
+        : QString();
     const QString before = DialogStartTag(l.dialog, l.tokens, content);
 
     wb.state.SelectionBuffer.clear();
@@ -320,8 +321,8 @@ void EditTagAtCaret(Workbench& wb)
     const bool accepted = wb.platform.runDialog(*dialog) == QDialog::Accepted;
     const QString result = std::exchange(wb.state.SelectionBuffer, QString());
     wb.state.PendingText.clear();
-    const QString after =
-        isTablePart(l.dialog) ? TableDialogTag(l.dialog, result) : FirstStartTag(result);
+    const QString after = isTablePart(l.dialog) ? TableDialogTag(l.dialog, result)
+                                                : FirstStartTag(result);
     if (!accepted || after.isEmpty())
         return;
     // A text area's dialog also writes its text as VALUE: the content carries it.

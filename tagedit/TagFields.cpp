@@ -40,7 +40,7 @@ void readJavaScript(LinkFields& f, const QString& call)
     f.link = call.mid(open + 2, call.size() - open - 5);
 }
 
-} // namespace
+}  // namespace
 
 TagDialog DialogForTag(const TagTokens& tag)
 {
@@ -164,8 +164,8 @@ FormTagFields FormFieldsFromTag(const TagTokens& tag)
     f.name = tag.has(u"NAME") ? tag.value(u"NAME") : QStringLiteral("Form1");
     const QString method = tag.value(u"METHOD");
     f.method = is(method, "GET") ? FormMethod::Get
-             : is(method, "POST") ? FormMethod::Post
-                                   : FormMethod::None;
+        : is(method, "POST")     ? FormMethod::Post
+                                 : FormMethod::None;
     f.action = tag.value(u"ACTION");
     return f;
 }
@@ -175,7 +175,7 @@ CommandButtonFields CommandButtonFieldsFromTag(const TagTokens& tag)
     CommandButtonFields f;
     const QString type = tag.value(u"TYPE");
     f.kind = is(type, "submit") ? ButtonKind::Submit
-           : is(type, "reset")  ? ButtonKind::Reset
+        : is(type, "reset")     ? ButtonKind::Reset
                                 : ButtonKind::Standard;
     f.name = tag.value(u"NAME");
     f.caption = tag.value(u"VALUE");
@@ -212,7 +212,7 @@ TextFieldFields TextFieldFieldsFromTag(const TagTokens& tag, const QString& cont
     } else {
         const QString type = tag.value(u"TYPE");
         f.kind = is(type, "password") ? TextFieldKind::Password
-               : is(type, "hidden")   ? TextFieldKind::Hidden
+            : is(type, "hidden")      ? TextFieldKind::Hidden
                                       : TextFieldKind::TextBox;
         f.size = digits(tag.value(u"SIZE"));
         f.count = digits(tag.value(u"MAXLENGTH"));
@@ -246,14 +246,14 @@ void readCellAlign(const TagTokens& tag, TableFields& f)
 {
     const QString align = tag.value(u"ALIGN");
     f.hAlign = is(align, "LEFT") ? TableHAlign::Left
-             : is(align, "CENTER") ? TableHAlign::Center
-             : is(align, "RIGHT") ? TableHAlign::Right
-                                  : TableHAlign::None;
+        : is(align, "CENTER")    ? TableHAlign::Center
+        : is(align, "RIGHT")     ? TableHAlign::Right
+                                 : TableHAlign::None;
     const QString valign = tag.value(u"VALIGN");
     f.vAlign = is(valign, "TOP") ? TableVAlign::Top
-             : is(valign, "CENTER") ? TableVAlign::Center
-             : is(valign, "BOTTOM") ? TableVAlign::Bottom
-                                    : TableVAlign::None;
+        : is(valign, "CENTER")   ? TableVAlign::Center
+        : is(valign, "BOTTOM")   ? TableVAlign::Bottom
+                                 : TableVAlign::None;
 }
 
 void readTable(const TagTokens& tag, TableFields& f)
@@ -287,7 +287,7 @@ QString tagNamed(const QString& text, const QString& name)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 std::optional<QStringList> ListItems(QStringView content)
 {
@@ -355,8 +355,8 @@ RuleFields RuleFieldsFromTag(const TagTokens& tag)
     RuleFields f;
     const QString align = tag.value(u"ALIGN");
     f.align = is(align, "LEFT") ? RuleAlign::Left
-            : is(align, "RIGHT") ? RuleAlign::Right
-                                 : RuleAlign::Center;
+        : is(align, "RIGHT")    ? RuleAlign::Right
+                                : RuleAlign::Center;
     const QString size = tag.value(u"SIZE");
     if (size.size() == 1 && size[0] >= u'1' && size[0] <= u'9')
         f.thickness = size;

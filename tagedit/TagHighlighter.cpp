@@ -19,7 +19,7 @@ void defineIndicator(QsciScintilla& e, int indicator, QColor colour, long alpha)
     e.SendScintilla(QsciScintilla::SCI_INDICSETUNDER, indicator, 1L);
 }
 
-} // namespace
+}  // namespace
 
 TagHighlighter::TagHighlighter(QsciScintilla& editor)
     : QObject(&editor)
@@ -29,7 +29,8 @@ TagHighlighter::TagHighlighter(QsciScintilla& editor)
     defineIndicator(editor, UnmatchedIndicator, QColor(0xD0, 0x20, 0x20), 70);
     connect(&editor, &QsciScintilla::textChanged, this, [this] { changed_ = true; });
     connect(&editor, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
-        if (updated & (QsciScintillaBase::SC_UPDATE_CONTENT | QsciScintillaBase::SC_UPDATE_SELECTION))
+        if (updated &
+            (QsciScintillaBase::SC_UPDATE_CONTENT | QsciScintillaBase::SC_UPDATE_SELECTION))
             refresh();
     });
 }

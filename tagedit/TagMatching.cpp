@@ -67,7 +67,7 @@ QString tagName(QStringView text, qsizetype from)
     return text.mid(from, p - from).toString();
 }
 
-} // namespace
+}  // namespace
 
 QByteArray ClassifyMarkup(QStringView text)
 {
@@ -106,14 +106,16 @@ QByteArray ClassifyMarkup(QStringView text)
 
 bool IsVoidElement(QStringView name)
 {
-    return oneOf(name, {"IMG", "BR", "HR", "INPUT", "META", "LINK", "AREA", "BASE", "COL", "FRAME",
-                        "PARAM"});
+    return oneOf(
+        name,
+        {"IMG", "BR", "HR", "INPUT", "META", "LINK", "AREA", "BASE", "COL", "FRAME", "PARAM"});
 }
 
 bool HasOptionalEnd(QStringView name)
 {
-    return oneOf(name, {"P", "LI", "DT", "DD", "TR", "TD", "TH", "OPTION", "THEAD", "TBODY",
-                        "TFOOT", "COLGROUP", "HTML", "HEAD", "BODY"});
+    return oneOf(name,
+                 {"P", "LI", "DT", "DD", "TR", "TD", "TH", "OPTION", "THEAD", "TBODY", "TFOOT",
+                  "COLGROUP", "HTML", "HEAD", "BODY"});
 }
 
 TagSpan TagStartingAt(QStringView text, QByteArrayView kinds, qsizetype lt)

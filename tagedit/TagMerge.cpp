@@ -60,7 +60,7 @@ void applyChange(TagTokens& result, const TagTokens& after, const QString& name)
     result.attributes.append(added);
 }
 
-} // namespace
+}  // namespace
 
 QString MergeTag(QStringView original, QStringView before, QStringView after,
                  const QStringList& ignored)

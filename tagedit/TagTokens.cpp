@@ -68,7 +68,7 @@ void Reader::readValue(TagAttribute& a)
     a.value = tag_.mid(from, pos - from).toString();
 }
 
-} // namespace
+}  // namespace
 
 QString TagAttribute::text() const
 {
@@ -185,7 +185,7 @@ QString QuotedValue(const QString& value, QChar preferredQuote)
         bool plain = true;
         for (QChar c : value)
             plain = plain && !isBlank(c) && c != u'"' && c != u'\'' && c != u'>' && c != u'=' &&
-                    c != u'<' && c != u'`';
+                c != u'<' && c != u'`';
         if (plain)
             return value;
     }

@@ -9,11 +9,11 @@
 // breaks between attributes, stray characters).
 
 struct TagAttribute {
-    QString leading;  // the blanks and line breaks before the name
-    QString name;     // as spelled
-    QString equals;   // "=" with the blanks around it; "" for an attribute without a value
-    QChar quote;      // '"' or '\'', or a null QChar for an unquoted value
-    QString value;    // without its quotes, entities left as they are
+    QString leading;     // the blanks and line breaks before the name
+    QString name;        // as spelled
+    QString equals;      // "=" with the blanks around it; "" for an attribute without a value
+    QChar quote;         // '"' or '\'', or a null QChar for an unquoted value
+    QString value;       // without its quotes, entities left as they are
     bool closed = true;  // false: the value's closing quote is missing
 
     bool hasValue() const { return !equals.isEmpty(); }
@@ -21,8 +21,8 @@ struct TagAttribute {
 };
 
 struct TagTokens {
-    QString open;      // "<" and the element name, or "</" and the name for an end tag
-    QString name;      // the element name as spelled
+    QString open;  // "<" and the element name, or "</" and the name for an end tag
+    QString name;  // the element name as spelled
     bool endTag = false;
     QList<TagAttribute> attributes;
     QString trailing;  // blanks after the last attribute

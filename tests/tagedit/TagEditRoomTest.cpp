@@ -67,10 +67,12 @@ TEST_F(TagEditRoom, ImageOpensFilledAndOnlyTheChangedAttributeIsWritten)
         control<QCheckBox>(d, "BordoChk")->setChecked(true);
         return pressOk(d);
     });
-    EXPECT_EQ(text(), S("<P>a <img src='Foto.GIF'\r\n width=10 alt=\"Il &quot;sole&quot;\" "
-                        "BORDER=\"1\"> b</P>"));
+    EXPECT_EQ(text(),
+              S("<P>a <img src='Foto.GIF'\r\n width=10 alt=\"Il &quot;sole&quot;\" "
+                "BORDER=\"1\"> b</P>"));
     editor->undo();
-    EXPECT_EQ(text(), S("<P>a <img src='Foto.GIF'\r\n width=10 alt=\"Il &quot;sole&quot;\"> b</P>"));
+    EXPECT_EQ(text(),
+              S("<P>a <img src='Foto.GIF'\r\n width=10 alt=\"Il &quot;sole&quot;\"> b</P>"));
 }
 
 // Editor positions are bytes: accented letters and a character beyond 16 bits before the tag
@@ -103,12 +105,12 @@ TEST_F(TagEditRoom, FontFromItsContentKeepsTheSpellingOfWhatWasNotTouched)
 }
 
 struct UnchangedCase {
-    const char* text;     // "|" marks the caret
-    const char* dialog;   // the dialog's object name
+    const char* text;    // "|" marks the caret
+    const char* dialog;  // the dialog's object name
     const char* okButton;
 };
 
-class OkUnchanged : public TagEditRoom, public ::testing::WithParamInterface<UnchangedCase> {};
+class OkUnchanged : public TagEditRoom, public ::testing::WithParamInterface<UnchangedCase> { };
 
 // Every dialog opened on a tag and confirmed untouched gives back the same bytes.
 TEST_P(OkUnchanged, GivesTheSameBytes)
@@ -178,8 +180,9 @@ TEST_F(TagEditRoom, InsideACellTheAuthorChoosesCellRowOrTable)
         control<QLineEdit>(d, "PixelTxt")->setText(S("40"));
         return pressOk(d, "initImg_1");
     });
-    EXPECT_EQ(text(), S("<TABLE BORDER=1 WIDTH=\"100%\">\r\n<TR>\r\n<TD VALIGN=top WIDTH=40>uno"
-                        "</TD>\r\n</TR>\r\n</TABLE>"));
+    EXPECT_EQ(text(),
+              S("<TABLE BORDER=1 WIDTH=\"100%\">\r\n<TR>\r\n<TD VALIGN=top WIDTH=40>uno"
+                "</TD>\r\n</TR>\r\n</TABLE>"));
 
     setMarked(page);
     choose(2);
@@ -188,8 +191,9 @@ TEST_F(TagEditRoom, InsideACellTheAuthorChoosesCellRowOrTable)
         control<QLineEdit>(d, "BordoTxt_0")->setText(S("3"));
         return pressOk(d, "initImg_1");
     });
-    EXPECT_EQ(text(), S("<TABLE BORDER=3 WIDTH=\"100%\">\r\n<TR>\r\n<TD VALIGN=top>uno</TD>"
-                        "\r\n</TR>\r\n</TABLE>"));
+    EXPECT_EQ(text(),
+              S("<TABLE BORDER=3 WIDTH=\"100%\">\r\n<TR>\r\n<TD VALIGN=top>uno</TD>"
+                "\r\n</TR>\r\n</TABLE>"));
 
     setMarked(page);
     platform.menus.push_back([](QMenu&) {});  // the menu left without a choice
@@ -218,8 +222,9 @@ TEST_F(TagEditRoom, ListEntriesAndKindAreWrittenBackKeepingTheListsOwnTag)
         control<QListWidget>(d, "ElencoLst")->addItem(S("tre"));
         return pressOk(d);
     });
-    EXPECT_EQ(text(), S("<ul class=x>\r\n   <LI>uno</LI>\r\n   <LI>due</LI>\r\n   <LI>tre</LI>"
-                        "\r\n</ul>"));
+    EXPECT_EQ(text(),
+              S("<ul class=x>\r\n   <LI>uno</LI>\r\n   <LI>due</LI>\r\n   <LI>tre</LI>"
+                "\r\n</ul>"));
 
     // A nested list is beyond the dialog: it says so and opens nothing.
     setMarked("<UL><LI>|a<UL><LI>b</LI></UL></LI></UL>");
@@ -237,8 +242,9 @@ TEST_F(TagEditRoom, BodyTagTakesOnlyTheChangedColour)
         control<QCheckBox>(d, "TextChk")->setChecked(true);
         return pressOk(d);
     });
-    EXPECT_EQ(text(), S("<HTML><body bgcolor=#FFFFFF onLoad=\"x()\" TEXT=\"#000000\">\r\nTesto"
-                        "</body></HTML>"));
+    EXPECT_EQ(text(),
+              S("<HTML><body bgcolor=#FFFFFF onLoad=\"x()\" TEXT=\"#000000\">\r\nTesto"
+                "</body></HTML>"));
 }
 
 TEST_F(TagEditRoom, CancelAndNoTagChangeNothing)
@@ -274,7 +280,8 @@ TEST_F(TagEditRoom, MatchingTagsAreMarkedAndAnUnmatchedOneDifferently)
     auto* highlighter = editor->findChild<TagHighlighter*>();
     ASSERT_NE(highlighter, nullptr);
     const auto marked = [this](int indicator, int pos) {
-        return editor->SendScintilla(QsciScintilla::SCI_INDICATORVALUEAT, indicator, long(pos)) != 0;
+        return editor->SendScintilla(QsciScintilla::SCI_INDICATORVALUEAT, indicator, long(pos)) !=
+            0;
     };
     setMarked("<DIV><!-- </DIV> --><|DIV>a</DIV><SCRIPT>x='</DIV>'</SCRIPT></DIV>");
     highlighter->refresh();
@@ -360,4 +367,4 @@ TEST_F(TagEditRoom, RightClickMenuOffersTheTagCommands)
     EXPECT_TRUE(captions.contains(S("Seleziona &elemento")));
 }
 
-} // namespace
+}  // namespace

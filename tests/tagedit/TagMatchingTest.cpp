@@ -29,7 +29,7 @@ struct MatchCase {
     const char* partner;  // its partner, "" for none
 };
 
-class Matching : public ::testing::TestWithParam<MatchCase> {};
+class Matching : public ::testing::TestWithParam<MatchCase> { };
 
 TEST_P(Matching, FindsThePartnerSkippingCommentsScriptsAndValues)
 {
@@ -46,23 +46,18 @@ TEST_P(Matching, FindsThePartnerSkippingCommentsScriptsAndValues)
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, Matching,
-    ::testing::Values(
-        MatchCase{"<B|>x</B>", "<B>", "</B>"},
-        MatchCase{"<b>x</B|>", "</B>", "<b>"},
-        MatchCase{"<DIV><DIV>a</DIV><|/DIV>", "</DIV>", "<DIV>"},
-        MatchCase{"<D|IV><DIV>a</DIV></DIV>", "<DIV>", "</DIV>"},
-        MatchCase{"<B>|x</B>", "<B>", "</B>"},
-        MatchCase{"<B>x|</B>", "</B>", "<B>"},
-        MatchCase{"<B>x| y</B>", "", ""},
-        MatchCase{"<B|><!-- </B> -->x</B>", "<B>", "</B>"},
-        MatchCase{"<B|><SCRIPT>if (a</B) {}</SCRIPT></B>", "<B>", "</B>"},
-        MatchCase{"<B|><STYLE>p { content: \"</B>\" }</STYLE></B>", "<B>", "</B>"},
-        MatchCase{"<A TITLE=\"</A>\"|>x</A>", "<A TITLE=\"</A>\">", "</A>"},
-        MatchCase{"<I|MG SRC=x.gif></IMG>", "<IMG SRC=x.gif>", ""},
-        MatchCase{"<B|R/>x</BR>", "<BR/>", ""},
-        MatchCase{"<B|>x", "<B>", ""},
-        MatchCase{"x</B|>", "</B>", ""},
-        MatchCase{"<!-- <B|> --></B>", "", ""}));
+    ::testing::Values(MatchCase{"<B|>x</B>", "<B>", "</B>"}, MatchCase{"<b>x</B|>", "</B>", "<b>"},
+                      MatchCase{"<DIV><DIV>a</DIV><|/DIV>", "</DIV>", "<DIV>"},
+                      MatchCase{"<D|IV><DIV>a</DIV></DIV>", "<DIV>", "</DIV>"},
+                      MatchCase{"<B>|x</B>", "<B>", "</B>"}, MatchCase{"<B>x|</B>", "</B>", "<B>"},
+                      MatchCase{"<B>x| y</B>", "", ""},
+                      MatchCase{"<B|><!-- </B> -->x</B>", "<B>", "</B>"},
+                      MatchCase{"<B|><SCRIPT>if (a</B) {}</SCRIPT></B>", "<B>", "</B>"},
+                      MatchCase{"<B|><STYLE>p { content: \"</B>\" }</STYLE></B>", "<B>", "</B>"},
+                      MatchCase{"<A TITLE=\"</A>\"|>x</A>", "<A TITLE=\"</A>\">", "</A>"},
+                      MatchCase{"<I|MG SRC=x.gif></IMG>", "<IMG SRC=x.gif>", ""},
+                      MatchCase{"<B|R/>x</BR>", "<BR/>", ""}, MatchCase{"<B|>x", "<B>", ""},
+                      MatchCase{"x</B|>", "</B>", ""}, MatchCase{"<!-- <B|> --></B>", "", ""}));
 
 struct ElementCase {
     const char* text;
@@ -71,7 +66,7 @@ struct ElementCase {
     const char* end;
 };
 
-class Elements : public ::testing::TestWithParam<ElementCase> {};
+class Elements : public ::testing::TestWithParam<ElementCase> { };
 
 TEST_P(Elements, InnermostAroundTheCaret)
 {
@@ -88,23 +83,24 @@ TEST_P(Elements, InnermostAroundTheCaret)
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, Elements,
-    ::testing::Values(
-        ElementCase{"<A HREF=x><B>a|b</B></A>", "", "<B>", "</B>"},
-        ElementCase{"<A HREF=x><B>a|b</B></A>", "A FONT", "<A HREF=x>", "</A>"},
-        ElementCase{"<A HREF=x><B>a</B>|</A>", "A", "<A HREF=x>", "</A>"},
-        ElementCase{"<P>a<IMG SRC=x>b|", "", "<P>", ""},
-        ElementCase{"<TABLE><TR><TD>a</TD><TD>b|</TD></TR></TABLE>", "TD TR TABLE", "<TD>", "</TD>"},
-        ElementCase{"<TABLE><TR><TD>a</TD> | </TR></TABLE>", "TD TR TABLE", "<TR>", "</TR>"},
-        ElementCase{"<FONT><!-- <A> -->x|</FONT>", "", "<FONT>", "</FONT>"},
-        ElementCase{"<IMG SRC=\"|a.gif\">", "", "<IMG SRC=\"a.gif\">", ""},
-        ElementCase{"a|b", "", "", ""}));
+    ::testing::Values(ElementCase{"<A HREF=x><B>a|b</B></A>", "", "<B>", "</B>"},
+                      ElementCase{"<A HREF=x><B>a|b</B></A>", "A FONT", "<A HREF=x>", "</A>"},
+                      ElementCase{"<A HREF=x><B>a</B>|</A>", "A", "<A HREF=x>", "</A>"},
+                      ElementCase{"<P>a<IMG SRC=x>b|", "", "<P>", ""},
+                      ElementCase{"<TABLE><TR><TD>a</TD><TD>b|</TD></TR></TABLE>", "TD TR TABLE",
+                                  "<TD>", "</TD>"},
+                      ElementCase{"<TABLE><TR><TD>a</TD> | </TR></TABLE>", "TD TR TABLE", "<TR>",
+                                  "</TR>"},
+                      ElementCase{"<FONT><!-- <A> -->x|</FONT>", "", "<FONT>", "</FONT>"},
+                      ElementCase{"<IMG SRC=\"|a.gif\">", "", "<IMG SRC=\"a.gif\">", ""},
+                      ElementCase{"a|b", "", "", ""}));
 
 struct TypingCase {
     const char* text;  // the caret where the key is typed
     const char* name;  // the name the key completes, "" for none
 };
 
-class AutoClose : public ::testing::TestWithParam<TypingCase> {};
+class AutoClose : public ::testing::TestWithParam<TypingCase> { };
 
 TEST_P(AutoClose, ClosesStartTagsOnly)
 {
@@ -112,22 +108,16 @@ TEST_P(AutoClose, ClosesStartTagsOnly)
     EXPECT_EQ(AutoCloseName(m.text, ClassifyMarkup(m.text), m.caret), S(GetParam().name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tags, AutoClose,
-                         ::testing::Values(TypingCase{"<B|", "B"},
-                                           TypingCase{"<table border=1|", "table"},
-                                           TypingCase{"<A TITLE=\"a|", ""},
-                                           TypingCase{"<A TITLE=\"a\"|", "A"},
-                                           TypingCase{"</B|", ""},
-                                           TypingCase{"<img src=x|", ""},
-                                           TypingCase{"<HR|", ""},
-                                           TypingCase{"<Input|", ""},
-                                           TypingCase{"<B /|", ""},
-                                           TypingCase{"a > b|", ""},
-                                           TypingCase{"<!-- <B|", ""},
-                                           TypingCase{"<B|</B>", ""},
-                                           TypingCase{"< B|", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Tags, AutoClose,
+    ::testing::Values(TypingCase{"<B|", "B"}, TypingCase{"<table border=1|", "table"},
+                      TypingCase{"<A TITLE=\"a|", ""}, TypingCase{"<A TITLE=\"a\"|", "A"},
+                      TypingCase{"</B|", ""}, TypingCase{"<img src=x|", ""}, TypingCase{"<HR|", ""},
+                      TypingCase{"<Input|", ""}, TypingCase{"<B /|", ""}, TypingCase{"a > b|", ""},
+                      TypingCase{"<!-- <B|", ""}, TypingCase{"<B|</B>", ""},
+                      TypingCase{"< B|", ""}));
 
-class EndTagNames : public ::testing::TestWithParam<TypingCase> {};
+class EndTagNames : public ::testing::TestWithParam<TypingCase> { };
 
 TEST_P(EndTagNames, InnermostOpenElement)
 {
@@ -142,4 +132,4 @@ INSTANTIATE_TEST_SUITE_P(Tags, EndTagNames,
                                            TypingCase{"<B><!-- <I> --><|", "B"},
                                            TypingCase{"<B>a|", ""}));
 
-} // namespace
+}  // namespace

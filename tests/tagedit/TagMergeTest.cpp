@@ -18,7 +18,7 @@ struct MergeCase {
     const char* merged;
 };
 
-class Merging : public ::testing::TestWithParam<MergeCase> {};
+class Merging : public ::testing::TestWithParam<MergeCase> { };
 
 TEST_P(Merging, OnlyTheDialogsChangeReachesTheTag)
 {
@@ -67,7 +67,7 @@ struct ReadCase {
     const char* built;  // the dialog's own tag from the fields read
 };
 
-class Reading : public ::testing::TestWithParam<ReadCase> {};
+class Reading : public ::testing::TestWithParam<ReadCase> { };
 
 // The fields read back build the dialog's tag with the same values, and OK with nothing changed
 // gives the original bytes.
@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadCase{"<a href='http://example.com/a b' target=_top>", TagDialog::Link,
                  "<A HREF=\"http://example.com/a b\" TARGET=\"_Top\">"},
-        ReadCase{"<A HREF=\"FTP://example.org\">", TagDialog::Link, "<A HREF=\"ftp://example.org\">"},
+        ReadCase{"<A HREF=\"FTP://example.org\">", TagDialog::Link,
+                 "<A HREF=\"ftp://example.org\">"},
         ReadCase{"<A HREF=#cima TARGET=\"basso\">", TagDialog::Link,
                  "<A HREF=\"#cima\" TARGET=\"basso\">"},
         ReadCase{"<A HREF=\"javascript:apri('a.htm');\">", TagDialog::Link,
@@ -105,8 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"<FONT SIZE=-1>", TagDialog::Font, "<FONT>"},
         ReadCase{"<form name=f1 method=post action=\"/cgi-bin/x\">", TagDialog::Form,
                  "<FORM NAME=\"f1\" METHOD=\"POST\" ACTION=\"/cgi-bin/x\">"},
-        ReadCase{"<INPUT TYPE=button NAME=b VALUE=Vai onClick=\"go()\">",
-                 TagDialog::CommandButton,
+        ReadCase{"<INPUT TYPE=button NAME=b VALUE=Vai onClick=\"go()\">", TagDialog::CommandButton,
                  "<INPUT TYPE=\"button\" NAME=\"b\" VALUE=\"Vai\" onClick=\"go()\">"},
         ReadCase{"<INPUT TYPE=button NAME=m VALUE=Scrivi "
                  "onClick=\"top.location='MailTo:a@example.com';\">",
@@ -146,20 +146,20 @@ struct ItemsCase {
     std::optional<QStringList> items;
 };
 
-class ListItemsOf : public ::testing::TestWithParam<ItemsCase> {};
+class ListItemsOf : public ::testing::TestWithParam<ItemsCase> { };
 
 TEST_P(ListItemsOf, PlainItemsOnly)
 {
     EXPECT_EQ(ListItems(S(GetParam().content)), GetParam().items);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, ListItemsOf,
-    ::testing::Values(
-        ItemsCase{"\r\n   <LI>uno</LI>\r\n   <li>due\r\n", QStringList{S("uno"), S("due")}},
-        ItemsCase{"<LI>a <B>b</B><!-- <LI> --></LI>", QStringList{S("a <B>b</B><!-- <LI> -->")}},
-        ItemsCase{"\r\n", QStringList{}},
-        ItemsCase{"testo<LI>a", std::nullopt},
-        ItemsCase{"<LI>a<UL><LI>b</UL>", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Lists, ListItemsOf,
+                         ::testing::Values(ItemsCase{"\r\n   <LI>uno</LI>\r\n   <li>due\r\n",
+                                                     QStringList{S("uno"), S("due")}},
+                                           ItemsCase{"<LI>a <B>b</B><!-- <LI> --></LI>",
+                                                     QStringList{S("a <B>b</B><!-- <LI> -->")}},
+                                           ItemsCase{"\r\n", QStringList{}},
+                                           ItemsCase{"testo<LI>a", std::nullopt},
+                                           ItemsCase{"<LI>a<UL><LI>b</UL>", std::nullopt}));
 
-} // namespace
+}  // namespace

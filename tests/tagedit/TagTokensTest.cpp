@@ -18,7 +18,7 @@ struct AttributeCase {
     char quote;         // '"', '\'' or 0
 };
 
-class AttributeValues : public ::testing::TestWithParam<AttributeCase> {};
+class AttributeValues : public ::testing::TestWithParam<AttributeCase> { };
 
 TEST_P(AttributeValues, ReadAsWritten)
 {
@@ -60,7 +60,7 @@ struct ShapeCase {
     const char* close;
 };
 
-class TagShapes : public ::testing::TestWithParam<ShapeCase> {};
+class TagShapes : public ::testing::TestWithParam<ShapeCase> { };
 
 TEST_P(TagShapes, NameAttributesAndClose)
 {
@@ -87,7 +87,7 @@ struct EndCase {
     qsizetype end;
 };
 
-class TagEnds : public ::testing::TestWithParam<EndCase> {};
+class TagEnds : public ::testing::TestWithParam<EndCase> { };
 
 TEST_P(TagEnds, QuotedGreaterThanDoesNotEnd)
 {
@@ -98,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Tags, TagEnds,
                          ::testing::Values(EndCase{"<A TITLE=\"a>b\">x", 15},
                                            EndCase{"<A TITLE='a>b'>x", 15},
                                            EndCase{"<A TITLE=\"a>b x", 12},
-                                           EndCase{"<A B=\"1\" C='>'>", 15},
-                                           EndCase{"<A it's>", 8},
+                                           EndCase{"<A B=\"1\" C='>'>", 15}, EndCase{"<A it's>", 8},
                                            EndCase{"<A B", -1}));
 
 TEST(QuotedValue, KeepsTheOldQuoteWhenTheValueCanCarryIt)
@@ -127,4 +126,4 @@ TEST(TagTokensRoundTrip, RandomTagsComeBackUnchanged)
     }
 }
 
-} // namespace
+}  // namespace
