@@ -1,6 +1,7 @@
 // The one place that lists the rooms. Adding a room: its folder, its CMake lines, one line here.
 #include "app/Rooms.h"
 
+#include "assist/AssistRoom.h"
 #include "editing/EditingCommands.h"
 #include "elements/ElementsRoom.h"
 #include "files/FileCommands.h"
@@ -19,7 +20,10 @@ void InstallRooms(Workbench& bench)
     installElementsRoom(bench);
     installHelpRoom(bench);
     installSitesRoom(bench);
+    // Before the assistants: the context-menu hook installed last sees the event first, so
+    // the spelling menu on a marked word goes ahead of the tag commands' menu.
     installTagEditRoom(bench);
+    installAssistRoom(bench);
 }
 
 void OpenStartDocument(Workbench& bench, const QStringList& arguments)

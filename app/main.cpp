@@ -1,4 +1,5 @@
 #include "app/EditorFrm.h"
+#include "help/HelpWindow.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     arguments.removeFirst();
 
     QtPlatform platform;
+    UseHelpWindow(platform);
     auto* window = new EditorFrm(platform, arguments);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();

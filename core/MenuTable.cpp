@@ -32,6 +32,28 @@ MenuItemSpec element(const char* array, int index, const QString& caption,
             {}};
 }
 
+// The last documents at the foot of the File menu; captions are set as the list changes.
+QList<MenuItemSpec> recentFileItems()
+{
+    QList<MenuItemSpec> items{separator()};
+    for (int i = 0; i < 10; ++i)
+        items.append(element("mnuRecent", i, {}));
+    return items;
+}
+
+// The assistants, in a submenu of Modifica: the menu bar has no room for another menu.
+QList<MenuItemSpec> checkItems()
+{
+    using S = QString;
+    return {separator(),
+            submenu("mnuVerifica", S("Veri&fica"),
+                    {tick("mnuSpell", S("Controllo &ortografico")), separator(),
+                     item("mnuValida", S("&Valida pagina"), "F8"),
+                     item("mnuLinks", S("Controlla &collegamenti"), "F9"),
+                     item("mnuSito", S("Controlla &sito...")), separator(),
+                     item("mnuProblemi", S("&Problemi"))})};
+}
+
 QList<MenuSpec> buildTable()
 {
     using S = QString;
@@ -46,6 +68,7 @@ QList<MenuSpec> buildTable()
                        {item("mnuDtoU", S("DOS -> Unix")), item("mnuUtoD", S("Unix -> DOS"))}),
                separator(), tick("mnuSaveEnd", S("Salva in &uscita")), separator(),
                item("mnuFileEnd", S("&Uscita"))}});
+    t.last().items += recentFileItems();
     t.append({S("mnuEdit"),
               S("&Modifica"),
               true,
@@ -62,6 +85,7 @@ QList<MenuSpec> buildTable()
                item("mnuModificaTag", S("&Modifica tag"), "F2"),
                item("mnuTagCorrisp", S("&Vai al tag corrispondente"), "Ctrl+J"),
                item("mnuSelElemento", S("Seleziona &elemento"), "Ctrl+Shift+J")}});
+    t.last().items += checkItems();
     t.append({S("mnuVisual"),
               S("&Visualizza"),
               true,

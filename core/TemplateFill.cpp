@@ -1,30 +1,92 @@
 #include "core/TemplateFill.h"
 
+#include <optional>
+#include <vector>
+
 QString FillTemplate(QStringView tmpl, std::initializer_list<TemplateRule> rules)
+{
+    return FillTemplate(tmpl, std::span<const TemplateRule>(rules.begin(), rules.size()));
+}
+
+namespace {
+
+// When every key starts with the same character, a single fast search for that character
+// finds every candidate place.
+QString fillByLead(QStringView tmpl, std::span<const TemplateRule> rules, QChar lead)
 {
     QString out;
     out.reserve(tmpl.size());
-    qsizetype copiedUpTo = 0;
-    qsizetype i = 0;
-    const qsizetype n = tmpl.size();
-    while (i < n) {
+    qsizetype pos = 0;
+    qsizetype at = 0;
+    while ((at = tmpl.indexOf(lead, at)) >= 0) {
+        const QStringView rest = tmpl.sliced(at);
         const TemplateRule* hit = nullptr;
         for (const TemplateRule& rule : rules) {
-            if (!rule.key.isEmpty() && tmpl.sliced(i).startsWith(rule.key)) {
+            if (!rule.key.isEmpty() && rest.startsWith(rule.key)) {
                 hit = &rule;
                 break;
             }
         }
         if (!hit) {
-            ++i;
+            ++at;
             continue;
         }
-        out += tmpl.sliced(copiedUpTo, i - copiedUpTo);
+        out += tmpl.sliced(pos, at - pos);
         out += hit->value;
-        i += hit->key.size();
-        copiedUpTo = i;
+        at += hit->key.size();
+        pos = at;
     }
-    out += tmpl.sliced(copiedUpTo);
+    out += tmpl.sliced(pos);
+    return out;
+}
+
+}  // namespace
+
+QString FillTemplate(QStringView tmpl, std::span<const TemplateRule> rules)
+{
+    std::optional<QChar> lead;
+    bool oneLead = true;
+    for (const TemplateRule& rule : rules) {
+        if (rule.key.isEmpty())
+            continue;
+        if (!lead)
+            lead = rule.key.front();
+        else if (*lead != rule.key.front())
+            oneLead = false;
+    }
+    if (!lead)
+        return tmpl.toString();
+    if (oneLead)
+        return fillByLead(tmpl, rules, *lead);
+
+    // The next occurrence of each key at or after the scan position, found with indexOf and
+    // looked for again only once the scan has passed it: linear in the template.
+    std::vector<qsizetype> next(rules.size(), -1);
+    auto find = [&](size_t r, qsizetype from) {
+        next[r] = rules[r].key.isEmpty() ? -1 : tmpl.indexOf(rules[r].key, from);
+    };
+    for (size_t r = 0; r < rules.size(); ++r)
+        find(r, 0);
+    QString out;
+    out.reserve(tmpl.size());
+    qsizetype pos = 0;
+    for (;;) {
+        size_t hit = rules.size();
+        for (size_t r = 0; r < rules.size(); ++r) {
+            if (next[r] >= 0 && (hit == rules.size() || next[r] < next[hit]))
+                hit = r;  // earliest; on a tie the first rule in order
+        }
+        if (hit == rules.size())
+            break;
+        out += tmpl.sliced(pos, next[hit] - pos);
+        out += rules[hit].value;
+        pos = next[hit] + rules[hit].key.size();
+        for (size_t r = 0; r < rules.size(); ++r) {
+            if (next[r] >= 0 && next[r] < pos)
+                find(r, pos);
+        }
+    }
+    out += tmpl.sliced(pos);
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 // Builds markup from stored templates and what the author typed. Marker characters ("%", "$",
@@ -21,6 +22,7 @@ struct TemplateRule {
 // after the key, so a value is never searched again. Empty keys match nothing. Linear in the
 // length of the template (times the number of rules).
 QString FillTemplate(QStringView tmpl, std::initializer_list<TemplateRule> rules);
+QString FillTemplate(QStringView tmpl, std::span<const TemplateRule> rules);
 
 // Markup assembled piece by piece: template pieces have their marker turned into a double
 // quote, typed values go in as they are.

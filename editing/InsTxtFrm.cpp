@@ -1,7 +1,7 @@
 #include "editing/InsTxtFrm.h"
 
 #include "kit/DialogKit.h"
-#include "app/EditorFont.h"
+#include "kit/FontSteps.h"
 #include "kit/EditorText.h"
 #include "kit/ImageButton.h"
 #include "core/StringTable.h"

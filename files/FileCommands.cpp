@@ -9,7 +9,9 @@
 #include "core/TextOps.h"
 #include "files/BrowFrm.h"
 #include "files/BrowserLaunch.h"
+#include "files/DocumentWatch.h"
 #include "files/FileDialogs.h"
+#include "files/RecentMenu.h"
 #include "platform/Platform.h"
 
 #include <QFileInfo>
@@ -20,10 +22,12 @@ void loadDocument(Workbench& wb, const QString& path)
 {
     AppState& s = wb.state;
     DocumentEncoding encoding;
+    DocumentWatch::of(wb).leaving();
     if (DisplayFile(wb.platform, path, &wb.editor, wb.dialogParent, s.PendingText,
                     s.CurrentFileName, &encoding, wb.setCaption)) {
         s.Encoding = encoding;
         s.ModifiedFlag = false;
+        DocumentWatch::of(wb).opened(path);
     }
 }
 
@@ -44,12 +48,17 @@ void openDocument(Workbench& wb)
 void saveDocumentAs(Workbench& wb, const QString& path)
 {
     AppState& s = wb.state;
+    if (!DocumentWatch::of(wb).mayOverwrite(path)) {
+        wb.editor.setFocus();
+        return;
+    }
     s.PendingText = TextOfBox(&wb.editor);
     if (!SalvaFile(wb.platform, wb.dialogParent, path, s.PendingText, s.Encoding))
         return;
     s.CurrentFileName = path;
     wb.setCaption(NomeBreveFile(path));
     s.ModifiedFlag = false;
+    DocumentWatch::of(wb).saved(path);
 }
 
 void saveDocument(Workbench& wb, bool askName)
@@ -144,6 +153,12 @@ void installFilesRoom(Workbench& wb)
     c.setHandler(QStringLiteral("mnuNavigator"), [&wb] { preview(wb, 1); });
     c.setHandler(QStringLiteral("mnuBrow2"), [&wb] { preview(wb, 2); });
     c.setHandler(QStringLiteral("mnuBrow"), [&wb] { showBrowserPaths(wb); });
+    installRecentFiles(wb);
+}
+
+void OpenDocumentFile(Workbench& wb, const QString& path)
+{
+    loadDocument(wb, path);
 }
 
 void OpenCommandLineFile(Workbench& wb, const QStringList& arguments)

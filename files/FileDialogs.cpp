@@ -5,6 +5,7 @@
 #include "core/QuoteMarker.h"
 #include "core/StringTable.h"
 #include "core/TextOps.h"
+#include "files/FileOwner.h"
 #include "platform/Platform.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -167,10 +168,14 @@ bool SalvaFile(Platform& platform, QWidget* owner, const QString& path, const QS
 {
     QByteArray bytes = EncodeDocument(text, encoding);
     bytes += "\r\n";
+    const FileOwner fileOwner = FileOwner::of(path);
     QSaveFile file(path);
     bool ok = file.open(QIODevice::WriteOnly);
     ok = ok && file.write(bytes) == bytes.size();
     ok = ok && file.commit();
+    // The new file is the saver's; give it back to the old one's owner and group.
+    if (ok)
+        fileOwner.restore(path);
     if (!ok) {
         file.cancelWriting();
         platform.messageBox(owner, ProgramTitle, FileNames::SaveErrorText(path),

@@ -37,11 +37,14 @@ const QList<PageCommands>& commandPages()
         QList<PageCommands> t;
         t.append({"menu-file.html",
                   names({"mnuFileApri", "mnuFileSalva", "mnuFileSaveAs", "MnuDosToU", "mnuDtoU",
-                         "mnuUtoD", "mnuSaveEnd", "mnuFileEnd"})});
+                         "mnuUtoD", "mnuSaveEnd", "mnuFileEnd"}) +
+                      arrayRange("mnuRecent", 0, 9)});
         QStringList edit = arrayRange("EditMnu", 0, 2);
         edit += names({"EditMnu(4)", "EditMnu(6)"});
         edit += arrayRange("EditMnu", 8, 11);
-        edit += names({"EditMnu(13)", "mnuModificaTag", "mnuTagCorrisp", "mnuSelElemento"});
+        edit += names({"EditMnu(13)", "mnuModificaTag", "mnuTagCorrisp", "mnuSelElemento",
+                       "mnuVerifica", "mnuSpell", "mnuValida", "mnuLinks", "mnuSito",
+                       "mnuProblemi"});
         t.append({"menu-modifica.html", edit});
         t.append(
             {"menu-visualizza.html",

@@ -3,6 +3,7 @@
 #include "core/StringTable.h"
 #include "help/HelpIndex.h"
 #include "platform/Platform.h"
+#include "platform/QtPlatform.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -244,4 +245,11 @@ HelpWindow* ShowHelpWindow(QWidget* parent, const QString& topic, Platform& plat
     window->raise();
     window->activateWindow();
     return window;
+}
+
+void UseHelpWindow(QtPlatform& platform)
+{
+    platform.setHelpViewer([&platform](QWidget* parent, const QString& topic) {
+        ShowHelpWindow(parent, topic, platform);
+    });
 }

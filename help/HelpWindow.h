@@ -55,3 +55,7 @@ private:
 // Opens the help window of `parent` on `topic`, creating it the first time; the one window is
 // reused and brought to the front. It closes with its parent.
 HelpWindow* ShowHelpWindow(QWidget* parent, const QString& topic, Platform& platform);
+
+class QtPlatform;
+// Makes the real platform's help open this window.
+void UseHelpWindow(QtPlatform& platform);

@@ -20,11 +20,9 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTextBrowser>
 #include <QTreeView>
 #include <QUrl>
 
-#include "help/HelpWindow.h"
 #include "platform/X11LockKeys.h"
 
 #include <algorithm>
@@ -287,7 +285,8 @@ std::optional<QFont> QtPlatform::chooseFont(QWidget* parent, const QFont& initia
 
 void QtPlatform::showHelp(QWidget* parent, const QString& topic)
 {
-    ShowHelpWindow(parent, topic, *this);
+    if (helpViewer_)
+        helpViewer_(parent, topic);
 }
 
 void QtPlatform::showWindow(QWidget& window)

@@ -2,9 +2,7 @@
 
 #include "platform/Platform.h"
 
-#include <QPointer>
-
-class QTextBrowser;
+#include <functional>
 
 // The real platform layer on Qt.
 class QtPlatform final : public Platform {
@@ -25,9 +23,13 @@ public:
     void showHelp(QWidget* parent, const QString& topic) override;
     void showWindow(QWidget& window) override;
 
+    // The help window belongs to a room above this layer: the program hands it in.
+    using HelpViewer = std::function<void(QWidget* parent, const QString& topic)>;
+    void setHelpViewer(HelpViewer viewer) { helpViewer_ = std::move(viewer); }
+
 private:
     QString lastFolder() const;
 
-    QPointer<QTextBrowser> helpWindow_;
     QString lastFolder_;  // where the next file dialog opens
+    HelpViewer helpViewer_;
 };

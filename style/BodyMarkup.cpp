@@ -1,5 +1,6 @@
 #include "style/BodyMarkup.h"
 
+#include "core/TemplateFill.h"
 #include "core/TextOps.h"
 
 namespace {
@@ -92,16 +93,17 @@ BodyRewrite RewriteBody(const QString& document, const QString& newTag)
         out.document = document;
         return out;
     }
-    // Each step is one pass over the text; a step that finds nothing shares the text unchanged.
-    QString text = document;
-    if (out.oldTagFound) {
-        text = ReplaceAll(oldTag, text, QString());
-        // The old "</BODY>" goes only where a new one is written before "</HTML>".
-        if (text.contains(QStringLiteral("</HTML>")))
-            text = ReplaceAll(QStringLiteral("</BODY>"), text, QString());
-    }
-    text = ReplaceAll(QStringLiteral("</HEAD>"), text, QStringLiteral("</HEAD>\r\n") + newTag);
-    text = ReplaceAll(QStringLiteral("</HTML>"), text, QStringLiteral("</BODY>\r\n</HTML>"));
-    out.document = text;
+    // One pass for all four edits; the new tag is never searched again, so a "</HTML>" in a
+    // typed background path stays as typed.
+    const QString endHtml = QStringLiteral("</HTML>");
+    // The old "</BODY>" goes only where a new one is written before "</HTML>".
+    const bool dropEndBody = out.oldTagFound && document.lastIndexOf(endHtml) >= 0;
+    const TemplateRule rules[] = {
+        {out.oldTagFound ? oldTag : QString(), QString()},
+        {dropEndBody ? QStringLiteral("</BODY>") : QString(), QString()},
+        {QStringLiteral("</HEAD>"), QStringLiteral("</HEAD>\r\n") + newTag},
+        {endHtml, QStringLiteral("</BODY>\r\n") + endHtml},
+    };
+    out.document = FillTemplate(document, rules);
     return out;
 }

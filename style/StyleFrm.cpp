@@ -1,6 +1,6 @@
 #include "style/StyleFrm.h"
 
-#include "app/EditorFont.h"
+#include "kit/FontSteps.h"
 #include "kit/DialogKit.h"
 #include "kit/ImageButton.h"
 #include "core/AppState.h"

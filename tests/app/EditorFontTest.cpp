@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "app/EditorFont.h"
+#include "kit/FontSteps.h"
 
 #include <QLabel>
 

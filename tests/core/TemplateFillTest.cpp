@@ -44,6 +44,12 @@ TEST(TemplateFill, FirstRuleInOrderWinsAndEmptyKeysMatchNothing)
                             {QStringLiteral("@"), QStringLiteral("'")}}),
               s("\"x'"));
     EXPECT_EQ(FillTemplate(u"abc", {{QString(), QStringLiteral("z")}}), s("abc"));
+    // Keys with a common first character take the fast path; order still decides a tie.
+    const QString a = QStringLiteral("<A"), ab = QStringLiteral("<AB");
+    EXPECT_EQ(FillTemplate(u"x<AB<A<", {{a, QStringLiteral("1")}, {ab, QStringLiteral("2")}}),
+              s("x1B1<"));
+    EXPECT_EQ(FillTemplate(u"x<AB<A<", {{ab, QStringLiteral("2")}, {a, QStringLiteral("1")}}),
+              s("x21<"));
 }
 
 TEST(TemplateFill, TemplateTextKeepsTypedValuesVerbatim)

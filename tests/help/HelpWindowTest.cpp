@@ -192,6 +192,7 @@ TEST_F(HelpWindowTest, OneWindowPerParentReusedForEachTopic)
 TEST_F(HelpWindowTest, TheRealPlatformsHelpIsThisWindow)
 {
     QtPlatform real;
+    UseHelpWindow(real);
     QWidget main;
     real.showHelp(&main, QStringLiteral("menu-aiuto.html#mnuHelp"));
     auto* help = main.findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);

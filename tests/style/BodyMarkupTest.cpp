@@ -158,6 +158,10 @@ TEST(RewriteBody, EdgeCases)
          QStringLiteral("</HEAD>\r\n") + Tag + QStringLiteral("<BODY BGCOLOR=\"#000000\" x y z")},
         {"empty document", QString(), false, QString()},
     };
+    // What the author typed in the new tag is never searched again.
+    const QString typed = QStringLiteral("<BODY BACKGROUND=\"a</HTML>b.gif\">\r\n\r\n");
+    EXPECT_EQ(RewriteBody(QStringLiteral("</HEAD></HTML>"), typed).document,
+              QStringLiteral("</HEAD>\r\n") + typed + QStringLiteral("</BODY>\r\n</HTML>"));
     for (const Case& c : cases) {
         const BodyRewrite r = RewriteBody(c.doc, Tag);
         EXPECT_EQ(r.oldTagFound, c.found) << c.name;

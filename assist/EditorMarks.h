@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QList>
+#include <QString>
+
+class QsciScintilla;
+
+// Squiggles and margin marks of the assistants on the document editor, by byte positions.
+namespace EditorMarks {
+
+constexpr int SpellIndicator = 8;
+constexpr int ProblemIndicator = 9;
+constexpr int LinkIndicator = 10;
+constexpr int ErrorMarker = 20;
+constexpr int WarningMarker = 21;
+constexpr int MarkerMargin = 1;
+
+// Defines the indicators and markers once per editor.
+void prepare(QsciScintilla* editor);
+
+void clear(QsciScintilla* editor, int indicator, long from, long to);
+void fill(QsciScintilla* editor, int indicator, long from, long length);
+
+// The UTF-8 text of [from, to) of the document, without moving its gap.
+QByteArray bytes(QsciScintilla* editor, long from, long to);
+
+// Byte offsets in `utf8` of the ascending character offsets `chars` of its text.
+QList<long> byteOffsets(const QByteArray& utf8, const QList<qsizetype>& chars);
+
+// The document range of the lines on screen, at most `most` bytes from its start.
+struct Range {
+    long from = 0;
+    long to = 0;
+};
+Range visibleRange(QsciScintilla* editor, long most);
+
+// Position of a 1-based line and column (in characters).
+long positionOf(QsciScintilla* editor, int line, int column);
+// Moves the caret there, shows it and gives the editor the focus.
+void jumpTo(QsciScintilla* editor, long position);
+
+}  // namespace EditorMarks

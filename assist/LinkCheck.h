@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// What a page points at and what it defines, with the places of the values.
+struct PageReference {
+    enum class Kind { Resource, Target };  // HREF/SRC/BACKGROUND/url(), or a frame TARGET
+    Kind kind = Kind::Resource;
+    qsizetype start = 0;
+    qsizetype length = 0;
+    QString value;  // as written, references decoded
+};
+
+struct PageReferences {
+    QList<PageReference> references;
+    QSet<QString> anchors;     // NAME of A and every ID
+    QSet<QString> frameNames;  // NAME of FRAME and IFRAME
+};
+
+PageReferences ReadPageReferences(QStringView html);
+
+struct LinkProblem {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    int line = 0;    // 1-based
+    int column = 0;  // 1-based, in characters
+    QString value;
+    QString message;  // Italian
+};
+
+// Checks the links of local pages against the files under a site folder, as a Linux web
+// server would see them: names compared case by case, "/x" from the site folder, anchors
+// looked up in the target page. Pages read for their anchors are kept for the next look.
+class LinkChecker final {
+public:
+    explicit LinkChecker(const QString& siteRoot);
+
+    // Frame names that TARGET may use besides the page's own: those of the site's framesets.
+    void setFrameNames(const QSet<QString>& names) { frameNames_ = names; }
+    // The frame names of the pages in `folder` (not its subfolders).
+    QSet<QString> frameNamesIn(const QString& folder);
+
+    QList<LinkProblem> checkPage(const QString& pagePath, QStringView html);
+
+    // The HTML pages under `folder`, sorted, subfolders included.
+    static QStringList sitePages(const QString& folder);
+    // The text of a page file (UTF-8, or Windows-1252 when it is not valid UTF-8).
+    static QString readPage(const QString& path);
+
+private:
+    QString checkResource(const QString& pageDir, const QString& pageFile, const QString& value,
+                          const QSet<QString>& ownAnchors);
+    const QSet<QString>& anchorsOf(const QString& path);
+
+    QString root_;
+    QSet<QString> frameNames_;
+    QHash<QString, QSet<QString>> anchors_;
+};
+
+// The name on disk of a file that differs from `path` only in case; "" when there is none.
+QString CaseMismatch(const QString& path);

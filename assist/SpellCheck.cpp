@@ -1,0 +1,194 @@
+#include "assist/SpellCheck.h"
+
+#include "assist/EditorMarks.h"
+#include "assist/SpellText.h"
+#include "assist/Speller.h"
+#include "kit/EditorOps.h"
+#include "kit/EditorText.h"
+#include "kit/EventHook.h"
+#include "kit/Workbench.h"
+#include "platform/Platform.h"
+
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace {
+using S = QsciScintilla;
+}
+
+SpellCheck::SpellCheck(Workbench& bench)
+    : QObject(&bench.editor)
+    , bench_(bench)
+{
+    EditorMarks::prepare(&bench.editor);
+    idle_.setSingleShot(true);
+    idle_.setInterval(IdleMs);
+    connect(&idle_, &QTimer::timeout, this, &SpellCheck::checkVisible);
+    // Each change or scroll only restarts the timer: the check waits for a pause.
+    connect(&bench.editor, &QsciScintilla::textChanged, this, &SpellCheck::schedule);
+    connect(&bench.editor, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & (S::SC_UPDATE_V_SCROLL | S::SC_UPDATE_H_SCROLL))
+            schedule();
+    });
+    // The mouse's menu comes to the text area, the keyboard's to the editor.
+    for (QWidget* target : {static_cast<QWidget*>(&bench.editor), bench.editor.viewport()}) {
+        new EventHook(target, [this, target](QEvent* e) {
+            return e->type() == QEvent::ContextMenu &&
+                showMenu(static_cast<QContextMenuEvent&>(*e), target);
+        });
+    }
+}
+
+SpellCheck::~SpellCheck()
+{
+    if (loader_) {
+        loader_->wait();
+        delete loader_.data();
+    }
+}
+
+QString SpellCheck::personalListPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("parole.txt"));
+}
+
+void SpellCheck::setEnabled(bool on)
+{
+    enabled_ = on;
+    if (on) {
+        schedule();
+    } else {
+        idle_.stop();
+        EditorMarks::clear(&bench_.editor, EditorMarks::SpellIndicator, 0,
+                           bench_.editor.SendScintilla(S::SCI_GETLENGTH));
+    }
+}
+
+void SpellCheck::useSpeller(std::unique_ptr<Speller> speller)
+{
+    speller_ = std::move(speller);
+}
+
+void SpellCheck::schedule()
+{
+    if (enabled_)
+        idle_.start();
+}
+
+void SpellCheck::loadInBackground()
+{
+    if (loading_)
+        return;
+    loading_ = true;
+    auto loaded = std::make_shared<std::unique_ptr<Speller>>();
+    QThread* worker = QThread::create([loaded] {
+        *loaded = std::make_unique<Speller>(Speller::defaultDictionary(), personalListPath());
+    });
+    connect(worker, &QThread::finished, this, [this, worker, loaded] {
+        worker->deleteLater();
+        speller_ = std::move(*loaded);
+        checkVisible();
+    });
+    loader_ = worker;
+    worker->start(QThread::LowPriority);
+}
+
+void SpellCheck::checkVisible()
+{
+    if (!enabled_)
+        return;
+    if (!speller_) {
+        loadInBackground();
+        return;
+    }
+    EditorText* e = &bench_.editor;
+    const EditorMarks::Range visible = EditorMarks::visibleRange(e, MostBytes);
+    // A little text before the lines on screen tells whether they begin inside a tag.
+    const long lookFrom = qMax(0L, visible.from - 4096);
+    const QByteArray utf8 = EditorMarks::bytes(e, lookFrom, visible.to);
+    const QString text = QString::fromUtf8(utf8);
+    const qsizetype visibleChar = QString::fromUtf8(utf8.first(visible.from - lookFrom)).size();
+    const qsizetype start = SpellScanStart(text, visibleChar);
+    const QList<SpellWord> wrong = MisspeltWords(
+        SpellWords(QStringView(text).mid(start)),
+        [this](const QString& w) { return speller_->check(w); });
+    QList<qsizetype> places;
+    for (const SpellWord& w : wrong)
+        places << start + w.start << start + w.start + w.length;
+    const QList<long> bytes = EditorMarks::byteOffsets(utf8, places);
+    EditorMarks::clear(e, EditorMarks::SpellIndicator, visible.from, visible.to);
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+        EditorMarks::fill(e, EditorMarks::SpellIndicator, lookFrom + bytes[i],
+                          bytes[i + 1] - bytes[i]);
+    Q_EMIT checked();
+}
+
+bool SpellCheck::showMenu(QContextMenuEvent& event, QWidget* target)
+{
+    EditorText* e = &bench_.editor;
+    long pos = e->SendScintilla(S::SCI_GETCURRENTPOS);
+    if (event.reason() == QContextMenuEvent::Mouse) {
+        const QPoint at = e->viewport()->mapFrom(target, event.pos());
+        pos = e->SendScintilla(S::SCI_POSITIONFROMPOINTCLOSE, long(at.x()), long(at.y()));
+    }
+    if (!enabled_ || !speller_ || pos < 0 ||
+        !e->SendScintilla(S::SCI_INDICATORVALUEAT, long(EditorMarks::SpellIndicator), pos))
+        return false;
+    const long from = e->SendScintilla(S::SCI_INDICATORSTART, EditorMarks::SpellIndicator, pos);
+    const long to = e->SendScintilla(S::SCI_INDICATOREND, EditorMarks::SpellIndicator, pos);
+    const QList<SpellWord> words = SpellWords(QString::fromUtf8(EditorMarks::bytes(e, from, to)));
+    if (words.isEmpty())
+        return false;
+    std::unique_ptr<QMenu> menu(e->createStandardContextMenu());
+    menu->setObjectName(QStringLiteral("SpellMnu"));
+    fillMenu(*menu, from, to, words.first().text);
+    bench_.platform.popupMenu(*menu, event.globalPos());
+    return true;
+}
+
+void SpellCheck::fillMenu(QMenu& menu, long from, long to, const QString& word)
+{
+    QAction* first = menu.actions().value(0);
+    const QStringList suggestions = speller_->suggest(word);
+    for (const QString& s : suggestions) {
+        QAction* a = new QAction(s, &menu);
+        connect(a, &QAction::triggered, this, [this, from, to, s] { replaceWord(from, to, s); });
+        menu.insertAction(first, a);
+    }
+    if (suggestions.isEmpty()) {
+        QAction* none = new QAction(QStringLiteral("(nessun suggerimento)"), &menu);
+        none->setEnabled(false);
+        menu.insertAction(first, none);
+    }
+    QAction* add = new QAction(QStringLiteral("Aggiungi al dizionario"), &menu);
+    add->setObjectName(QStringLiteral("AddWordMnu"));
+    connect(add, &QAction::triggered, this, [this, word] {
+        if (!speller_->addWord(word))
+            bench_.platform.messageBox(bench_.dialogParent, QStringLiteral("Attenzione"),
+                                       QStringLiteral("Impossibile scrivere l'elenco delle "
+                                                      "parole personali:\n") +
+                                           personalListPath(),
+                                       Platform::Icon::Exclamation, Platform::Buttons::Ok);
+        checkVisible();
+    });
+    menu.insertAction(first, add);
+    menu.insertSeparator(first);
+}
+
+void SpellCheck::replaceWord(long from, long to, const QString& suggestion)
+{
+    EditorText* e = &bench_.editor;
+    const QByteArray utf8 =
+        SpellReplacement(suggestion, bench_.state.isOptionOn(Option::AccentConversion)).toUtf8();
+    {
+        UndoGroup undo(e);
+        e->SendScintilla(S::SCI_SETTARGETRANGE, from, to);
+        e->SendScintilla(S::SCI_REPLACETARGET, long(utf8.size()), utf8.constData());
+    }
+    e->SendScintilla(S::SCI_GOTOPOS, from + long(utf8.size()));
+    checkVisible();
+}

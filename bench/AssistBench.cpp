@@ -1,0 +1,82 @@
+// A key in a large page with the assistants attached (spell check, validation, link check,
+// the file watch) against the bare editor, and one spell check of the lines on screen.
+#include "BenchDocument.h"
+#include "assist/AssistRoom.h"
+#include "assist/SpellCheck.h"
+#include "assist/Speller.h"
+#include "core/AppState.h"
+#include "files/DocumentWatch.h"
+#include "kit/Commands.h"
+#include "kit/EditorText.h"
+#include "kit/Workbench.h"
+#include "support/ScriptedPlatform.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Bench {
+    QWidget window;
+    AppState state;
+    ScriptedPlatform platform;
+    EditorText* editor = new EditorText(&window);
+    Commands* commands = new Commands(&window);
+    Workbench bench{state, platform, *editor, *commands, &window, {}, {}, {}};
+
+    explicit Bench(bool assistants)
+    {
+        window.resize(800, 600);
+        editor->setGeometry(0, 0, 800, 600);
+        const QByteArray utf8 = BenchDocument10MB().toUtf8();
+        editor->SendScintilla(QsciScintilla::SCI_APPENDTEXT,
+                              static_cast<unsigned long>(utf8.size()), utf8.constData());
+        editor->SendScintilla(QsciScintilla::SCI_GOTOPOS, 5000L);
+        if (assistants) {
+            installAssistRoom(bench);
+            DocumentWatch::of(bench);
+        }
+    }
+
+    void key()
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(editor, &press);
+    }
+};
+
+void KeyBareEditor(benchmark::State& state)
+{
+    Bench b(false);
+    for (auto _ : state)
+        b.key();
+}
+BENCHMARK(KeyBareEditor)->Unit(benchmark::kMicrosecond);
+
+void KeyWithAssistants(benchmark::State& state)
+{
+    Bench b(true);
+    for (auto _ : state)
+        b.key();
+}
+BENCHMARK(KeyWithAssistants)->Unit(benchmark::kMicrosecond);
+
+void SpellCheckScreen(benchmark::State& state)
+{
+    Bench b(true);
+    auto* spell = b.editor->findChild<SpellCheck*>();
+    spell->useSpeller(std::make_unique<Speller>(Speller::defaultDictionary(), QString()));
+    for (auto _ : state)
+        spell->checkVisible();
+}
+BENCHMARK(SpellCheckScreen)->Unit(benchmark::kMicrosecond);
+
+void PlainCopyOfThePage(benchmark::State& state)
+{
+    RunPlainCopy(state, BenchDocument10MB());
+}
+BENCHMARK(PlainCopyOfThePage)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

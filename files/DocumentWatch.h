@@ -1,0 +1,80 @@
+#pragma once
+
+#include "files/FileFingerprint.h"
+
+#include <QFileSystemWatcher>
+#include <QFrame>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class QLabel;
+class QPushButton;
+struct Workbench;
+
+// The bar over the top of the editor that offers to reload a changed document.
+class ReloadBar final : public QFrame {
+    Q_OBJECT
+public:
+    explicit ReloadBar(QWidget* editor);
+    void showFor(const QString& fileName);
+    QPushButton* reloadButton() const { return reload_; }
+    QPushButton* ignoreButton() const { return ignore_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void place();
+
+    QWidget* editor_ = nullptr;
+    QRect shellGeometry_;  // the editor's place as the window gave it
+    bool placing_ = false;
+    QLabel* text_ = nullptr;
+    QPushButton* reload_ = nullptr;
+    QPushButton* ignore_ = nullptr;
+};
+
+// Watches the document's file for changes by other programs: the file system's notice and a
+// look each time the program becomes active. An unmodified document is reloaded quietly
+// (caret kept, one undo step); a modified one gets the reload bar. The same knowledge makes
+// a save ask before overwriting a file changed since it was opened or last saved.
+class DocumentWatch final : public QObject {
+    Q_OBJECT
+public:
+    // The watch of this workbench's editor, made on first use.
+    static DocumentWatch& of(Workbench& wb);
+
+    // Before another document may replace this one.
+    void leaving() { Q_EMIT documentLeaving(); }
+    void opened(const QString& path);
+    void saved(const QString& path);
+    // False when the file at `path` changed since it was read or written and the author
+    // answered No to overwriting it.
+    bool mayOverwrite(const QString& path);
+    // Looks at the file now.
+    void check();
+
+    ReloadBar* bar() const { return bar_; }
+    QString path() const { return path_; }
+
+Q_SIGNALS:
+    void documentLeaving();
+    void documentOpened(const QString& path);
+    void documentSaved(const QString& path);
+    void reloaded();
+
+private:
+    explicit DocumentWatch(Workbench& wb);
+    void watch(const QString& path);
+    void reload();
+    void ignore();
+
+    Workbench& bench_;
+    QFileSystemWatcher watcher_;
+    QTimer settle_;
+    QString path_;
+    FileFingerprint known_;
+    QPointer<ReloadBar> bar_;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+// The documents opened last, most recent first, each with the caret's place when it was left.
+// Kept in a file of its own beside the settings file, one document a line:
+// line TAB index TAB path (UTF-8).
+struct RecentFile {
+    QString path;
+    int line = 0;
+    int index = 0;
+};
+
+class RecentFiles final {
+public:
+    static constexpr int Most = 10;
+    inline static const QString FileName = QStringLiteral("Recenti.txt");
+
+    const QList<RecentFile>& entries() const { return entries_; }
+    const RecentFile* find(const QString& path) const;
+
+    // Puts `path` first, keeping its caret place; the eleventh document drops off.
+    void add(const QString& path);
+    // Remembers the caret of `path` when it is in the list.
+    void setCaret(const QString& path, int line, int index);
+    // Drops the documents whose file `exists` says is gone; true when any went.
+    bool prune(const std::function<bool(const QString&)>& exists);
+
+    QString text() const;
+    static RecentFiles fromText(const QString& text);
+
+    // The list file in `folder`; a missing or unreadable file is an empty list.
+    static RecentFiles load(const QString& folder);
+    // Writes it atomically; false when it could not be written.
+    bool save(const QString& folder) const;
+
+    // The menu caption of entry `index`: "&1 pagina.htm" ... "1&0 pagina.htm".
+    static QString caption(int index, const QString& path);
+
+private:
+    QList<RecentFile> entries_;
+};

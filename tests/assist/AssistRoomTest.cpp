@@ -1,0 +1,251 @@
+#include "assist/AssistRoom.h"
+#include "assist/EditorMarks.h"
+#include "assist/PageChecks.h"
+#include "assist/ProblemsFrm.h"
+#include "assist/SpellCheck.h"
+#include "assist/Speller.h"
+#include "support/RoomFixture.h"
+
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+namespace {
+
+using S = QsciScintilla;
+
+class AssistRoom : public RoomFixture {
+protected:
+    void SetUp() override
+    {
+        window.resize(700, 400);
+        editor->setGeometry(0, 0, 700, 400);
+        install(installAssistRoom);
+        window.show();
+    }
+
+    SpellCheck* spell() const { return editor->findChild<SpellCheck*>(); }
+    PageChecks* checks() const { return editor->findChild<PageChecks*>(); }
+
+    // The marked ranges of an indicator, as the text they cover.
+    QStringList marked(int indicator) const
+    {
+        QStringList out;
+        const long length = editor->SendScintilla(S::SCI_GETLENGTH);
+        long pos = 0;
+        while (pos < length) {
+            const long end = editor->SendScintilla(S::SCI_INDICATOREND, long(indicator), pos);
+            if (end <= pos)
+                break;
+            if (editor->SendScintilla(S::SCI_INDICATORVALUEAT, long(indicator), pos))
+                out << QString::fromUtf8(EditorMarks::bytes(editor, pos, end));
+            pos = end;
+        }
+        return out;
+    }
+
+    bool useItalian()
+    {
+        auto speller = std::make_unique<Speller>(Speller::defaultDictionary(),
+                                                 dir.filePath(QStringLiteral("parole.txt")));
+        if (!speller->isValid())
+            return false;
+        spell()->useSpeller(std::move(speller));
+        return true;
+    }
+
+    void writeFile(const QString& name, const QString& text)
+    {
+        QDir().mkpath(QFileInfo(dir.filePath(name)).absolutePath());
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+    }
+
+    QList<QStringList> rows() const
+    {
+        QList<QStringList> out;
+        QTreeWidget* list = checks()->problems()->list();
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            QStringList cells;
+            for (int c = 0; c < list->columnCount(); ++c)
+                cells << list->topLevelItem(i)->text(c);
+            out << cells;
+        }
+        return out;
+    }
+
+    void saveShot(QWidget& w, const QString& name)
+    {
+        const QString shots = qEnvironmentVariable("ZENFO_SHOT_DIR");
+        if (!shots.isEmpty())
+            w.grab().save(shots + u'/' + name + QStringLiteral(".png"));
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(AssistRoom, MisspeltWordsOnScreenAreSquiggledAndMended)
+{
+    if (!useItalian())
+        GTEST_SKIP() << "the Italian dictionary is not installed";
+    state.setOption(Option::AccentConversion, true);
+    setText(QStringLiteral("<P TITLE=\"una prova\">La citt&agrave; dell'arte &egrave; bella, "
+                           "la citta no.</P>\r\n<IMG SRC=\"x.gif\" ALT=\"caza mia\">\r\n"));
+    spell()->checkVisible();
+    EXPECT_EQ(marked(EditorMarks::SpellIndicator),
+              (QStringList{QStringLiteral("citta"), QStringLiteral("caza")}));
+    saveShot(window, QStringLiteral("assist-squiggles"));
+
+    // The context menu on the word offers suggestions; the one taken goes in with references.
+    const long at = editor->SendScintilla(S::SCI_POSITIONFROMLINE, 0L) + text().indexOf(u"citta") +
+        1;
+    editor->SendScintilla(S::SCI_GOTOPOS, at);
+    QStringList offered;
+    platform.menus.push_back([&](QMenu& menu) {
+        for (QAction* a : menu.actions())
+            offered << a->text();
+        for (QAction* a : menu.actions()) {
+            if (a->text() == QString::fromUtf8("città")) {
+                a->trigger();
+                break;
+            }
+        }
+    });
+    QContextMenuEvent keyMenu(QContextMenuEvent::Keyboard, QPoint(5, 5), QPoint(5, 5));
+    QCoreApplication::sendEvent(editor, &keyMenu);
+    EXPECT_TRUE(offered.contains(QStringLiteral("Aggiungi al dizionario")));
+    EXPECT_TRUE(text().contains(QStringLiteral("la citt&agrave; no.")));
+    EXPECT_EQ(marked(EditorMarks::SpellIndicator), QStringList{QStringLiteral("caza")});
+
+    // A right click on the word, in the text area, works the same way.
+    const long caza = long(text().indexOf(u"caza")) + 1;
+    const QPoint wordAt(int(editor->SendScintilla(S::SCI_POINTXFROMPOSITION, 0UL, caza)),
+                        int(editor->SendScintilla(S::SCI_POINTYFROMPOSITION, 0UL, caza)) + 4);
+    bool mouseMenu = false;
+    platform.menus.push_back([&](QMenu& menu) { mouseMenu = menu.objectName() == u"SpellMnu"; });
+    QContextMenuEvent mouse(QContextMenuEvent::Mouse, wordAt,
+                            editor->viewport()->mapToGlobal(wordAt));
+    QCoreApplication::sendEvent(editor->viewport(), &mouse);
+    EXPECT_TRUE(mouseMenu);
+
+    // Taken into the personal list, the word is no longer marked.
+    editor->SendScintilla(S::SCI_GOTOPOS, caza);
+    platform.menus.push_back([](QMenu& menu) {
+        for (QAction* a : menu.actions())
+            if (a->objectName() == u"AddWordMnu")
+                a->trigger();
+    });
+    QCoreApplication::sendEvent(editor, &keyMenu);
+    EXPECT_TRUE(marked(EditorMarks::SpellIndicator).isEmpty());
+    QFile own(dir.filePath(QStringLiteral("parole.txt")));
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), QByteArray("caza\n"));
+
+    // Off: no marks, and no menu of ours.
+    ASSERT_TRUE(trigger(QStringLiteral("mnuSpell")));
+    EXPECT_FALSE(commands->isChecked(QStringLiteral("mnuSpell")));
+    setText(QStringLiteral("errorre"));
+    spell()->checkVisible();
+    EXPECT_TRUE(marked(EditorMarks::SpellIndicator).isEmpty());
+}
+
+TEST_F(AssistRoom, AfterAPauseTheDictionaryLoadsAndTheScreenIsChecked)
+{
+    if (!QFile::exists(Speller::defaultDictionary() + QStringLiteral(".dic")))
+        GTEST_SKIP() << "the Italian dictionary is not installed";
+    QSignalSpy checked(spell(), &SpellCheck::checked);
+    setText(QStringLiteral("<P>Una parola sbagliatta.</P>"));
+    ASSERT_TRUE(checked.wait(15000));
+    EXPECT_EQ(marked(EditorMarks::SpellIndicator), QStringList{QStringLiteral("sbagliatta")});
+}
+
+TEST_F(AssistRoom, ValidationListsProblemsAndJumpsToThem)
+{
+    setText(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"
+                           "<HTML><HEAD><TITLE>x</TITLE></HEAD><BODY>\r\n"
+                           "<P><FONT SIZE=2>ok</FONT></P>\r\n"
+                           "<IMG SRC=\"a.gif\">\r\n"
+                           "</BODY></HTML>\r\n"));
+    QSignalSpy done(checks(), &PageChecks::validated);
+    const QString before = text();
+    ASSERT_TRUE(trigger(QStringLiteral("mnuValida")));
+    ASSERT_TRUE(done.wait(10000));
+    EXPECT_EQ(text(), before);
+    EXPECT_FALSE(canUndo());
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_EQ(rows()[0].mid(1),
+              (QStringList{QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("Avviso"),
+                           QStringLiteral("<img> senza l'attributo \"alt\"")}));
+    EXPECT_EQ(marked(EditorMarks::ProblemIndicator),
+              QStringList{QStringLiteral("<IMG SRC=\"a.gif\">")});
+    EXPECT_EQ(editor->markersAtLine(3), 1 << EditorMarks::WarningMarker);
+    EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::ShowWindow).size(), 1);
+    checks()->problems()->resize(520, 160);
+    saveShot(*checks()->problems(), QStringLiteral("assist-problems"));
+    saveShot(window, QStringLiteral("assist-validation"));
+
+    QTreeWidget* list = checks()->problems()->list();
+    emit list->itemActivated(list->topLevelItem(0), 0);
+    int line = -1;
+    int index = -1;
+    editor->getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 3);
+}
+
+TEST_F(AssistRoom, LinksOfThePageAndOfTheSite)
+{
+    writeFile(QStringLiteral("storia.htm"), QStringLiteral("<A NAME=\"inizio\"></A>"));
+    writeFile(QStringLiteral("sotto/altra.htm"), QStringLiteral("<A HREF=\"../Storia.htm\">x</A>"));
+    const QString page = QStringLiteral("<A HREF=\"storia.htm#inizio\">ok</A>\r\n"
+                                        "<A HREF=\"storia.htm#fine\">no</A>\r\n");
+    writeFile(QStringLiteral("index.htm"), page);
+
+    EXPECT_TRUE(trigger(QStringLiteral("mnuLinks")));  // not saved yet: a message
+    EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::MessageBox).size(), 1);
+
+    state.CurrentFileName = dir.filePath(QStringLiteral("index.htm"));
+    setText(page);
+    ASSERT_TRUE(trigger(QStringLiteral("mnuLinks")));
+    EXPECT_EQ(marked(EditorMarks::LinkIndicator), QStringList{QStringLiteral("storia.htm#fine")});
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_EQ(rows()[0][4], QStringLiteral("Ancora inesistente: #fine"));
+
+    QSignalSpy done(checks(), &PageChecks::siteChecked);
+    platform.fileNames.push_back(dir.filePath(QStringLiteral("index.htm")));
+    ASSERT_TRUE(trigger(QStringLiteral("mnuSito")));
+    ASSERT_TRUE(done.wait(10000));
+    QStringList found;
+    for (const QStringList& r : rows())
+        found << r[0] + u' ' + r[1] + u' ' + r[4];
+    EXPECT_TRUE(found.contains(QStringLiteral("altra.htm 1 Maiuscole e minuscole diverse: sul "
+                                              "disco è \"storia.htm\"")))
+        << found.join(u'|').toStdString();
+    EXPECT_TRUE(found.contains(QStringLiteral("index.htm 2 Ancora inesistente: #fine")))
+        << found.join(u'|').toStdString();
+}
+
+TEST_F(AssistRoom, SiteCheckCanBeCancelled)
+{
+    writeFile(QStringLiteral("index.htm"), QStringLiteral("<A HREF=\"manca.htm\">x</A>"));
+    QSignalSpy done(checks(), &PageChecks::siteChecked);
+    platform.fileNames.push_back(dir.filePath(QStringLiteral("index.htm")));
+    ASSERT_TRUE(trigger(QStringLiteral("mnuSito")));
+    auto* progress = window.findChild<QProgressDialog*>(QStringLiteral("SiteProgress"));
+    ASSERT_NE(progress, nullptr);
+    QPushButton* cancel = progress->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), QStringLiteral("Annulla"));
+    cancel->click();
+    ASSERT_TRUE(done.wait(10000));
+    EXPECT_TRUE(checks()->problems()->windowTitle().endsWith(u"(controllo annullato)"))
+        << checks()->problems()->windowTitle().toStdString();
+}
+
+}  // namespace

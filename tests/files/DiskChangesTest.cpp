@@ -1,0 +1,213 @@
+#include "FileTestSupport.h"
+
+#include "files/DocumentWatch.h"
+#include "support/DialogTestSupport.h"
+#include "files/RecentFiles.h"
+#include "files/RecentMenu.h"
+#include "kit/Workbench.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+using DiskChanges = FileFixture;
+
+DocumentWatch& watchOf(EditorFrm& w)
+{
+    return DocumentWatch::of(w.workbench());
+}
+
+void typeText(EditorText* e, const QString& t)
+{
+    e->SendScintilla(QsciScintilla::SCI_DOCUMENTEND);
+    e->insert(t);
+}
+
+TEST_F(DiskChanges, UnmodifiedDocumentIsReloadedQuietlyCaretKeptOneUndoStep)
+{
+    EditorFrm& w = start();
+    const QString p = writeFile(QStringLiteral("a.htm"), "uno\r\ndue\r\ntre\r\n");
+    openThroughMenu(p);
+    w.editor()->setCursorPosition(2, 1);
+
+    writeFile(QStringLiteral("a.htm"), "UNO\r\ndue\r\ntre e quattro\r\n");
+    watchOf(w).check();
+    EXPECT_EQ(text(), QStringLiteral("UNO\r\ndue\r\ntre e quattro\r\n"));
+    EXPECT_FALSE(w.state().ModifiedFlag);
+    int line = 0;
+    int index = 0;
+    w.editor()->getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 2);
+    EXPECT_EQ(index, 1);
+    EXPECT_TRUE(boxes().isEmpty());
+    w.editor()->undo();
+    EXPECT_EQ(text(), QStringLiteral("uno\r\ndue\r\ntre\r\n"));
+
+    // A touch without a change of content is no change.
+    const QString before = text();
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+    watchOf(w).check();
+    EXPECT_EQ(text(), before);
+}
+
+TEST_F(DiskChanges, TheWatchFollowsAFileReplacedByRename)
+{
+    EditorFrm& w = start();
+    const QString p = writeFile(QStringLiteral("r.htm"), "uno\r\n");
+    openThroughMenu(p);
+    // Another editor saves as we do: a new file renamed over the old one, twice.
+    for (const QByteArray& bytes : {QByteArray("due e tre\r\n"), QByteArray("tre e quattro\r\n")}) {
+        const QString temp = writeFile(QStringLiteral("r.tmp"), bytes);
+        ASSERT_EQ(::rename(QFile::encodeName(temp).constData(), QFile::encodeName(p).constData()),
+                  0);
+        const QString expected = QString::fromLatin1(bytes);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return text() == expected; }, 5000))
+            << text().toStdString();
+    }
+    EXPECT_FALSE(w.state().ModifiedFlag);
+}
+
+TEST_F(DiskChanges, ModifiedDocumentOffersReloadInABar)
+{
+    EditorFrm& w = start();
+    w.show();
+    const QString p = writeFile(QStringLiteral("b.htm"), "vecchio\r\n");
+    openThroughMenu(p);
+    typeText(w.editor(), QStringLiteral("mio"));
+    ASSERT_TRUE(w.state().ModifiedFlag);
+
+    const QRect editorPlace = w.editor()->geometry();
+    writeFile(QStringLiteral("b.htm"), "nuovo\r\n");
+    watchOf(w).check();
+    ReloadBar* bar = watchOf(w).bar();
+    ASSERT_TRUE(bar->isVisible());
+    // Above the editor, which moves down to make room.
+    EXPECT_EQ(bar->geometry().top(), editorPlace.top());
+    EXPECT_EQ(w.editor()->geometry(), editorPlace.adjusted(0, bar->height(), 0, 0));
+    EXPECT_EQ(text(), QStringLiteral("vecchio\r\nmio"));
+    EXPECT_EQ(control<QLabel>(*bar, "ReloadLbl")->text(),
+              QStringLiteral("b.htm è stato modificato da un altro programma."));
+    const QString shots = qEnvironmentVariable("ZENFO_SHOT_DIR");
+    if (!shots.isEmpty()) {
+        QCoreApplication::processEvents();
+        w.grab().save(shots + QStringLiteral("/reload-bar.png"));
+    }
+
+    // Ignora keeps the author's text, and the bar does not come back for the same file.
+    bar->ignoreButton()->click();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(w.editor()->geometry(), editorPlace);
+    watchOf(w).check();
+    EXPECT_FALSE(bar->isVisible());
+
+    writeFile(QStringLiteral("b.htm"), "ancora nuovo\r\n");
+    watchOf(w).check();
+    ASSERT_TRUE(bar->isVisible());
+    bar->reloadButton()->click();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(text(), QStringLiteral("ancora nuovo\r\n"));
+    EXPECT_FALSE(w.state().ModifiedFlag);
+}
+
+TEST_F(DiskChanges, SavingOverAChangedFileAsksFirst)
+{
+    EditorFrm& w = start();
+    const QString p = writeFile(QStringLiteral("c.htm"), "mio\r\n");
+    openThroughMenu(p);
+    typeText(w.editor(), QStringLiteral("x"));
+    writeFile(QStringLiteral("c.htm"), "loro\r\n");
+
+    platform.answers.push_back(Platform::Answer::No);
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes()[0].text,
+              QStringLiteral("c.htm è stato modificato da un altro programma.\n"
+                             "Sovrascriverlo?"));
+    EXPECT_EQ(boxes()[0].buttons, Platform::Buttons::YesNo);
+    EXPECT_EQ(readFile(p), QByteArray("loro\r\n"));
+    EXPECT_TRUE(w.state().ModifiedFlag);
+
+    platform.answers.push_back(Platform::Answer::Yes);
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
+    EXPECT_EQ(readFile(p), QByteArray("mio\r\nx\r\n"));
+    EXPECT_FALSE(w.state().ModifiedFlag);
+
+    // Saved by us: the next save asks nothing.
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
+    EXPECT_EQ(boxes().size(), 2);
+}
+
+#ifdef Q_OS_UNIX
+TEST_F(DiskChanges, SavingKeepsModeOwnerAndGroup)
+{
+    EditorFrm& w = start();
+    const QString p = writeFile(QStringLiteral("d.htm"), "x\r\n");
+    const QByteArray name = QFile::encodeName(p);
+    ASSERT_EQ(::chmod(name.constData(), 0640), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(name.constData(), 4321, 4322), 0);
+    }
+    openThroughMenu(p);
+    typeText(w.editor(), QStringLiteral("y"));
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
+    EXPECT_EQ(readFile(p), QByteArray("x\r\ny\r\n"));
+    struct stat st { };
+    ASSERT_EQ(::stat(name.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    if (root) {
+        EXPECT_EQ(st.st_uid, 4321u);
+        EXPECT_EQ(st.st_gid, 4322u);
+    }
+}
+#endif
+
+TEST_F(DiskChanges, RecentFilesAtTheFootOfTheFileMenuWithTheirCarets)
+{
+    EditorFrm& w = start();
+    const QString a = writeFile(QStringLiteral("a.htm"), "uno\r\ndue\r\ntre\r\n");
+    const QString b = writeFile(QStringLiteral("b & c.htm"), "b\r\n");
+    EXPECT_FALSE(w.commands().action(QStringLiteral("mnuRecent(0)"))->isVisible());
+
+    openThroughMenu(a);
+    w.editor()->setCursorPosition(2, 2);
+    platform.answers.push_back(Platform::Answer::Ok);  // replace the text in the editor
+    openThroughMenu(b);
+    QAction* first = w.commands().action(QStringLiteral("mnuRecent(0)"));
+    QAction* second = w.commands().action(QStringLiteral("mnuRecent(1)"));
+    EXPECT_EQ(first->text(), QStringLiteral("&1 b && c.htm"));
+    EXPECT_EQ(second->text(), QStringLiteral("&2 a.htm"));
+    EXPECT_FALSE(w.commands().action(QStringLiteral("mnuRecent(2)"))->isVisible());
+
+    platform.answers.push_back(Platform::Answer::Ok);
+    ASSERT_TRUE(trigger(QStringLiteral("mnuRecent(1)")));
+    EXPECT_EQ(w.state().CurrentFileName, a);
+    int line = 0;
+    int index = 0;
+    w.editor()->getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 2);
+    EXPECT_EQ(index, 2);
+
+    // Kept in a file of its own; a file gone from disk leaves the list.
+    const RecentFiles stored = RecentFiles::load(dir.path());
+    ASSERT_EQ(stored.entries().size(), 2);
+    EXPECT_EQ(stored.entries()[0].path, a);
+    QFile::remove(b);
+    w.editor()->findChild<RecentMenu*>()->refresh();
+    EXPECT_EQ(first->text(), QStringLiteral("&1 a.htm"));
+    EXPECT_FALSE(second->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "files/FileFingerprint.h"
+#include "files/RecentFiles.h"
+#include "support/QStringPrint.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList paths(const RecentFiles& list)
+{
+    QStringList out;
+    for (const RecentFile& f : list.entries())
+        out << f.path;
+    return out;
+}
+
+TEST(RecentFiles, MostRecentFirstTenAtMostCaretKept)
+{
+    RecentFiles list;
+    for (int i = 0; i < 12; ++i)
+        list.add(QStringLiteral("/s/p%1.htm").arg(i));
+    EXPECT_EQ(list.entries().size(), RecentFiles::Most);
+    EXPECT_EQ(list.entries().first().path, QStringLiteral("/s/p11.htm"));
+    EXPECT_EQ(list.entries().last().path, QStringLiteral("/s/p2.htm"));
+
+    list.setCaret(QStringLiteral("/s/p5.htm"), 40, 7);
+    list.add(QStringLiteral("/s/p5.htm"));
+    EXPECT_EQ(list.entries().first().path, QStringLiteral("/s/p5.htm"));
+    EXPECT_EQ(list.entries().first().line, 40);
+    EXPECT_EQ(list.entries().first().index, 7);
+    EXPECT_EQ(list.entries().size(), RecentFiles::Most);
+
+    EXPECT_TRUE(list.prune([](const QString& p) { return !p.endsWith(u"p5.htm"); }));
+    EXPECT_EQ(list.find(QStringLiteral("/s/p5.htm")), nullptr);
+    EXPECT_FALSE(list.prune([](const QString&) { return true; }));
+}
+
+TEST(RecentFiles, TextRoundTripAndDamagedLines)
+{
+    RecentFiles list;
+    list.add(QString::fromUtf8("/siti/città/a\tb.htm"));
+    list.add(QStringLiteral("/siti/x.htm"));
+    list.setCaret(QStringLiteral("/siti/x.htm"), 3, 2);
+    EXPECT_EQ(paths(RecentFiles::fromText(list.text())), paths(list));
+    EXPECT_EQ(RecentFiles::fromText(list.text()).entries().first().line, 3);
+
+    const RecentFiles damaged = RecentFiles::fromText(
+        QStringLiteral("rotta\r\n-4\tz\t/a.htm\r\n1\t1\t\r\n2\t2\t/a.htm\r\n"));
+    ASSERT_EQ(paths(damaged), QStringList{QStringLiteral("/a.htm")});
+    EXPECT_EQ(damaged.entries().first().line, 0);
+    EXPECT_EQ(damaged.entries().first().index, 0);
+}
+
+TEST(RecentFiles, SavedBesideTheSettingsAndCaptionsNumbered)
+{
+    QTemporaryDir dir;
+    RecentFiles list;
+    list.add(QStringLiteral("/s/a.htm"));
+    ASSERT_TRUE(list.save(dir.path()));
+    EXPECT_EQ(paths(RecentFiles::load(dir.path())), paths(list));
+    EXPECT_TRUE(RecentFiles::load(dir.filePath(QStringLiteral("manca"))).entries().isEmpty());
+
+    EXPECT_EQ(RecentFiles::caption(0, QStringLiteral("/s/a&b.htm")), QStringLiteral("&1 a&&b.htm"));
+    EXPECT_EQ(RecentFiles::caption(9, QStringLiteral("/s/z.htm")), QStringLiteral("1&0 z.htm"));
+}
+
+TEST(FileFingerprint, ChangedBySizeOrContentNotByTouch)
+{
+    QTemporaryDir dir;
+    const QString p = dir.filePath(QStringLiteral("a.htm"));
+    const auto write = [&](const QByteArray& bytes, int secondsAhead) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.flush();  // the time is set after the data, or closing would set it again
+        f.setFileTime(QDateTime::currentDateTime().addSecs(secondsAhead),
+                      QFileDevice::FileModificationTime);
+    };
+    write("uno", 0);
+    const FileFingerprint known = FileFingerprint::of(p);
+    EXPECT_FALSE(ChangedOnDisk(known, p));
+
+    write("uno", 10);  // touched, same content
+    FileFingerprint now;
+    EXPECT_FALSE(ChangedOnDisk(known, p, &now));
+    EXPECT_EQ(now.hash, known.hash);
+
+    write("due", 20);  // same size, new content
+    EXPECT_TRUE(ChangedOnDisk(known, p));
+    write("tre!", 30);  // new size
+    EXPECT_TRUE(ChangedOnDisk(known, p));
+    QFile::remove(p);
+    EXPECT_TRUE(ChangedOnDisk(known, p));
+}
+
+}  // namespace
