@@ -65,7 +65,7 @@ EditorWindow::EditorWindow(QsciScintilla& editor, long around, long radius)
     long b = 0;
     for (qsizetype i = 0; i < text_.size(); ++i) {
         bytes_.push_back(int(b));
-        if (skippedStyle(static_cast<unsigned char>(styled[2 * b + 1])))
+        if (skippedStyle(static_cast<unsigned char>(styled[qsizetype(2 * b + 1)])))
             kinds_[i] = SkippedChar;
         const QChar c = text_[i];
         if (c.isHighSurrogate())
