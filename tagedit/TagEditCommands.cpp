@@ -11,6 +11,7 @@
 #include "forms/FormBtnFrm.h"
 #include "forms/FormFrm.h"
 #include "forms/FormTxtFrm.h"
+#include "forms/ListFrm.h"
 #include "kit/EditorOps.h"
 #include "kit/EditorText.h"
 #include "kit/Workbench.h"
@@ -39,11 +40,11 @@ constexpr long SearchRadius = 64 * 1024;
 const QStringList& EditableNames()
 {
     static const QStringList names{
-        QStringLiteral("A"),        QStringLiteral("FONT"), QStringLiteral("FORM"),
-        QStringLiteral("P"),        QStringLiteral("IMG"),  QStringLiteral("INPUT"),
-        QStringLiteral("TEXTAREA"), QStringLiteral("TD"),   QStringLiteral("TR"),
-        QStringLiteral("TABLE"),    QStringLiteral("HR"),   QStringLiteral("UL"),
-        QStringLiteral("OL")};
+        QStringLiteral("A"),        QStringLiteral("FONT"),  QStringLiteral("FORM"),
+        QStringLiteral("P"),        QStringLiteral("IMG"),   QStringLiteral("INPUT"),
+        QStringLiteral("TEXTAREA"), QStringLiteral("TD"),    QStringLiteral("TR"),
+        QStringLiteral("TABLE"),    QStringLiteral("HR"),    QStringLiteral("UL"),
+        QStringLiteral("OL"),       QStringLiteral("SELECT")};
     return names;
 }
 
@@ -107,8 +108,9 @@ std::unique_ptr<QDialog> makeDialog(Workbench& wb, TagDialog kind, const TagToke
     case TagDialog::Rule:
         return filled(std::make_unique<HRFrm>(s, wb.platform, parent),
                       [&](HRFrm& d) { d.setFields(RuleFieldsFromTag(tag)); });
-    case TagDialog::List:  // edited as its entries, not as a tag
-    case TagDialog::Body:  // a whole-page dialog
+    case TagDialog::List:    // edited as its entries, not as a tag
+    case TagDialog::Body:    // a whole-page dialog
+    case TagDialog::Select:  // edited with its options
     case TagDialog::None:
         break;
     }
@@ -261,6 +263,40 @@ void editList(Workbench& wb, const EditorWindow& w, const Located& l)
         rename(start);
 }
 
+// A selection list: its tag takes what changed, its option lines are rewritten only when the
+// options changed.
+void editSelect(Workbench& wb, const EditorWindow& w, const Located& l)
+{
+    const TagSpan& start = l.element.startTag;
+    const TagSpan& end = l.element.endTag;
+    const std::optional<SelectOptions> options = end.isValid()
+        ? SelectOptionsOf(QStringView(w.text()).mid(start.end, end.start - start.end))
+        : std::nullopt;
+    if (!options) {
+        tell(wb, QStringLiteral("Modifica tag"),
+             QStringLiteral("La lista contiene altro oltre alle sue voci: va modificata a mano."));
+        return;
+    }
+    const SelectListFields fields = SelectFieldsFromTag(l.tokens, *options);
+    const QString before = SelectListText(fields, options->entries);
+    auto dialog = std::make_unique<ListFrm>(wb.state, wb.dialogParent);
+    dialog->setFields(fields, options->entries);
+    wb.state.SelectionBuffer.clear();
+    const bool accepted = wb.platform.runDialog(*dialog) == QDialog::Accepted;
+    const QString result = std::exchange(wb.state.SelectionBuffer, QString());
+    if (!accepted || result.isEmpty())
+        return;
+    const QString original = w.text().mid(start.start, start.end - start.start);
+    const QString merged = MergeTag(original, FirstStartTag(before), FirstStartTag(result));
+    const bool linesChanged = innerLines(before) != innerLines(result);
+    EditorText& e = wb.editor;
+    const UndoGroup step(&e);
+    if (linesChanged)
+        replaceBytes(e, w.bytePos(start.end), w.bytePos(end.start), innerLines(result));
+    if (merged != original)
+        replaceBytes(e, w.bytePos(start.start), w.bytePos(start.end), merged);
+}
+
 // The page body dialog reads and rewrites a whole page: it gets a page of the one tag, and the
 // tag it writes there is taken back.
 void editBody(Workbench& wb, const EditorWindow& w, const Located& l)
@@ -296,8 +332,11 @@ void EditTagAtCaret(Workbench& wb)
     const Located l = locate(wb, w, caretPos(e));
     if (l.cancelled)
         return;
-    if (l.dialog == TagDialog::List || l.dialog == TagDialog::Body) {
-        (l.dialog == TagDialog::List ? editList : editBody)(wb, w, l);
+    if (l.dialog == TagDialog::List || l.dialog == TagDialog::Body ||
+        l.dialog == TagDialog::Select) {
+        (l.dialog == TagDialog::List       ? editList
+             : l.dialog == TagDialog::Body ? editBody
+                                           : editSelect)(wb, w, l);
         return;
     }
     if (l.dialog == TagDialog::None) {

@@ -5,6 +5,7 @@
 #include "elements/RuleMarkup.h"
 #include "elements/TableMarkup.h"
 #include "forms/FormMarkup.h"
+#include "forms/SelectListMarkup.h"
 #include "forms/TextFieldMarkup.h"
 #include "style/FontTagMarkup.h"
 #include "tagedit/TagTokens.h"
@@ -34,7 +35,8 @@ enum class TagDialog {
     TableCell,
     Rule,
     List,
-    Body
+    Body,
+    Select
 };
 TagDialog DialogForTag(const TagTokens& tag);
 
@@ -58,6 +60,17 @@ QString TableDialogTag(TagDialog dialog, const QString& tableText);
 // The entries of a list's content: the text of each LI, trimmed. Nothing when the content is not
 // a plain run of items the list dialog could write (a nested list, text before the first item).
 std::optional<QStringList> ListItems(QStringView content);
+
+// The options of a selection list's content and the fields of its tag; nothing when the content
+// is not a plain run of OPTION elements. With no option pre-selected the position reads "-",
+// which selects none.
+struct SelectOptions {
+    SelectListEntries entries;
+    bool withValues = false;
+    QString position;
+};
+std::optional<SelectOptions> SelectOptionsOf(QStringView content);
+SelectListFields SelectFieldsFromTag(const TagTokens& tag, const SelectOptions& options);
 
 // The start tag the dialog builds from the fields: the tag to compare its result with.
 QString DialogStartTag(TagDialog dialog, const TagTokens& tag, const QString& content = {});

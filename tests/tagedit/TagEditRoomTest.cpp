@@ -157,6 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
         UnchangedCase{"<body bgcolor=\"#FFFFFF\" link=\"#0000FF\" onLoad=\"x()\"|>\r\ntesto",
                       "BodyFrm", "InitImg_1"},
         UnchangedCase{"<BODY|>\r\ntesto</BODY>", "BodyFrm", "InitImg_1"},
+        UnchangedCase{"<select name=c class=x>\r\n<option>uno\r\n<option selected>d|ue\r\n"
+                      "</select>",
+                      "ListFrm", "initImg_1"},
+        UnchangedCase{"<SELECT NAME=c SIZE=2>\r\n<OPTION VALUE=1>uno</OPTION>\r\n</SELECT|>",
+                      "ListFrm", "initImg_1"},
         UnchangedCase{"<ol type=a>\r\n  <li>uno|</li>\r\n</ol>", "ElenchiFrm", "InitImg_1"}));
 
 TEST_F(TagEditRoom, InsideACellTheAuthorChoosesCellRowOrTable)
@@ -245,6 +250,34 @@ TEST_F(TagEditRoom, BodyTagTakesOnlyTheChangedColour)
     EXPECT_EQ(text(),
               S("<HTML><body bgcolor=#FFFFFF onLoad=\"x()\" TEXT=\"#000000\">\r\nTesto"
                 "</body></HTML>"));
+}
+
+TEST_F(TagEditRoom, SelectTagAndOptionLinesChangeOnlyWhereTheAuthorChangedThem)
+{
+    const char* page = "<select name=colore size=2 class=x>\r\n<option value=r>Rosso\r\n"
+                       "<option value=v>Ve|rde</option>\r\n</select>";
+    setMarked(page);
+    editTag([](QDialog& d) {
+        EXPECT_EQ(control<QListWidget>(d, "DescLst")->count(), 2);
+        EXPECT_EQ(control<QLineEdit>(d, "SelectedTxt")->text(), S("-"));
+        control<QLineEdit>(d, "ListaTxt_0")->setText(S("tinta"));
+        return pressOk(d, "initImg_1");
+    });
+    EXPECT_EQ(text(),
+              S("<select name=tinta size=2 class=x>\r\n<option value=r>Rosso\r\n"
+                "<option value=v>Verde</option>\r\n</select>"));
+
+    setMarked(page);
+    editTag([](QDialog& d) {
+        control<QLineEdit>(d, "InsTxt_0")->setText(S("b"));
+        control<QLineEdit>(d, "InsTxt_1")->setText(S("Blu"));
+        QTest::keyClick(control<QLineEdit>(d, "InsTxt_1"), Qt::Key_Return);
+        return pressOk(d, "initImg_1");
+    });
+    EXPECT_EQ(text(),
+              S("<select name=colore size=2 class=x>\r\n   <OPTION VALUE=\"r\">Rosso\r\n"
+                "   <OPTION VALUE=\"v\">Verde\r\n   <OPTION VALUE=\"b\">Blu\r\n"
+                "</select>"));
 }
 
 TEST_F(TagEditRoom, CancelAndNoTagChangeNothing)

@@ -162,4 +162,35 @@ INSTANTIATE_TEST_SUITE_P(Lists, ListItemsOf,
                                            ItemsCase{"testo<LI>a", std::nullopt},
                                            ItemsCase{"<LI>a<UL><LI>b</UL>", std::nullopt}));
 
+struct OptionsCase {
+    const char* content;
+    bool plain;
+    const char* texts;  // joined by "|"
+    bool withValues;
+    const char* position;
+};
+
+class SelectOptionsRead : public ::testing::TestWithParam<OptionsCase> { };
+
+TEST_P(SelectOptionsRead, TextsValuesAndPosition)
+{
+    const OptionsCase& c = GetParam();
+    const std::optional<SelectOptions> o = SelectOptionsOf(S(c.content));
+    ASSERT_EQ(o.has_value(), c.plain);
+    if (!o)
+        return;
+    EXPECT_EQ(o->entries.texts().join(u'|'), S(c.texts));
+    EXPECT_EQ(o->withValues, c.withValues);
+    EXPECT_EQ(o->position, S(c.position));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, SelectOptionsRead,
+    ::testing::Values(
+        OptionsCase{"\r\n<option value=a>Uno\r\n<OPTION VALUE='b' SELECTED>Due</OPTION>\r\n", true,
+                    "Uno|Due", true, "1"},
+        OptionsCase{"<option>Uno<option>Due", true, "Uno|Due", false, "-"},
+        OptionsCase{"<OPTGROUP LABEL=x><OPTION>Uno</OPTGROUP>", false, "", false, ""},
+        OptionsCase{"testo<OPTION>Uno", false, "", false, ""}));
+
 }  // namespace
