@@ -2,6 +2,7 @@
 
 #include "elements/AncoreFrm.h"
 #include "elements/ElenchiFrm.h"
+#include "elements/FrameFrm.h"
 #include "elements/HRFrm.h"
 #include "elements/TabeFrm.h"
 #include "elements/ImgSrcFrm.h"
@@ -40,11 +41,11 @@ constexpr long SearchRadius = 64 * 1024;
 const QStringList& EditableNames()
 {
     static const QStringList names{
-        QStringLiteral("A"),        QStringLiteral("FONT"),  QStringLiteral("FORM"),
-        QStringLiteral("P"),        QStringLiteral("IMG"),   QStringLiteral("INPUT"),
-        QStringLiteral("TEXTAREA"), QStringLiteral("TD"),    QStringLiteral("TR"),
-        QStringLiteral("TABLE"),    QStringLiteral("HR"),    QStringLiteral("UL"),
-        QStringLiteral("OL"),       QStringLiteral("SELECT")};
+        QStringLiteral("A"),        QStringLiteral("FONT"),   QStringLiteral("FORM"),
+        QStringLiteral("P"),        QStringLiteral("IMG"),    QStringLiteral("INPUT"),
+        QStringLiteral("TEXTAREA"), QStringLiteral("TD"),     QStringLiteral("TR"),
+        QStringLiteral("TABLE"),    QStringLiteral("HR"),     QStringLiteral("UL"),
+        QStringLiteral("OL"),       QStringLiteral("SELECT"), QStringLiteral("FRAMESET")};
     return names;
 }
 
@@ -108,9 +109,10 @@ std::unique_ptr<QDialog> makeDialog(Workbench& wb, TagDialog kind, const TagToke
     case TagDialog::Rule:
         return filled(std::make_unique<HRFrm>(s, wb.platform, parent),
                       [&](HRFrm& d) { d.setFields(RuleFieldsFromTag(tag)); });
-    case TagDialog::List:    // edited as its entries, not as a tag
-    case TagDialog::Body:    // a whole-page dialog
-    case TagDialog::Select:  // edited with its options
+    case TagDialog::List:      // edited as its entries, not as a tag
+    case TagDialog::Body:      // a whole-page dialog
+    case TagDialog::Select:    // edited with its options
+    case TagDialog::Frameset:  // edited as its lines
     case TagDialog::None:
         break;
     }
@@ -297,6 +299,33 @@ void editSelect(Workbench& wb, const EditorWindow& w, const Located& l)
         replaceBytes(e, w.bytePos(start.start), w.bytePos(start.end), merged);
 }
 
+// A frameset is edited as its lines; changed lines replace the element, CR LF between them.
+void editFrameset(Workbench& wb, const EditorWindow& w, const Located& l)
+{
+    const TagSpan& start = l.element.startTag;
+    const TagSpan& end = l.element.endTag;
+    if (!end.isValid()) {
+        tell(wb, QStringLiteral("Modifica tag"),
+             QStringLiteral("Il frameset non ha il suo </FRAMESET> vicino al cursore."));
+        return;
+    }
+    const QStringList lines = FramesetLinesOf(
+        QStringView(w.text()).mid(start.start, end.end - start.start));
+    FramesetLines shown;
+    for (const QString& line : lines)
+        shown.insert(line);
+    auto dialog = std::make_unique<FrameFrm>(wb.state, wb.platform, wb.dialogParent);
+    dialog->setLines(lines);
+    wb.state.SelectionBuffer.clear();
+    const bool accepted = wb.platform.runDialog(*dialog) == QDialog::Accepted;
+    QString result = std::exchange(wb.state.SelectionBuffer, QString());
+    if (!accepted || result.isEmpty() || result == shown.finalText())
+        return;
+    if (result.endsWith(QStringLiteral("\r\n")))
+        result.chop(2);  // the element's own line break follows it
+    replaceBytes(wb.editor, w.bytePos(start.start), w.bytePos(end.end), result);
+}
+
 // The page body dialog reads and rewrites a whole page: it gets a page of the one tag, and the
 // tag it writes there is taken back.
 void editBody(Workbench& wb, const EditorWindow& w, const Located& l)
@@ -332,12 +361,17 @@ void EditTagAtCaret(Workbench& wb)
     const Located l = locate(wb, w, caretPos(e));
     if (l.cancelled)
         return;
-    if (l.dialog == TagDialog::List || l.dialog == TagDialog::Body ||
-        l.dialog == TagDialog::Select) {
-        (l.dialog == TagDialog::List       ? editList
-             : l.dialog == TagDialog::Body ? editBody
-                                           : editSelect)(wb, w, l);
-        return;
+    // Elements edited whole rather than by their start tag.
+    using WholeEditor = void (*)(Workbench&, const EditorWindow&, const Located&);
+    const std::pair<TagDialog, WholeEditor> whole[] = {{TagDialog::List, editList},
+                                                       {TagDialog::Body, editBody},
+                                                       {TagDialog::Select, editSelect},
+                                                       {TagDialog::Frameset, editFrameset}};
+    for (const auto& [dialog, edit] : whole) {
+        if (l.dialog == dialog) {
+            edit(wb, w, l);
+            return;
+        }
     }
     if (l.dialog == TagDialog::None) {
         tell(wb, QStringLiteral("Modifica tag"),

@@ -63,6 +63,8 @@ TagDialog DialogForTag(const TagTokens& tag)
         return TagDialog::TableCell;
     if (is(n, "HR"))
         return TagDialog::Rule;
+    if (is(n, "FRAMESET"))
+        return TagDialog::Frameset;
     if (is(n, "SELECT"))
         return TagDialog::Select;
     if (is(n, "BODY"))
@@ -385,6 +387,20 @@ SelectListFields SelectFieldsFromTag(const TagTokens& tag, const SelectOptions& 
     return f;
 }
 
+QStringList FramesetLinesOf(QStringView element)
+{
+    QStringList lines;
+    for (QStringView line : element.tokenize(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (!line.trimmed().isEmpty())
+            lines << line.toString();
+    }
+    if (!lines.isEmpty() && is(lines.last().trimmed(), "</FRAMESET>"))
+        lines.last() = QStringLiteral("</FRAMESET>");
+    return lines;
+}
+
 TableFields TableFieldsFromTag(const TagTokens& tag)
 {
     TableFields f;
@@ -453,6 +469,7 @@ QString DialogStartTag(TagDialog dialog, const TagTokens& tag, const QString& co
         return u'<' + tag.name.toUpper() + u'>';
     case TagDialog::Body:    // read by the page body dialog itself
     case TagDialog::Select:  // built with its options
+    case TagDialog::Frameset:
         return {};
     case TagDialog::None:
         return {};

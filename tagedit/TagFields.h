@@ -36,7 +36,8 @@ enum class TagDialog {
     Rule,
     List,
     Body,
-    Select
+    Select,
+    Frameset
 };
 TagDialog DialogForTag(const TagTokens& tag);
 
@@ -71,6 +72,10 @@ struct SelectOptions {
 };
 std::optional<SelectOptions> SelectOptionsOf(QStringView content);
 SelectListFields SelectFieldsFromTag(const TagTokens& tag, const SelectOptions& options);
+
+// A frameset element's lines for the frameset dialog: blank lines left out, a closing
+// "</FRAMESET>" spelt as the dialog spells it so that it is not closed twice.
+QStringList FramesetLinesOf(QStringView element);
 
 // The start tag the dialog builds from the fields: the tag to compare its result with.
 QString DialogStartTag(TagDialog dialog, const TagTokens& tag, const QString& content = {});

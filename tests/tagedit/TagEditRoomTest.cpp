@@ -6,6 +6,7 @@
 #include "tagedit/TagHighlighter.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QContextMenuEvent>
@@ -162,6 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "ListFrm", "initImg_1"},
         UnchangedCase{"<SELECT NAME=c SIZE=2>\r\n<OPTION VALUE=1>uno</OPTION>\r\n</SELECT|>",
                       "ListFrm", "initImg_1"},
+        UnchangedCase{
+            "<frameset rows=\"*,*\">\r\n  <FRAME NAME=a SRC=a.htm>\r\n  <frame src=b|.htm>"
+            "\r\n</frameset>",
+            "FrameFrm", "InitImg_1"},
         UnchangedCase{"<ol type=a>\r\n  <li>uno|</li>\r\n</ol>", "ElenchiFrm", "InitImg_1"}));
 
 TEST_F(TagEditRoom, InsideACellTheAuthorChoosesCellRowOrTable)
@@ -278,6 +283,23 @@ TEST_F(TagEditRoom, SelectTagAndOptionLinesChangeOnlyWhereTheAuthorChangedThem)
               S("<select name=colore size=2 class=x>\r\n   <OPTION VALUE=\"r\">Rosso\r\n"
                 "   <OPTION VALUE=\"v\">Verde\r\n   <OPTION VALUE=\"b\">Blu\r\n"
                 "</select>"));
+}
+
+TEST_F(TagEditRoom, FramesetLinesComeBackChanged)
+{
+    setMarked("<HTML>\r\n<frameset rows=\"*,*\">\r\n  <frame src=a.htm>\r\n\r\n"
+              "  <frame src=b|.htm>\r\n</frameset>\r\n</HTML>");
+    editTag([](QDialog& d) {
+        auto* list = control<QListWidget>(d, "FrameLst");
+        EXPECT_EQ(list->count(), 4);
+        EXPECT_EQ(list->item(3)->text(), S("</FRAMESET>"));
+        list->setCurrentRow(1);
+        control<QPushButton>(d, "InsCmd_4")->click();  // "Elimina"
+        return pressOk(d);
+    });
+    EXPECT_EQ(text(),
+              S("<HTML>\r\n<frameset rows=\"*,*\">\r\n  <frame src=b.htm>\r\n"
+                "</FRAMESET>\r\n</HTML>"));
 }
 
 TEST_F(TagEditRoom, CancelAndNoTagChangeNothing)
