@@ -16,7 +16,7 @@ void PlainCopy(benchmark::State& state)
 }
 BENCHMARK(PlainCopy)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

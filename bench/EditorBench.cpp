@@ -73,8 +73,9 @@ void KeyTypedAtEnd(benchmark::State& state)
         w.typeKey(QStringLiteral("x"), Qt::Key_X);
         w.typeKey(QString(), Qt::Key_Backspace);
     }
-    state.counters["per_key_ms"] = benchmark::Counter(
-        2.0 * state.iterations() / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_key_ms"] = benchmark::Counter(2.0 * state.iterations() / 1000.0,
+                                                      benchmark::Counter::kIsRate |
+                                                          benchmark::Counter::kInvert);
 }
 BENCHMARK(KeyTypedAtEnd)->Unit(benchmark::kMillisecond);
 
@@ -121,7 +122,7 @@ void BoldWholePage(benchmark::State& state)
 }
 BENCHMARK(BoldWholePage)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 void ReleaseEditorBenchWindows()
 {

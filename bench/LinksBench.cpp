@@ -33,4 +33,4 @@ void AnchorScanManyAnchors(benchmark::State& state)
 }
 BENCHMARK(AnchorScanManyAnchors)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -27,7 +27,7 @@ qsizetype FindMarker(QStringView hay, QStringView needle, qsizetype from)
         auto mask = unsigned(
             _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(a, first), _mm_cmpeq_epi16(b, last))));
         while (mask != 0) {
-            const int bit = __builtin_ctz(mask); // two mask bits per character
+            const int bit = __builtin_ctz(mask);  // two mask bits per character
             const qsizetype at = i + bit / 2;
             if (hay.sliced(at, m) == needle)
                 return at;
@@ -61,11 +61,11 @@ public:
 
 private:
     QStringView text_;
-    qsizetype known_ = -1;        // last ">" found, or -1
-    qsizetype searchedFrom_ = -1; // where the search that gave known_ began
+    qsizetype known_ = -1;         // last ">" found, or -1
+    qsizetype searchedFrom_ = -1;  // where the search that gave known_ began
 };
 
-} // namespace
+}  // namespace
 
 QStringList ListAnchors(QStringView text, QStringView marker)
 {
@@ -77,8 +77,8 @@ QStringList ListAnchors(QStringView text, QStringView marker)
     qsizetype found = FindMarker(text, marker, 0);
     while (found >= 0) {
         // The run starts at the first double quote after the marker's "<".
-        const qsizetype quote =
-            quoteOffset > 0 ? found + quoteOffset : text.indexOf(u'"', found + 1);
+        const qsizetype quote = quoteOffset > 0 ? found + quoteOffset
+                                                : text.indexOf(u'"', found + 1);
         if (quote >= 0) {
             const qsizetype close = closes.at(quote);
             const qsizetype runEnd = close >= 0 ? close + 1 : text.size();

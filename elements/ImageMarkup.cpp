@@ -33,7 +33,7 @@ QString AlignmentPart(const ImageFields& f)
     if (f.textFlow == 1 || f.textFlow == 2) {
         const QString side = f.textFlow == 1 ? QStringLiteral("LEFT") : QStringLiteral("RIGHT");
         return QStringLiteral(" ALIGN=") + side + QStringLiteral(" HSPACE=") +
-               f.horizontalSpace.trimmed() + QStringLiteral(" VSPACE=") + f.verticalSpace.trimmed();
+            f.horizontalSpace.trimmed() + QStringLiteral(" VSPACE=") + f.verticalSpace.trimmed();
     }
     return {};
 }
@@ -60,7 +60,7 @@ qsizetype RootLength(const QString& path)
     return i;
 }
 
-} // namespace
+}  // namespace
 
 QString ImageTag(const ImageFields& fields)
 {
@@ -92,7 +92,7 @@ QString ImageBrowseErrorText(int number, const QString& description)
 {
     if (number == ImageTooLargeError)
         return QStringLiteral("Errore ") + QString::number(number) +
-               QStringLiteral("\r\nFile troppo grande: preview non disponibile!");
+            QStringLiteral("\r\nFile troppo grande: preview non disponibile!");
     if (number == PictureLoaderError)
         return QStringLiteral("Errore DLL: ") + QString::number(number) + u' ' + description;
     return QString::number(number) + u' ' + description;

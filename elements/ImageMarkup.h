@@ -10,8 +10,8 @@
 // At most one group holds a choice other than "Nessuno".
 class ImageLayout {
 public:
-    static constexpr int AlignCount = 4;    // Nessuno, Alto, Medio, Basso
-    static constexpr int TextFlowCount = 3; // Nessuno, A Sinistra, A Destra
+    static constexpr int AlignCount = 4;     // Nessuno, Alto, Medio, Basso
+    static constexpr int TextFlowCount = 3;  // Nessuno, A Sinistra, A Destra
 
     int align() const { return align_; }
     int textFlow() const { return textFlow_; }
@@ -31,15 +31,15 @@ private:
 
 // What the image dialog holds when it is confirmed.
 struct ImageFields {
-    QString source; // SRC as typed or browsed
+    QString source;  // SRC as typed or browsed
     bool lowerCase = true;
-    int align = 0;    // ImageLayout::align()
-    int textFlow = 0; // ImageLayout::textFlow()
+    int align = 0;     // ImageLayout::align()
+    int textFlow = 0;  // ImageLayout::textFlow()
     QString horizontalSpace = QStringLiteral("0");
     QString verticalSpace = QStringLiteral("0");
     bool border = false;
-    QString alt;       // the alternative text as typed
-    QString sizeLabel; // " (1534 bytes/.gif)" after a browse, "" before
+    QString alt;        // the alternative text as typed
+    QString sizeLabel;  // " (1534 bytes/.gif)" after a browse, "" before
 };
 
 // <IMG SRC="foto.gif" ALIGN=RIGHT HSPACE=5 VSPACE=10 BORDER="1" ALT="Foto.GIF (1534 bytes/.GIF)">.
@@ -54,9 +54,9 @@ QString ImagePathFromRoot(const QString& path);
 
 // The fields a browse fills in from the file dialog's result.
 struct ImageBrowseResult {
-    QString source;    // the file name alone, or the full path mapped by ImagePathFromRoot
-    QString alt;       // the bare file name
-    QString sizeLabel; // " (" + length + " bytes/" + last four characters + ")"
+    QString source;     // the file name alone, or the full path mapped by ImagePathFromRoot
+    QString alt;        // the bare file name
+    QString sizeLabel;  // " (" + length + " bytes/" + last four characters + ")"
 };
 ImageBrowseResult ImageFromBrowse(const QString& result, ResultForm form, qint64 length);
 

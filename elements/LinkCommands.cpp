@@ -38,7 +38,7 @@ void insertParagraph(Workbench& wb)
     RunSelectionDialog(wb, [&wb] { return std::make_unique<TagPFrm>(wb.state, wb.dialogParent); });
 }
 
-} // namespace
+}  // namespace
 
 void installLinkCommands(Workbench& wb)
 {

@@ -49,7 +49,7 @@ void AppendTarget(TemplateText& tag, const LinkFields& f)
     }
 }
 
-} // namespace
+}  // namespace
 
 LinkKindRow LinkKindInfo(LinkKind kind)
 {

@@ -21,11 +21,11 @@ enum class LinkFocus { Unchanged, Link, Function };
 
 // What choosing a kind does to the dialog.
 struct LinkKindRow {
-    QString caption;    // the option's caption
-    QString docCaption; // caption of the frame around the link field
+    QString caption;     // the option's caption
+    QString docCaption;  // caption of the frame around the link field
     bool linkEnabled = false;
-    bool anchorsEnabled = false; // the anchor box, filled from the document
-    bool browseEnabled = false;  // the browse button and the full-path box
+    bool anchorsEnabled = false;  // the anchor box, filled from the document
+    bool browseEnabled = false;   // the browse button and the full-path box
     bool functionEnabled = false;
     LinkFocus focus = LinkFocus::Unchanged;
 };
@@ -33,18 +33,18 @@ LinkKindRow LinkKindInfo(LinkKind kind);
 
 struct LinkTargetRow {
     QString caption;
-    bool frameEditable = false; // false: the frame name is emptied and made read-only
+    bool frameEditable = false;  // false: the frame name is emptied and made read-only
 };
 LinkTargetRow LinkTargetInfo(LinkTarget target);
 
 // What the link dialog holds when it is confirmed.
 struct LinkFields {
     LinkKind kind = LinkKind::Http;
-    QString link;     // address without its scheme, document name, or the function's argument
-    QString anchor;   // anchor name, for the anchor kind
-    QString function; // JavaScript function name
+    QString link;      // address without its scheme, document name, or the function's argument
+    QString anchor;    // anchor name, for the anchor kind
+    QString function;  // JavaScript function name
     LinkTarget target = LinkTarget::Default;
-    QString frame; // target frame name
+    QString frame;  // target frame name
 };
 
 // The selection wrapped in the link: <A HREF="http://L" TARGET="T">S</A>. Typed texts are
@@ -53,9 +53,9 @@ QString LinkTag(const LinkFields& fields, const QString& selection);
 
 // The anchor box of the link dialog after the anchor kind was chosen.
 struct AnchorChoice {
-    bool setText = false; // false: the box keeps the text it shows
-    QString text;         // the first name
-    QStringList entries;  // the list of the box, replacing what it held
+    bool setText = false;  // false: the box keeps the text it shows
+    QString text;          // the first name
+    QStringList entries;   // the list of the box, replacing what it held
 };
 // A document without names gives one empty entry and leaves the box's text alone.
 AnchorChoice AnchorChoiceFor(const QStringList& names);

@@ -4,12 +4,12 @@
 
 // The P element of the paragraph dialog.
 
-inline constexpr int ParagraphAlignCount = 4; // A sinistra, Al centro, A destra, Giustificato
+inline constexpr int ParagraphAlignCount = 4;  // A sinistra, Al centro, A destra, Giustificato
 
 struct ParagraphAlignRow {
     QString caption;
-    QString attribute; // " ALIGN=LEFT"...; the value is not quoted
-    int bitmap = 0;    // the sketch
+    QString attribute;  // " ALIGN=LEFT"...; the value is not quoted
+    int bitmap = 0;     // the sketch
 };
 // Indices outside the four give the left alignment the dialog opens with.
 ParagraphAlignRow ParagraphAlignInfo(int index);

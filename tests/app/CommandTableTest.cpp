@@ -21,7 +21,6 @@ TEST(CommandRegistry, UnknownNamesFailLoudlyAndAliasesRunTheirCommand)
 
 class CommandTable : public EditorFixture { };
 
-
 TEST_F(CommandTable, EveryMenuItemAndButtonHasAHandler)
 {
     start();

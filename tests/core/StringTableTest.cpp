@@ -39,8 +39,8 @@ TEST(StringTable, ParseFormat)
 
 TEST(StringTable, OtherBackslashesAreKept)
 {
-    const auto t = StringTable::parse(QStringLiteral(
-        "900\tA HREF=\\^@x\\^@\n901\tC:\\\\dir\\file\\\n902\t\\q\\n"));
+    const auto t = StringTable::parse(
+        QStringLiteral("900\tA HREF=\\^@x\\^@\n901\tC:\\\\dir\\file\\\n902\t\\q\\n"));
     EXPECT_EQ(t.value(900), QStringLiteral("A HREF=\\^@x\\^@"));
     EXPECT_EQ(t.value(901), QStringLiteral("C:\\dir\\file\\"));
     EXPECT_EQ(t.value(902), QStringLiteral("\\q\n"));

@@ -17,7 +17,7 @@ struct ScanCase {
     QStringList expected;
 };
 
-class ListAnchorsTable : public ::testing::TestWithParam<ScanCase> {};
+class ListAnchorsTable : public ::testing::TestWithParam<ScanCase> { };
 
 TEST_P(ListAnchorsTable, FindsNamesInDocumentOrder)
 {
@@ -63,9 +63,9 @@ QStringList StepByStep(QString text)
         text = text.mid(found + 1);
         const qsizetype quote = text.indexOf(u'"');
         const qsizetype close = quote < 0 ? -1 : text.indexOf(u'>', quote);
-        const QString run = quote < 0   ? QString()
-                            : close < 0 ? text.mid(quote)
-                                        : text.mid(quote, close + 1 - quote);
+        const QString run = quote < 0 ? QString()
+            : close < 0               ? text.mid(quote)
+                                      : text.mid(quote, close + 1 - quote);
         if (run.size() > 3)
             names.append(run.mid(1, run.size() - 3));
     }
@@ -102,7 +102,7 @@ struct SortCase {
     QStringList expected;
 };
 
-class SortedAnchorNamesTable : public ::testing::TestWithParam<SortCase> {};
+class SortedAnchorNamesTable : public ::testing::TestWithParam<SortCase> { };
 
 TEST_P(SortedAnchorNamesTable, SortsLikeTheListBox)
 {
@@ -119,4 +119,4 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"Empty", {}, {}}),
     [](const auto& param) { return std::string(param.param.name); });
 
-} // namespace
+}  // namespace

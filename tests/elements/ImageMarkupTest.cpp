@@ -28,7 +28,7 @@ struct TagCase {
     const char* expected;
 };
 
-class ImageTagTable : public ::testing::TestWithParam<TagCase> {};
+class ImageTagTable : public ::testing::TestWithParam<TagCase> { };
 
 TEST_P(ImageTagTable, BuildsTheTag)
 {
@@ -132,7 +132,7 @@ struct PathCase {
     const char* expected;
 };
 
-class ImagePathFromRootTable : public ::testing::TestWithParam<PathCase> {};
+class ImagePathFromRootTable : public ::testing::TestWithParam<PathCase> { };
 
 TEST_P(ImagePathFromRootTable, DropsTheRoot)
 {
@@ -158,8 +158,8 @@ TEST(ImageFromBrowse, NameAloneAndFullPath)
     EXPECT_EQ(alone.alt, S("Foto.GIF"));
     EXPECT_EQ(alone.sizeLabel, S(" (1534 bytes/.GIF)"));
 
-    const ImageBrowseResult full =
-        ImageFromBrowse(S("/srv/www/img/banner.jpeg"), ResultForm::FullPath, 0);
+    const ImageBrowseResult full = ImageFromBrowse(S("/srv/www/img/banner.jpeg"),
+                                                   ResultForm::FullPath, 0);
     EXPECT_EQ(full.source, S("../srv/www/img/banner.jpeg"));
     EXPECT_EQ(full.alt, S("banner.jpeg"));
     EXPECT_EQ(full.sizeLabel, S(" (0 bytes/jpeg)"));
@@ -172,7 +172,7 @@ struct LayoutCase {
     int textFlow;
 };
 
-class ImageLayoutTable : public ::testing::TestWithParam<LayoutCase> {};
+class ImageLayoutTable : public ::testing::TestWithParam<LayoutCase> { };
 
 TEST_P(ImageLayoutTable, KeepsTheGroupsApart)
 {
@@ -231,4 +231,4 @@ TEST(ImageBrowseErrorText, ThreeForms)
               S("53 Impossibile trovare il file"));
 }
 
-} // namespace
+}  // namespace

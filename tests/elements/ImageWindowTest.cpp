@@ -89,8 +89,9 @@ TEST_F(ImageWindow, RefusesAnEmptyNameThenBuildsTheTagOfABrowsedPicture)
         return pressOk(d);
     });
     ASSERT_TRUE(trigger(S("Image2(35)")));
-    EXPECT_EQ(text(), S("<IMG SRC=\"foto.png\" ALIGN=TOP BORDER=\"1\" ALT=\"Foto.PNG (") +
-                          QString::number(size) + S(" bytes/.PNG)\"> dopo"));
+    EXPECT_EQ(text(),
+              S("<IMG SRC=\"foto.png\" ALIGN=TOP BORDER=\"1\" ALT=\"Foto.PNG (") +
+                  QString::number(size) + S(" bytes/.PNG)\"> dopo"));
 }
 
 TEST_F(ImageWindow, BrowseMessagesAndTheFullPathForm)
@@ -102,7 +103,7 @@ TEST_F(ImageWindow, BrowseMessagesAndTheFullPathForm)
         EXPECT_EQ(browse(d, "Foto.PNG"), QStringList());
         EXPECT_EQ(browse(d, "grande.gif"),
                   QStringList{S("Errore 60000\r\nFile troppo grande: preview non disponibile!")});
-        EXPECT_FALSE(preview->pixmap().isNull()); // the old preview stays
+        EXPECT_FALSE(preview->pixmap().isNull());  // the old preview stays
         EXPECT_EQ(control<QLabel>(d, "AltTxtLbl")->text(), S(" (120001 bytes/.gif)"));
         const QStringList broken = browse(d, "limite.gif");
         EXPECT_EQ(broken.size(), 1);
@@ -117,7 +118,7 @@ TEST_F(ImageWindow, BrowseMessagesAndTheFullPathForm)
         EXPECT_EQ(field(d, "ImgTxt"), ImagePathFromRoot(path("Foto.PNG")));
         EXPECT_TRUE(field(d, "ImgTxt").startsWith(S("../")));
         EXPECT_EQ(field(d, "AltTxt"), S("Foto.PNG"));
-        EXPECT_EQ(browse(d, nullptr), QStringList()); // cancelled: the name is emptied
+        EXPECT_EQ(browse(d, nullptr), QStringList());  // cancelled: the name is emptied
         EXPECT_EQ(field(d, "ImgTxt"), QString());
         EXPECT_EQ(field(d, "AltTxt"), S("Foto.PNG"));
 
@@ -132,4 +133,4 @@ TEST_F(ImageWindow, BrowseMessagesAndTheFullPathForm)
     EXPECT_EQ(editor->selectedText(), S("testo"));
 }
 
-} // namespace
+}  // namespace

@@ -30,7 +30,7 @@ struct KindTargetCase {
     const char* expected;
 };
 
-class LinkTagTable : public ::testing::TestWithParam<KindTargetCase> {};
+class LinkTagTable : public ::testing::TestWithParam<KindTargetCase> { };
 
 TEST_P(LinkTagTable, EveryKindWithEveryTarget)
 {
@@ -82,7 +82,7 @@ struct TypedCase {
     const char* expected;
 };
 
-class LinkTagTypedTable : public ::testing::TestWithParam<TypedCase> {};
+class LinkTagTypedTable : public ::testing::TestWithParam<TypedCase> { };
 
 TEST_P(LinkTagTypedTable, KeepsWhatWasTyped)
 {
@@ -135,4 +135,4 @@ TEST(AnchorTag, NamedAnchorOrNothing)
     EXPECT_EQ(AnchorTag(QString()), QString());
 }
 
-} // namespace
+}  // namespace

@@ -80,7 +80,7 @@ TEST_F(LinkWindows, LinkToAnAnchorInANamedFrame)
         EXPECT_FALSE(control<QLineEdit>(d, "LinkTxt")->isEnabled());
         EXPECT_EQ(anchors->currentText(), S("b"));
         click(d, "LinksOpt_0");
-        click(d, "LinksOpt_2"); // read again, not added twice
+        click(d, "LinksOpt_2");  // read again, not added twice
         EXPECT_EQ(entries(anchors), (QStringList{S("b"), S("a")}));
         QApplication::setActiveWindow(&d);
         auto* frame = control<QLineEdit>(d, "FrameTxt");
@@ -92,8 +92,9 @@ TEST_F(LinkWindows, LinkToAnAnchorInANamedFrame)
         return pressOk(d);
     });
     ASSERT_TRUE(trigger(S("Image2(23)")));
-    EXPECT_EQ(text(), S("<A NAME=\"b\">x</A><A NAME=\"a\">y</A> "
-                        "<A HREF=\"#b\" TARGET=\"main\">testo</A>"));
+    EXPECT_EQ(text(),
+              S("<A NAME=\"b\">x</A><A NAME=\"a\">y</A> "
+                "<A HREF=\"#b\" TARGET=\"main\">testo</A>"));
     EXPECT_EQ(state.AnchorNames, (QStringList{S("b"), S("a")}));
     EXPECT_TRUE(state.ModifiedFlag);
 }
@@ -113,7 +114,7 @@ TEST_F(LinkWindows, BrowsingFillsTheLinkAndCancelLeavesTheDocument)
         control<QCheckBox>(d, "PathChk")->setChecked(true);
         browse->click();
         EXPECT_EQ(link->text(), S("/home/anna/sito/Pagina.htm"));
-        browse->click(); // cancelled: the field is emptied
+        browse->click();  // cancelled: the field is emptied
         EXPECT_EQ(link->text(), QString());
         const auto request = platform.callsOf(ScriptedPlatform::Kind::OpenFileName)[0].request;
         EXPECT_EQ(request.proposedName, S("documento.htm"));
@@ -181,4 +182,4 @@ TEST_F(LinkWindows, ParagraphDialogCancelled)
     expectUntouched(S("uno testo due"), S("testo"));
 }
 
-} // namespace
+}  // namespace

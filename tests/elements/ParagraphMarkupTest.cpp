@@ -18,7 +18,7 @@ struct ParagraphCase {
     int bitmap;
 };
 
-class ParagraphTagTable : public ::testing::TestWithParam<ParagraphCase> {};
+class ParagraphTagTable : public ::testing::TestWithParam<ParagraphCase> { };
 
 TEST_P(ParagraphTagTable, WrapsTheSelection)
 {
@@ -39,4 +39,4 @@ INSTANTIATE_TEST_SUITE_P(
                                     "<P ALIGN=RIGHT><P>a%b</P>\r\n<P>c</P></P>", 25}),
     [](const auto& param) { return std::string(param.param.name); });
 
-} // namespace
+}  // namespace

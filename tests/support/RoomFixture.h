@@ -30,7 +30,7 @@ protected:
     ScriptedPlatform platform;
     EditorText* editor = new EditorText(&window);
     Commands* commands = new Commands(&window);
-    QString caption;                           // the last caption set
+    QString caption;  // the last caption set
     QList<std::pair<int, QString>> settingsErrors;
     QList<std::pair<QString, QString>> buttonMenus;  // (menu, button) opened
     Workbench bench{state,
@@ -39,7 +39,9 @@ protected:
                     *commands,
                     &window,
                     [this](const QString& suffix) { caption = suffix; },
-                    [this](int n, const QString& d) { settingsErrors.append({n, d}); },
+                    [this](int n, const QString& d) {
+                        settingsErrors.append({n, d});
+                    },
                     [this](const QString& menu, const QString& button) {
                         buttonMenus.append({menu, button});
                     }};
