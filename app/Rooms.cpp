@@ -9,6 +9,7 @@
 #include "help/HelpRoom.h"
 #include "sites/SitesRoom.h"
 #include "style/StyleRoom.h"
+#include "tagedit/TagEditRoom.h"
 
 void InstallRooms(Workbench& bench)
 {
@@ -19,6 +20,9 @@ void InstallRooms(Workbench& bench)
     installElementsRoom(bench);
     installHelpRoom(bench);
     installSitesRoom(bench);
+    // Before the assistants: the context-menu hook installed last sees the event first, so
+    // the spelling menu on a marked word goes ahead of the tag commands' menu.
+    installTagEditRoom(bench);
     installAssistRoom(bench);
 }
 

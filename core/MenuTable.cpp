@@ -81,14 +81,18 @@ QList<MenuSpec> buildTable()
                element("EditMnu", 9, S("Cors&ivo"), "Ctrl+I"),
                element("EditMnu", 10, S("So&ttolineato"), "Ctrl+S"),
                element("EditMnu", 11, S("&Paragrafo"), "Ctrl+P"), separator(),
-               element("EditMnu", 13, S("Sostituisci t&utto..."), "Ctrl+H")}});
+               element("EditMnu", 13, S("Sostituisci t&utto..."), "Ctrl+H"), separator(),
+               item("mnuModificaTag", S("&Modifica tag"), "F2"),
+               item("mnuTagCorrisp", S("&Vai al tag corrispondente"), "Ctrl+J"),
+               item("mnuSelElemento", S("Seleziona &elemento"), "Ctrl+Shift+J")}});
     t.last().items += checkItems();
     t.append({S("mnuVisual"),
               S("&Visualizza"),
               true,
               {tick("mnuCmdEdit", S("Comandi &Editor")), tick("mnuCmdHtml", S("Comandi &HTML")),
                tick("mnuCmdForm", S("Comandi &Form")), separator(),
-               tick("mnuStatusBar", S("Barra di &Stato"))}});
+               tick("mnuStatusBar", S("Barra di &Stato")), separator(),
+               tick("mnuAutoClose", S("&Chiusura automatica dei tag"))}});
     t.append({S("mnuFonts"),
               S("&Fonts && Caratteri"),
               true,

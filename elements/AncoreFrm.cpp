@@ -59,6 +59,11 @@ void AncoreFrm::build()
     DialogKit::chainTabOrder({AncoraTxt_, AncoreLst_, okCancel.ok, okCancel.cancel});
 }
 
+void AncoreFrm::setName(const QString& name)
+{
+    AncoraTxt_->setText(name);
+}
+
 void AncoreFrm::confirm()
 {
     if (!AncoraTxt_->text().isEmpty())

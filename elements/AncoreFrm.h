@@ -12,6 +12,8 @@ class AncoreFrm final : public QDialog {
     Q_OBJECT
 public:
     explicit AncoreFrm(AppState& state, QWidget* parent = nullptr);
+    // Opens on the name of an existing anchor.
+    void setName(const QString& name);
 
 protected:
     void showEvent(QShowEvent* event) override;

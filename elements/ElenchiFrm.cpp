@@ -110,6 +110,13 @@ void ElenchiFrm::takeBack(QListWidgetItem* item)
     VoceTxt->setFocus();
 }
 
+void ElenchiFrm::setEntries(const QStringList& entries, bool bulleted)
+{
+    (bulleted ? TipoOpt_0 : TipoOpt_1)->setChecked(true);
+    ElencoLst->clear();
+    ElencoLst->addItems(entries);
+}
+
 void ElenchiFrm::confirm()
 {
     QStringList entries;

@@ -14,6 +14,8 @@ class ElenchiFrm final : public QDialog {
     Q_OBJECT
 public:
     explicit ElenchiFrm(AppState& state, QWidget* parent = nullptr);
+    // Opens on the entries and the kind of an existing list.
+    void setEntries(const QStringList& entries, bool bulleted);
 
 private:
     void createControls();

@@ -402,6 +402,14 @@ void FrameFrm::chooseDocument()
     FrameTxt[1]->setText(path);
 }
 
+void FrameFrm::setLines(const QStringList& lines)
+{
+    lines_ = FramesetLines();
+    for (const QString& line : lines)
+        lines_.insert(line);
+    showList();
+}
+
 void FrameFrm::confirm()
 {
     state_.SelectionBuffer = lines_.finalText();

@@ -23,6 +23,8 @@ class FrameFrm final : public QDialog {
     Q_OBJECT
 public:
     FrameFrm(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    // Opens on the lines of an existing frameset.
+    void setLines(const QStringList& lines);
 
 private:
     void createControls();

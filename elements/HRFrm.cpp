@@ -172,6 +172,15 @@ void HRFrm::showRule()
     HRTxt[1]->setText(RuleWidthText(AmpHscroll->value()));
 }
 
+void HRFrm::setFields(const RuleFields& fields)
+{
+    AlignOpt[static_cast<int>(fields.align)]->setChecked(true);
+    SpesHScroll->setValue(fields.thickness.toInt());
+    AmpHscroll->setValue(fields.width.chopped(1).toInt());
+    HRTxt[2]->setText(fields.color);
+    showRule();
+}
+
 RuleAlign HRFrm::alignment() const
 {
     if (AlignOpt[0]->isChecked())

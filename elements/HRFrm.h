@@ -20,6 +20,8 @@ class HRFrm final : public QDialog {
     Q_OBJECT
 public:
     HRFrm(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    // Opens on the fields of an existing rule.
+    void setFields(const RuleFields& fields);
 
 private:
     void createControls();

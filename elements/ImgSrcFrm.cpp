@@ -288,6 +288,20 @@ void ImgSrcFrm::showError(int number, const QString& description)
                          Platform::Icon::Exclamation, Platform::Buttons::Ok);
 }
 
+void ImgSrcFrm::setFields(const ImageFields& f)
+{
+    ImgTxt_->setText(f.source);
+    LCaseChk_->setChecked(f.lowerCase);
+    layout_.chooseAlign(f.align);
+    layout_.chooseTextFlow(f.textFlow);
+    showLayout();
+    DistTxt_[0]->setText(f.horizontalSpace);
+    DistTxt_[1]->setText(f.verticalSpace);
+    BordoChk_->setChecked(f.border);
+    AltTxt_->setText(f.alt);
+    AltTxtLbl_->setText(f.sizeLabel);
+}
+
 ImageFields ImgSrcFrm::fields() const
 {
     ImageFields f;

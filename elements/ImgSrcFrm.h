@@ -22,6 +22,8 @@ class ImgSrcFrm final : public QDialog {
     Q_OBJECT
 public:
     ImgSrcFrm(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    // Opens on the fields of an existing image.
+    void setFields(const ImageFields& fields);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -185,6 +185,16 @@ void LinksFrm::browse()
                                  LinkBrowseDefaultExtension, form, this, QString()));
 }
 
+void LinksFrm::setFields(const LinkFields& fields)
+{
+    LinksOpt_[int(fields.kind)]->setChecked(true);
+    TargetOpt_[int(fields.target)]->setChecked(true);
+    LinkTxt_->setText(fields.link);
+    AncoreCmb_->setEditText(fields.anchor);
+    ParamFncTxt_->setText(fields.function);
+    FrameTxt_->setText(fields.frame);
+}
+
 LinkFields LinksFrm::fields() const
 {
     return {kind_,   LinkTxt_->text(), AncoreCmb_->currentText(), ParamFncTxt_->text(),

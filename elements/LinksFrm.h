@@ -23,6 +23,8 @@ class LinksFrm final : public QDialog {
     Q_OBJECT
 public:
     LinksFrm(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    // Opens on the fields of an existing link.
+    void setFields(const LinkFields& fields);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -256,6 +256,32 @@ void TabeFrm::chooseImage()
                                    QStringLiteral("Seleziona immagine:")));
 }
 
+void TabeFrm::setFields(const TableFields& f)
+{
+    RigheColTxt[0]->setText(f.rows);
+    RigheColTxt[1]->setText(f.columns);
+    alignGroup_->button(static_cast<int>(f.hAlign))->setChecked(true);
+    vAlignGroup_->button(static_cast<int>(f.vAlign))->setChecked(true);
+    WidthChk->setChecked(f.cellWidthOn);
+    PixelTxt->setText(f.cellWidth);
+    CaptionChk->setChecked(f.captionOn);
+    CaptionOpt[f.captionAbove ? 1 : 0]->setChecked(true);
+    CaptionTxt->setText(f.caption);
+    BackChk[0]->setChecked(f.colorOn);
+    BackTxt[0]->setText(f.color);
+    BackChk[1]->setChecked(f.imageOn);
+    BackTxt[1]->setText(f.imagePath);
+    BackChk[2]->setChecked(f.fullPath);
+    BordiChk->setChecked(f.bordersOn);
+    const QString borders[] = {f.border, f.spacing, f.padding, f.width, f.height};
+    for (int i = 0; i < 5; ++i)
+        BordoTxt[size_t(i)]->setText(borders[i]);
+    AmpiezzaChk[0]->setChecked(f.widthOn);
+    AmpiezzaChk[1]->setChecked(f.heightOn);
+    WidthCmb[0]->setCurrentText(f.widthUnit);
+    WidthCmb[1]->setCurrentText(f.heightUnit);
+}
+
 TableFields TabeFrm::fields() const
 {
     TableFields f;

@@ -21,6 +21,8 @@ class TabeFrm final : public QDialog {
     Q_OBJECT
 public:
     TabeFrm(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    // Opens on the fields of an existing table or cell.
+    void setFields(const TableFields& fields);
 
 private:
     void createControls();

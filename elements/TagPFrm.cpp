@@ -63,6 +63,12 @@ void TagPFrm::build()
         {AlignOpt_[0], AlignOpt_[1], AlignOpt_[2], AlignOpt_[3], okCancel.ok, okCancel.cancel});
 }
 
+void TagPFrm::setAlign(int index)
+{
+    AlignOpt_[index]->setChecked(true);
+    AlignOpt_[index]->setFocus();
+}
+
 void TagPFrm::choose(int index)
 {
     align_ = index;

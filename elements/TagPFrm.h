@@ -15,6 +15,8 @@ class TagPFrm final : public QDialog {
     Q_OBJECT
 public:
     explicit TagPFrm(AppState& state, QWidget* parent = nullptr);
+    // Opens on the alignment of an existing paragraph.
+    void setAlign(int index);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -67,6 +67,15 @@ void ChoiceBtnFrm::createLayout()
                               okButton_, cancelButton_});
 }
 
+void ChoiceBtnFrm::setFields(const ChoiceButtonFields& fields)
+{
+    ControlTxt[0]->setText(fields.name);
+    ControlTxt[1]->setText(fields.value);
+    ControlTxt[2]->setText(fields.label);
+    CheckedChk->setChecked(fields.checked);
+    InsFormChk->setChecked(fields.wrapInForm);
+}
+
 void ChoiceBtnFrm::confirm()
 {
     ChoiceButtonFields fields;

@@ -15,6 +15,8 @@ class ChoiceBtnFrm final : public QDialog {
     Q_OBJECT
 public:
     ChoiceBtnFrm(ChoiceKind kind, AppState& state, QWidget* parent = nullptr);
+    // Opens on the fields of an existing option or check button of the same kind.
+    void setFields(const ChoiceButtonFields& fields);
 
 private:
     void createLayout();

@@ -93,6 +93,15 @@ void FormBtnFrm::applyKind(int kind)
         ControlTxt[2]->clear();
 }
 
+void FormBtnFrm::setFields(const CommandButtonFields& fields)
+{
+    TipoOpt->button(static_cast<int>(fields.kind))->click();
+    ControlTxt[0]->setText(fields.name);
+    ControlTxt[1]->setText(fields.caption);
+    ControlTxt[2]->setText(fields.function);
+    InsFormChk->setChecked(fields.wrapInForm);
+}
+
 void FormBtnFrm::confirm()
 {
     CommandButtonFields fields;

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class ImageButton;
+struct CommandButtonFields;
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
@@ -14,6 +15,8 @@ class FormBtnFrm final : public QDialog {
     Q_OBJECT
 public:
     explicit FormBtnFrm(AppState& state, QWidget* parent = nullptr);
+    // Opens on the fields of an existing button.
+    void setFields(const CommandButtonFields& fields);
 
 private:
     void createLayout();

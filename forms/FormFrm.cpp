@@ -58,6 +58,13 @@ void FormFrm::createLayout()
     DialogKit::chainTabOrder({FormTxt, MetodiCmb, AzioneTxt, okButton_, cancelButton_});
 }
 
+void FormFrm::setFields(const FormTagFields& fields)
+{
+    FormTxt->setText(fields.name);
+    MetodiCmb->setCurrentIndex(static_cast<int>(fields.method));
+    AzioneTxt->setText(fields.action);
+}
+
 void FormFrm::confirm()
 {
     FormTagFields fields;

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class ImageButton;
+struct FormTagFields;
 class QComboBox;
 class QLineEdit;
 struct AppState;
@@ -12,6 +13,8 @@ class FormFrm final : public QDialog {
     Q_OBJECT
 public:
     explicit FormFrm(AppState& state, QWidget* parent = nullptr);
+    // Opens on the fields of an existing FORM tag.
+    void setFields(const FormTagFields& fields);
 
 private:
     void createLayout();

@@ -127,6 +127,20 @@ void FormTxtFrm::applyEvent()
     EventoTxt->setReadOnly(none);
 }
 
+void FormTxtFrm::setFields(const TextFieldFields& fields)
+{
+    TipoOpt->button(static_cast<int>(fields.kind))->click();
+    for (int i = 0; i < 4; ++i) {
+        const QString values[] = {fields.name, fields.size, fields.count, fields.text};
+        if (ControlTxt[i]->isEnabled())
+            ControlTxt[i]->setText(values[i]);
+    }
+    const int event = EventiCmb->findText(fields.event);
+    EventiCmb->setCurrentIndex(event > 0 ? event : 0);
+    EventoTxt->setText(event > 0 ? fields.function : QString());
+    InsFormChk->setChecked(fields.wrapInForm);
+}
+
 void FormTxtFrm::confirm()
 {
     TextFieldFields fields;

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class ImageButton;
+struct TextFieldFields;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -15,6 +16,8 @@ class FormTxtFrm final : public QDialog {
     Q_OBJECT
 public:
     explicit FormTxtFrm(AppState& state, QWidget* parent = nullptr);
+    // Opens on the fields of an existing text field.
+    void setFields(const TextFieldFields& fields);
 
 private:
     void createLayout();

@@ -212,6 +212,20 @@ void ListFrm::pick(QListWidget* list, int row)
     SelectedTxt->setText(QString::number(row));
 }
 
+void ListFrm::setFields(const SelectListFields& fields, const SelectListEntries& entries)
+{
+    TipoOpt->button(fields.comboBox ? 1 : 0)->click();
+    ListaTxt[0]->setText(fields.name);
+    ListaTxt[1]->setText(fields.rows);
+    NoValueChk->setChecked(fields.withValues);
+    entries_ = entries;
+    ValueLst->clear();
+    DescLst->clear();
+    ValueLst->addItems(entries.values());
+    DescLst->addItems(entries.texts());
+    SelectedTxt->setText(fields.position);
+}
+
 void ListFrm::confirm()
 {
     SelectListFields fields;

@@ -17,6 +17,8 @@ class ListFrm final : public QDialog {
     Q_OBJECT
 public:
     explicit ListFrm(AppState& state, QWidget* parent = nullptr);
+    // Opens on the fields and options of an existing list.
+    void setFields(const SelectListFields& fields, const SelectListEntries& entries);
 
 private:
     void createControls();

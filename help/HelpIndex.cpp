@@ -42,11 +42,13 @@ const QList<PageCommands>& commandPages()
         QStringList edit = arrayRange("EditMnu", 0, 2);
         edit += names({"EditMnu(4)", "EditMnu(6)"});
         edit += arrayRange("EditMnu", 8, 11);
-        edit += names({"EditMnu(13)", "mnuVerifica", "mnuSpell", "mnuValida", "mnuLinks",
-                       "mnuSito", "mnuProblemi"});
+        edit += names({"EditMnu(13)", "mnuModificaTag", "mnuTagCorrisp", "mnuSelElemento",
+                       "mnuVerifica", "mnuSpell", "mnuValida", "mnuLinks", "mnuSito",
+                       "mnuProblemi"});
         t.append({"menu-modifica.html", edit});
-        t.append({"menu-visualizza.html",
-                  names({"mnuCmdEdit", "mnuCmdHtml", "mnuCmdForm", "mnuStatusBar"})});
+        t.append(
+            {"menu-visualizza.html",
+             names({"mnuCmdEdit", "mnuCmdHtml", "mnuCmdForm", "mnuStatusBar", "mnuAutoClose"})});
         t.append({"menu-fonts.html",
                   arrayRange("mnuFontNames", 0, 3) +
                       names({"SpeCharMnu", "CheckAccMnu", "sostAccMnu", "sostCharMnu",

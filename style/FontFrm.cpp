@@ -116,6 +116,14 @@ void FontFrm::connectControls()
     connect(cancelButton_, &ImageButton::clicked, this, &FontFrm::reject);
 }
 
+void FontFrm::setFields(const FontTagFields& fields)
+{
+    FontsTxt->setText(fields.fonts);
+    SizeHscroll->setValue(fields.size.toInt());
+    SommaSizeChk->setChecked(fields.relativeSize);
+    ColorTxt->setText(fields.color);
+}
+
 void FontFrm::showSize(int value)
 {
     SizeTxt->setText(value == 0 ? QString() : QString::number(value));

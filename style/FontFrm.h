@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+struct FontTagFields;
+
 class ImageButton;
 class QCheckBox;
 class QLineEdit;
@@ -16,6 +18,8 @@ class FontFrm final : public QDialog {
     Q_OBJECT
 public:
     explicit FontFrm(AppState& state, QWidget* parent = nullptr);
+    // Opens on the fields of an existing FONT tag.
+    void setFields(const FontTagFields& fields);
 
 private:
     void createControls();

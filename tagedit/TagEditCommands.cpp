@@ -1,0 +1,455 @@
+#include "tagedit/TagEditCommands.h"
+
+#include "elements/AncoreFrm.h"
+#include "elements/ElenchiFrm.h"
+#include "elements/FrameFrm.h"
+#include "elements/HRFrm.h"
+#include "elements/TabeFrm.h"
+#include "elements/ImgSrcFrm.h"
+#include "elements/LinksFrm.h"
+#include "elements/TagPFrm.h"
+#include "forms/ChoiceBtnFrm.h"
+#include "forms/FormBtnFrm.h"
+#include "forms/FormFrm.h"
+#include "forms/FormTxtFrm.h"
+#include "forms/ListFrm.h"
+#include "kit/EditorOps.h"
+#include "kit/EditorText.h"
+#include "kit/Workbench.h"
+#include "platform/Platform.h"
+#include "style/BodyFrm.h"
+#include "style/BodyMarkup.h"
+#include "style/FontFrm.h"
+#include "tagedit/EditorWindow.h"
+#include "tagedit/TagFields.h"
+#include "tagedit/TagMatching.h"
+#include "tagedit/TagMerge.h"
+#include "tagedit/TagTokens.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QMenu>
+#include <memory>
+
+namespace {
+
+// How far around the caret the element is looked for, in bytes.
+constexpr long SearchRadius = 64 * 1024;
+
+// Elements a dialog edits; the caret may be in their tags or, for the first ones, anywhere in
+// their content.
+const QStringList& EditableNames()
+{
+    static const QStringList names{
+        QStringLiteral("A"),        QStringLiteral("FONT"),   QStringLiteral("FORM"),
+        QStringLiteral("P"),        QStringLiteral("IMG"),    QStringLiteral("INPUT"),
+        QStringLiteral("TEXTAREA"), QStringLiteral("TD"),     QStringLiteral("TR"),
+        QStringLiteral("TABLE"),    QStringLiteral("HR"),     QStringLiteral("UL"),
+        QStringLiteral("OL"),       QStringLiteral("SELECT"), QStringLiteral("FRAMESET")};
+    return names;
+}
+
+long caretPos(EditorText& e)
+{
+    return e.SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+}
+
+void tell(Workbench& wb, const QString& title, const QString& text)
+{
+    wb.platform.messageBox(wb.dialogParent, title, text, Platform::Icon::Information,
+                           Platform::Buttons::Ok);
+}
+
+template <typename T> std::unique_ptr<QDialog> filled(std::unique_ptr<T> dialog, auto fill)
+{
+    fill(*dialog);
+    return dialog;
+}
+
+std::unique_ptr<QDialog> makeDialog(Workbench& wb, TagDialog kind, const TagTokens& tag,
+                                    const QString& content)
+{
+    AppState& s = wb.state;
+    QWidget* parent = wb.dialogParent;
+    switch (kind) {
+    case TagDialog::Link:
+        return filled(std::make_unique<LinksFrm>(s, wb.platform, parent),
+                      [&](LinksFrm& d) { d.setFields(LinkFieldsFromTag(tag)); });
+    case TagDialog::Anchor:
+        return filled(std::make_unique<AncoreFrm>(s, parent),
+                      [&](AncoreFrm& d) { d.setName(tag.value(u"NAME")); });
+    case TagDialog::Image:
+        return filled(std::make_unique<ImgSrcFrm>(s, wb.platform, parent),
+                      [&](ImgSrcFrm& d) { d.setFields(ImageFieldsFromTag(tag)); });
+    case TagDialog::Paragraph:
+        return filled(std::make_unique<TagPFrm>(s, parent),
+                      [&](TagPFrm& d) { d.setAlign(ParagraphAlignFromTag(tag)); });
+    case TagDialog::Font:
+        return filled(std::make_unique<FontFrm>(s, parent),
+                      [&](FontFrm& d) { d.setFields(FontFieldsFromTag(tag)); });
+    case TagDialog::Form:
+        return filled(std::make_unique<FormFrm>(s, parent),
+                      [&](FormFrm& d) { d.setFields(FormFieldsFromTag(tag)); });
+    case TagDialog::CommandButton:
+        return filled(std::make_unique<FormBtnFrm>(s, parent),
+                      [&](FormBtnFrm& d) { d.setFields(CommandButtonFieldsFromTag(tag)); });
+    case TagDialog::ChoiceButton: {
+        const ChoiceButtonFields f = ChoiceButtonFieldsFromTag(tag);
+        return filled(std::make_unique<ChoiceBtnFrm>(f.kind, s, parent),
+                      [&](ChoiceBtnFrm& d) { d.setFields(f); });
+    }
+    case TagDialog::TextField:
+        return filled(std::make_unique<FormTxtFrm>(s, parent),
+                      [&](FormTxtFrm& d) { d.setFields(TextFieldFieldsFromTag(tag, content)); });
+    case TagDialog::Table:
+    case TagDialog::TableRow:
+    case TagDialog::TableCell:
+        return filled(std::make_unique<TabeFrm>(s, wb.platform, parent),
+                      [&](TabeFrm& d) { d.setFields(TableFieldsFromTag(tag)); });
+    case TagDialog::Rule:
+        return filled(std::make_unique<HRFrm>(s, wb.platform, parent),
+                      [&](HRFrm& d) { d.setFields(RuleFieldsFromTag(tag)); });
+    case TagDialog::List:      // edited as its entries, not as a tag
+    case TagDialog::Body:      // a whole-page dialog
+    case TagDialog::Select:    // edited with its options
+    case TagDialog::Frameset:  // edited as its lines
+    case TagDialog::None:
+        break;
+    }
+    return nullptr;
+}
+
+// The content a text area's dialog wrote after its start tag, null when it wrote no element.
+QString writtenContent(const QString& result, const QString& startTag)
+{
+    const qsizetype from = result.indexOf(startTag);
+    const qsizetype to = result.lastIndexOf(QStringLiteral("</"));
+    if (from < 0 || to < from + startTag.size())
+        return {};
+    return result.mid(from + startTag.size(), to - from - startTag.size());
+}
+
+void replaceBytes(EditorText& e, long from, long to, const QString& text)
+{
+    const UndoGroup step(&e);
+    const QByteArray bytes = text.toUtf8();
+    e.SendScintilla(QsciScintilla::SCI_SETTARGETSTART, from);
+    e.SendScintilla(QsciScintilla::SCI_SETTARGETEND, to);
+    e.SendScintilla(QsciScintilla::SCI_REPLACETARGET, long(bytes.size()), bytes.constData());
+    e.SendScintilla(QsciScintilla::SCI_GOTOPOS, from);
+}
+
+struct Located {
+    ElementSpan element;
+    TagTokens tokens;
+    TagDialog dialog = TagDialog::None;
+    bool cancelled = false;  // the author left the choice of cell, row or table
+};
+
+Located located(const EditorWindow& w, const ElementSpan& element)
+{
+    Located l;
+    l.element = element;
+    if (!element.isValid())
+        return l;
+    const TagSpan& s = element.startTag;
+    l.tokens = TokenizeTag(QStringView(w.text()).mid(s.start, s.end - s.start));
+    l.dialog = DialogForTag(l.tokens);
+    return l;
+}
+
+// Inside a cell or a row, the author says which of cell, row and table the dialog edits.
+Located chooseTablePart(Workbench& wb, const EditorWindow& w, const Located& found)
+{
+    const qsizetype from = found.element.startTag.start;
+    QList<Located> parts{found};
+    if (found.dialog == TagDialog::TableCell)
+        parts << located(w, EnclosingElement(w.text(), w.kinds(), from, {QStringLiteral("TR")}));
+    parts << located(w, EnclosingElement(w.text(), w.kinds(), from, {QStringLiteral("TABLE")}));
+    QMenu menu(wb.dialogParent);
+    menu.setObjectName(QStringLiteral("TablePartMnu"));
+    QAction* chosen = nullptr;
+    for (const Located& part : parts) {
+        if (!part.element.isValid())
+            continue;
+        QAction* a = menu.addAction(QStringLiteral("Modifica <") + part.tokens.name.toUpper() +
+                                    QStringLiteral(">"));
+        QObject::connect(a, &QAction::triggered, &menu, [&chosen, a] { chosen = a; });
+    }
+    EditorText& e = wb.editor;
+    const long caret = caretPos(e);
+    const QPoint at(int(e.SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, caret)),
+                    int(e.SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, caret)));
+    wb.platform.popupMenu(menu, e.viewport()->mapToGlobal(at));
+    const qsizetype index = menu.actions().indexOf(chosen);
+    qsizetype seen = -1;
+    for (const Located& part : parts) {
+        if (part.element.isValid() && ++seen == index)
+            return part;
+    }
+    Located none;
+    none.cancelled = true;
+    return none;
+}
+
+Located locate(Workbench& wb, const EditorWindow& w, long caret)
+{
+    // BODY only from its own tags: the whole page is its content.
+    const TagSpan tag = TagAtCaret(w.text(), w.kinds(), w.indexOf(caret));
+    if (tag.isValid() && tag.name.compare(u"BODY", Qt::CaseInsensitive) == 0) {
+        const TagSpan partner = MatchingTag(w.text(), w.kinds(), tag);
+        const Located body = located(
+            w, tag.endTag ? ElementSpan{partner, tag} : ElementSpan{tag, partner});
+        if (body.element.isValid())
+            return body;
+    }
+    const Located l = located(
+        w, ElementAtCaret(w.text(), w.kinds(), w.indexOf(caret), EditableNames()));
+    if (l.dialog == TagDialog::TableCell || l.dialog == TagDialog::TableRow)
+        return chooseTablePart(wb, w, l);
+    return l;
+}
+
+bool isTablePart(TagDialog d)
+{
+    return d == TagDialog::Table || d == TagDialog::TableRow || d == TagDialog::TableCell;
+}
+
+// The text between a generated element's first tag and its last one.
+QString innerLines(const QString& element)
+{
+    const qsizetype from = TagEnd(element, 0);
+    const qsizetype to = element.lastIndexOf(QStringLiteral("</"));
+    return from < 0 || to < from ? QString() : element.mid(from, to - from);
+}
+
+// A list is edited as its entries: changed entries rewrite its item lines, a changed kind
+// renames its two tags; its own attributes stay.
+void editList(Workbench& wb, const EditorWindow& w, const Located& l)
+{
+    const TagSpan& start = l.element.startTag;
+    const TagSpan& end = l.element.endTag;
+    const std::optional<QStringList> items = end.isValid()
+        ? ListItems(QStringView(w.text()).mid(start.end, end.start - start.end))
+        : std::nullopt;
+    if (!items) {
+        tell(wb, QStringLiteral("Modifica tag"),
+             QStringLiteral("L'elenco contiene altro oltre alle sue voci: va modificato a mano."));
+        return;
+    }
+    const bool bulleted = l.tokens.name.compare(u"UL", Qt::CaseInsensitive) == 0;
+    auto dialog = std::make_unique<ElenchiFrm>(wb.state, wb.dialogParent);
+    dialog->setEntries(*items, bulleted);
+    wb.state.SelectionBuffer.clear();
+    const bool accepted = wb.platform.runDialog(*dialog) == QDialog::Accepted;
+    const QString result = std::exchange(wb.state.SelectionBuffer, QString());
+    if (!accepted || result.isEmpty())
+        return;
+    const bool nowBulleted = result.startsWith(QStringLiteral("<UL"));
+    const QString lines = innerLines(result);
+    const bool entriesChanged = ListItems(lines) != items;
+    if (!entriesChanged && nowBulleted == bulleted)
+        return;
+    EditorText& e = wb.editor;
+    const UndoGroup step(&e);
+    const QString kind = nowBulleted ? QStringLiteral("UL") : QStringLiteral("OL");
+    const auto rename = [&](const TagSpan& tag) {
+        const qsizetype name = tag.start + (tag.endTag ? 2 : 1);
+        replaceBytes(e, w.bytePos(name), w.bytePos(name + tag.name.size()), kind);
+    };
+    if (nowBulleted != bulleted)
+        rename(end);
+    if (entriesChanged)
+        replaceBytes(e, w.bytePos(start.end), w.bytePos(end.start), lines);
+    if (nowBulleted != bulleted)
+        rename(start);
+}
+
+// A selection list: its tag takes what changed, its option lines are rewritten only when the
+// options changed.
+void editSelect(Workbench& wb, const EditorWindow& w, const Located& l)
+{
+    const TagSpan& start = l.element.startTag;
+    const TagSpan& end = l.element.endTag;
+    const std::optional<SelectOptions> options = end.isValid()
+        ? SelectOptionsOf(QStringView(w.text()).mid(start.end, end.start - start.end))
+        : std::nullopt;
+    if (!options) {
+        tell(wb, QStringLiteral("Modifica tag"),
+             QStringLiteral("La lista contiene altro oltre alle sue voci: va modificata a mano."));
+        return;
+    }
+    const SelectListFields fields = SelectFieldsFromTag(l.tokens, *options);
+    const QString before = SelectListText(fields, options->entries);
+    auto dialog = std::make_unique<ListFrm>(wb.state, wb.dialogParent);
+    dialog->setFields(fields, options->entries);
+    wb.state.SelectionBuffer.clear();
+    const bool accepted = wb.platform.runDialog(*dialog) == QDialog::Accepted;
+    const QString result = std::exchange(wb.state.SelectionBuffer, QString());
+    if (!accepted || result.isEmpty())
+        return;
+    const QString original = w.text().mid(start.start, start.end - start.start);
+    const QString merged = MergeTag(original, FirstStartTag(before), FirstStartTag(result));
+    const bool linesChanged = innerLines(before) != innerLines(result);
+    EditorText& e = wb.editor;
+    const UndoGroup step(&e);
+    if (linesChanged)
+        replaceBytes(e, w.bytePos(start.end), w.bytePos(end.start), innerLines(result));
+    if (merged != original)
+        replaceBytes(e, w.bytePos(start.start), w.bytePos(start.end), merged);
+}
+
+// A frameset is edited as its lines; changed lines replace the element, CR LF between them.
+void editFrameset(Workbench& wb, const EditorWindow& w, const Located& l)
+{
+    const TagSpan& start = l.element.startTag;
+    const TagSpan& end = l.element.endTag;
+    if (!end.isValid()) {
+        tell(wb, QStringLiteral("Modifica tag"),
+             QStringLiteral("Il frameset non ha il suo </FRAMESET> vicino al cursore."));
+        return;
+    }
+    const QStringList lines = FramesetLinesOf(
+        QStringView(w.text()).mid(start.start, end.end - start.start));
+    FramesetLines shown;
+    for (const QString& line : lines)
+        shown.insert(line);
+    auto dialog = std::make_unique<FrameFrm>(wb.state, wb.platform, wb.dialogParent);
+    dialog->setLines(lines);
+    wb.state.SelectionBuffer.clear();
+    const bool accepted = wb.platform.runDialog(*dialog) == QDialog::Accepted;
+    QString result = std::exchange(wb.state.SelectionBuffer, QString());
+    if (!accepted || result.isEmpty() || result == shown.finalText())
+        return;
+    if (result.endsWith(QStringLiteral("\r\n")))
+        result.chop(2);  // the element's own line break follows it
+    replaceBytes(wb.editor, w.bytePos(start.start), w.bytePos(end.end), result);
+}
+
+// The page body dialog reads and rewrites a whole page: it gets a page of the one tag, and the
+// tag it writes there is taken back.
+void editBody(Workbench& wb, const EditorWindow& w, const Located& l)
+{
+    const TagSpan& start = l.element.startTag;
+    const QString original = w.text().mid(start.start, start.end - start.start);
+    const QString page = QStringLiteral("</HEAD>\r\n<BODY") + original.mid(5) +
+        QStringLiteral("\r\n</BODY>\r\n</HTML>");
+    const auto read = ReadBodyColors(page);
+    BodyFields shown;  // what the dialog shows at opening
+    for (int i = 0; i < BodyColor::Count; ++i) {
+        shown.write[i] = read[i].found || i == BodyColor::Page;
+        shown.colorText[i] = read[i].value.text;
+    }
+    const QString before = FirstStartTag(BodyTag(shown));
+    wb.state.PendingText = page;
+    auto dialog = std::make_unique<BodyFrm>(wb.state, wb.platform, wb.dialogParent);
+    const bool accepted = wb.platform.runDialog(*dialog) == QDialog::Accepted;
+    const QString after = OldBodyTag(std::exchange(wb.state.PendingText, QString()));
+    if (!accepted || after.isEmpty())
+        return;
+    const QString merged = MergeTag(original, before, after);
+    if (merged != original)
+        replaceBytes(wb.editor, w.bytePos(start.start), w.bytePos(start.end), merged);
+}
+
+}  // namespace
+
+void EditTagAtCaret(Workbench& wb)
+{
+    EditorText& e = wb.editor;
+    const EditorWindow w(e, caretPos(e), SearchRadius);
+    const Located l = locate(wb, w, caretPos(e));
+    if (l.cancelled)
+        return;
+    // Elements edited whole rather than by their start tag.
+    using WholeEditor = void (*)(Workbench&, const EditorWindow&, const Located&);
+    const std::pair<TagDialog, WholeEditor> whole[] = {{TagDialog::List, editList},
+                                                       {TagDialog::Body, editBody},
+                                                       {TagDialog::Select, editSelect},
+                                                       {TagDialog::Frameset, editFrameset}};
+    for (const auto& [dialog, edit] : whole) {
+        if (l.dialog == dialog) {
+            edit(wb, w, l);
+            return;
+        }
+    }
+    if (l.dialog == TagDialog::None) {
+        tell(wb, QStringLiteral("Modifica tag"),
+             QStringLiteral("Il cursore non si trova in un tag che si possa modificare."));
+        return;
+    }
+    const TagSpan& start = l.element.startTag;
+    const TagSpan& end = l.element.endTag;
+    const QString original = w.text().mid(start.start, start.end - start.start);
+    const bool textArea = l.tokens.name.compare(u"TEXTAREA", Qt::CaseInsensitive) == 0;
+    const QString content = textArea && end.isValid()
+        ? w.text().mid(start.end, end.start - start.end)
+        : QString();
+    const QString before = DialogStartTag(l.dialog, l.tokens, content);
+
+    wb.state.SelectionBuffer.clear();
+    if (l.dialog == TagDialog::Link)
+        wb.state.PendingText = DocumentText(&e);  // the anchor names
+    const std::unique_ptr<QDialog> dialog = makeDialog(wb, l.dialog, l.tokens, content);
+    const bool accepted = wb.platform.runDialog(*dialog) == QDialog::Accepted;
+    const QString result = std::exchange(wb.state.SelectionBuffer, QString());
+    wb.state.PendingText.clear();
+    const QString after = isTablePart(l.dialog) ? TableDialogTag(l.dialog, result)
+                                                : FirstStartTag(result);
+    if (!accepted || after.isEmpty())
+        return;
+    // A text area's dialog also writes its text as VALUE: the content carries it.
+    const QStringList ignored = textArea ? QStringList{QStringLiteral("VALUE")} : QStringList();
+    const QString merged = MergeTag(original, before, after, ignored);
+    const QString newContent = textArea && end.isValid() ? writtenContent(result, after) : content;
+    if (newContent != content && !newContent.isNull())
+        replaceBytes(e, w.bytePos(start.start), w.bytePos(end.start), merged + newContent);
+    else if (merged != original)
+        replaceBytes(e, w.bytePos(start.start), w.bytePos(start.end), merged);
+}
+
+void GoToMatchingTag(Workbench& wb)
+{
+    EditorText& e = wb.editor;
+    const long caret = caretPos(e);
+    const EditorWindow w(e, caret, SearchRadius);
+    const qsizetype at = w.indexOf(caret);
+    const TagSpan tag = TagAtCaret(w.text(), w.kinds(), at);
+    TagSpan target;
+    if (tag.isValid())
+        target = MatchingTag(w.text(), w.kinds(), tag);
+    else
+        target = EnclosingElement(w.text(), w.kinds(), at).startTag;
+    if (!target.isValid()) {
+        tell(wb, QStringLiteral("Vai al tag corrispondente"),
+             QStringLiteral("Nessun tag corrispondente vicino al cursore."));
+        return;
+    }
+    // Inside the tag, after its "<": the same command comes back.
+    e.SendScintilla(QsciScintilla::SCI_GOTOPOS, w.bytePos(target.start + 1));
+    e.setFocus();
+}
+
+void SelectElement(Workbench& wb)
+{
+    EditorText& e = wb.editor;
+    const long from = e.SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART);
+    const long to = e.SendScintilla(QsciScintilla::SCI_GETSELECTIONEND);
+    const EditorWindow w(e, from, SearchRadius);
+    const qsizetype at = w.indexOf(from);
+    // With a selection, the element must hold all of it: look around its start.
+    ElementSpan element = from == to ? ElementAtCaret(w.text(), w.kinds(), at)
+                                     : EnclosingElement(w.text(), w.kinds(), at);
+    while (element.isValid() && from != to && element.endTag.isValid() &&
+           w.bytePos(element.endTag.end) < to)
+        element = EnclosingElement(w.text(), w.kinds(), element.startTag.start);
+    if (!element.isValid()) {
+        tell(wb, QStringLiteral("Seleziona elemento"),
+             QStringLiteral("Nessun elemento intorno al cursore."));
+        return;
+    }
+    const TagSpan& last = element.endTag.isValid() ? element.endTag : element.startTag;
+    e.SendScintilla(QsciScintilla::SCI_SETSEL, w.bytePos(element.startTag.start),
+                    w.bytePos(last.end));
+    e.setFocus();
+}

@@ -1,0 +1,99 @@
+#include "tagedit/TagMerge.h"
+
+#include "tagedit/TagTokens.h"
+
+namespace {
+
+// The attribute's value as the dialog wrote it, or null when it did not write it.
+struct Written {
+    bool present = false;
+    bool hasValue = false;
+    QString value;
+};
+
+Written written(const TagTokens& tag, const QString& name)
+{
+    const int i = tag.find(name);
+    if (i < 0)
+        return {};
+    const TagAttribute& a = tag.attributes[i];
+    return {true, a.hasValue(), a.value};
+}
+
+bool sameWritten(const Written& a, const Written& b)
+{
+    return a.present == b.present && a.hasValue == b.hasValue && a.value == b.value;
+}
+
+void setValue(TagAttribute& a, const TagAttribute& from)
+{
+    if (!from.hasValue()) {
+        a.equals.clear();
+        a.quote = QChar();
+        a.value.clear();
+        a.closed = true;
+        return;
+    }
+    if (!a.hasValue())
+        a.equals = QStringLiteral("=");
+    const QString quoted = QuotedValue(from.value, a.hasValue() ? a.quote : from.quote);
+    a.quote = quoted.size() > from.value.size() ? quoted[0] : QChar();
+    a.value = from.value;
+    a.closed = true;
+}
+
+void applyChange(TagTokens& result, const TagTokens& after, const QString& name)
+{
+    const int at = result.find(name);
+    const int wrote = after.find(name);
+    if (wrote < 0) {
+        if (at >= 0)
+            result.attributes.removeAt(at);
+        return;
+    }
+    if (at >= 0) {
+        setValue(result.attributes[at], after.attributes[wrote]);
+        return;
+    }
+    TagAttribute added = after.attributes[wrote];
+    added.leading = QStringLiteral(" ");
+    result.attributes.append(added);
+}
+
+}  // namespace
+
+QString MergeTag(QStringView original, QStringView before, QStringView after,
+                 const QStringList& ignored)
+{
+    const TagTokens was = TokenizeTag(before);
+    const TagTokens now = TokenizeTag(after);
+    TagTokens result = TokenizeTag(original);
+    QStringList names;
+    for (const TagTokens* t : {&was, &now}) {
+        for (const TagAttribute& a : t->attributes) {
+            if (!a.name.isEmpty() && !names.contains(a.name, Qt::CaseInsensitive) &&
+                !ignored.contains(a.name, Qt::CaseInsensitive))
+                names.append(a.name);
+        }
+    }
+    bool changed = false;
+    for (const QString& name : names) {
+        if (sameWritten(written(was, name), written(now, name)))
+            continue;
+        applyChange(result, now, name);
+        changed = true;
+    }
+    return changed ? result.text() : original.toString();
+}
+
+QString FirstStartTag(QStringView text)
+{
+    for (qsizetype lt = text.indexOf(u'<'); lt >= 0; lt = text.indexOf(u'<', lt + 1)) {
+        if (lt + 1 < text.size() && text[lt + 1].isLetter()) {
+            const qsizetype end = TagEnd(text, lt);
+            if (end > 0)
+                return text.mid(lt, end - lt).toString();
+        }
+    }
+    return {};
+}
