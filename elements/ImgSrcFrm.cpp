@@ -57,7 +57,7 @@ QString ReaderErrorText(QImageReader::ImageReaderError error)
     }
 }
 
-} // namespace
+}  // namespace
 
 ImgSrcFrm::ImgSrcFrm(AppState& state, Platform& platform, QWidget* parent)
     : QDialog(parent)
@@ -142,8 +142,8 @@ QWidget* ImgSrcFrm::buildTextFlow()
 {
     static const char* const captions[] = {"Nessuno", "A Sinistra", "A Destra"};
     static const char* const distances[] = {"Distanza Orizzontale: ", "Distanza Verticale: "};
-    auto* textFra =
-        new QGroupBox(QStringLiteral("Disposizione del testo intorno alla figura: "), this);
+    auto* textFra = new QGroupBox(QStringLiteral("Disposizione del testo intorno alla figura: "),
+                                  this);
     textFra->setObjectName(QStringLiteral("TextFra"));
     auto* grid = new QGridLayout(textFra);
     textGroup_ = new QButtonGroup(this);
@@ -233,12 +233,12 @@ void ImgSrcFrm::showLayout()
 
 void ImgSrcFrm::browse()
 {
-    const ResultForm form =
-        FullPathChk_->isChecked() ? ResultForm::FullPath : ResultForm::NameAlone;
+    const ResultForm form = FullPathChk_->isChecked() ? ResultForm::FullPath
+                                                      : ResultForm::NameAlone;
     // The full path is asked for in any case: the picture is read from it.
-    const QString path =
-        ChooseFile(platform_, ImageBrowseFilters(), QString(), ImageBrowseDefaultExtension,
-                   ResultForm::FullPath, this, QString());
+    const QString path = ChooseFile(platform_, ImageBrowseFilters(), QString(),
+                                    ImageBrowseDefaultExtension, ResultForm::FullPath, this,
+                                    QString());
     if (path.isEmpty()) {
         ImgTxt_->clear();
         return;

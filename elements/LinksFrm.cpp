@@ -29,7 +29,7 @@ QLineEdit* makeField(QWidget* parent, const char* name, int chars)
     return field;
 }
 
-} // namespace
+}  // namespace
 
 LinksFrm::LinksFrm(AppState& state, Platform& platform, QWidget* parent)
     : QDialog(parent)

@@ -68,6 +68,8 @@ RowConverter::RowConverter(QStringView list, const PriceIcons& icons)
 // Output goes straight into one buffer; rows come out about four times as long as the list.
 void RowConverter::put(QStringView text)
 {
+    if (text.isEmpty())
+        return;  // an empty view may have no data at all
     if (end_ - next_ < text.size())
         grow(text.size());
     std::memcpy(static_cast<void*>(next_), text.data(), size_t(text.size()) * sizeof(QChar));
