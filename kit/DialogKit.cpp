@@ -124,6 +124,11 @@ OptionGroup::OptionGroup(QObject* parent)
     : QObject(parent)
 {
     group_.setExclusive(false);
+    // Like any option button, a click on the chosen one keeps it chosen; only clear() empties.
+    connect(&group_, &QButtonGroup::idClicked, this, [this](int id) {
+        if (QAbstractButton* b = group_.button(id); b && !b->isChecked())
+            b->setChecked(true);
+    });
     connect(&group_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (!on)
             return;

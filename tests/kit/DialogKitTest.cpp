@@ -25,6 +25,8 @@ TEST(DialogKit, OptionGroupMayHaveNothingChosen)
     a.click();
     EXPECT_EQ(group.chosen(), 0);
     EXPECT_FALSE(b.isChecked());
+    a.click();  // the chosen option stays chosen
+    EXPECT_EQ(group.chosen(), 0);
     group.clear();
     EXPECT_EQ(group.chosen(), -1);
 }
