@@ -6,7 +6,7 @@
 #include "editing/InsTxtFrm.h"
 #include "editing/LineEnds.h"
 #include "editing/SostFrm.h"
-#include "editing/SpecialFrm.h"
+#include "editing/CharacterPalette.h"
 #include "kit/Commands.h"
 #include "kit/DialogFlows.h"
 #include "kit/DialogKit.h"

@@ -1,4 +1,4 @@
-#include "editing/SpecialFrm.h"
+#include "editing/CharacterPalette.h"
 
 #include "editing/CharacterEntities.h"
 
