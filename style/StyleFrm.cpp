@@ -280,7 +280,6 @@ void StyleFrm::confirm()
     if (!StyleRules.isEmpty()) {
         if (const auto text = WriteStyleBlock(state_.PendingText, StyleRules)) {
             state_.PendingText = *text;
-            documentChanged_ = true;
         } else {
             platform_.messageBox(this, QStringLiteral("Testo da sistemare"),
                                  QStringLiteral("La pagina non contiene il tag </HEAD>: lo stile "

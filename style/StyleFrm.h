@@ -20,9 +20,6 @@ class StyleFrm final : public QDialog {
 public:
     StyleFrm(AppState& state, Platform& platform, QWidget* parent = nullptr);
 
-    // Whether OK rewrote PendingText, so the editor must show it.
-    bool documentChanged() const { return documentChanged_; }
-
 private:
     void createControls();
     void createSample();
@@ -45,7 +42,6 @@ private:
     AppState& state_;
     Platform& platform_;
     QStringList StyleRules;
-    bool documentChanged_ = false;
 
     QListWidget* FontsLst = nullptr;
     QListWidget* SelectLst = nullptr;
