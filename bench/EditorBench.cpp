@@ -65,6 +65,25 @@ PageWindow& page()
     return *pageSlot();
 }
 
+// A minified page: the generated page of `bytes` without its line breaks, on one line.
+QString OneLinePage(qsizetype bytes)
+{
+    return BenchDocument(bytes).remove(QStringLiteral("\r\n"));
+}
+
+std::unique_ptr<PageWindow>& longLineSlot()
+{
+    static std::unique_ptr<PageWindow> w;
+    return w;
+}
+
+PageWindow& longLinePage()
+{
+    if (!longLineSlot())
+        longLineSlot() = std::make_unique<PageWindow>(OneLinePage(1024 * 1024));
+    return *longLineSlot();
+}
+
 void KeyTypedAtEnd(benchmark::State& state)
 {
     PageWindow& w = page();
@@ -78,6 +97,23 @@ void KeyTypedAtEnd(benchmark::State& state)
                                                           benchmark::Counter::kInvert);
 }
 BENCHMARK(KeyTypedAtEnd)->Unit(benchmark::kMillisecond);
+
+// A key typed in the middle of a 1 MB line, the caret in view.
+void KeyTypedInLongLine(benchmark::State& state)
+{
+    PageWindow& w = longLinePage();
+    const long middle = w.editor().SendScintilla(QsciScintilla::SCI_GETLENGTH) / 2;
+    w.editor().SendScintilla(QsciScintilla::SCI_GOTOPOS, middle);
+    w.editor().repaint();
+    for (auto _ : state) {
+        w.typeKey(QStringLiteral("x"), Qt::Key_X);
+        w.typeKey(QString(), Qt::Key_Backspace);
+    }
+    state.counters["per_key_ms"] = benchmark::Counter(2.0 * state.iterations() / 1000.0,
+                                                      benchmark::Counter::kIsRate |
+                                                          benchmark::Counter::kInvert);
+}
+BENCHMARK(KeyTypedInLongLine)->Unit(benchmark::kMillisecond);
 
 void BoldWordAtEnd(benchmark::State& state)
 {
@@ -127,4 +163,5 @@ BENCHMARK(BoldWholePage)->Unit(benchmark::kMillisecond);
 void ReleaseEditorBenchWindows()
 {
     pageSlot().reset();
+    longLineSlot().reset();
 }

@@ -16,27 +16,42 @@ namespace {
 
 constexpr qsizetype DocumentSize = 50 * 1024 * 1024;
 
+constexpr qsizetype OneLineSize = 10 * 1024 * 1024;
+
 struct Window {
     QTemporaryDir dir;
     ScriptedPlatform platform;
     std::unique_ptr<EditorFrm> frm;
     QString file;
+    QString oneLineFile;
 
     Window()
     {
         Settings::setFolderOverride(dir.path());
         frm = std::make_unique<EditorFrm>(platform, QStringList());
         frm->resize(800, 600);
-        file = dir.filePath(QStringLiteral("grande.htm"));
-        QFile f(file);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(EncodeDocument(BenchDocument(DocumentSize), {}));
+        frm->show();
+        file = write(QStringLiteral("grande.htm"), BenchDocument(DocumentSize));
+        // A minified page: all on one line.
+        oneLineFile = write(QStringLiteral("riga.htm"),
+                            BenchDocument(OneLineSize).remove(QStringLiteral("\r\n")));
     }
-    void open()
+    QString write(const QString& name, const QString& text)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(EncodeDocument(text, {}));
+        return path;
+    }
+    // Opened, drawn and idle.
+    void open(const QString& path)
     {
         frm->editor()->clear();
-        platform.fileNames.push_back(file);
+        platform.fileNames.push_back(path);
         frm->commands().trigger(QStringLiteral("mnuFileApri"));
+        frm->editor()->repaint();
+        QApplication::processEvents();
     }
 };
 
@@ -58,15 +73,24 @@ void OpenLargeDocument(benchmark::State& state)
 {
     Window& w = window();
     for (auto _ : state)
-        w.open();
+        w.open(w.file);
     state.SetBytesProcessed(state.iterations() * DocumentSize);
 }
 BENCHMARK(OpenLargeDocument)->Unit(benchmark::kMillisecond);
 
+void OpenOneLineDocument(benchmark::State& state)
+{
+    Window& w = window();
+    for (auto _ : state)
+        w.open(w.oneLineFile);
+    state.SetBytesProcessed(state.iterations() * OneLineSize);
+}
+BENCHMARK(OpenOneLineDocument)->Unit(benchmark::kMillisecond);
+
 void SaveLargeDocument(benchmark::State& state)
 {
     Window& w = window();
-    w.open();
+    w.open(w.file);
     for (auto _ : state)
         w.frm->commands().trigger(QStringLiteral("mnuFileSalva"));
     state.SetBytesProcessed(state.iterations() * DocumentSize);

@@ -1,10 +1,12 @@
 #include "kit/EditorText.h"
 
+#include "kit/EditorAccessible.h"
 #include "kit/EditorBehaviour.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qscilexerhtml.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -61,6 +63,28 @@ EditorText::EditorText(QWidget* parent)
     setCaretLineBackgroundColor(QColor(0xF5, 0xF8, 0xFF));
     setSelectionBackgroundColor(QColor(0xB5, 0xD5, 0xFF));
     setSelectionForegroundColor(QColor(0x20, 0x20, 0x20));
+
+    // QScintilla answers every change notice with accessibility work that counts the
+    // characters from the start of the document; on a huge page that is most of the cost of a
+    // key. Only the notices sent just before a change are asked for (the others carry that
+    // work), textChanged is raised from them, and the screen reader gets its own interface.
+    QAccessible::installFactory(EditorAccessible::factory);
+    SendScintilla(SCI_SETMODEVENTMASK,
+                  SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CHANGEFOLD);
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &EditorText::changing);
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this,
+            [this] { EditorAccessible::caretMoved(this); });
+}
+
+void EditorText::changing(int position, int type, const char*, int length)
+{
+    if (type & SC_MOD_BEFOREINSERT)
+        EditorAccessible::textInserting(this, position, length);
+    else if (type & SC_MOD_BEFOREDELETE)
+        EditorAccessible::textDeleting(this, position, length);
+    else
+        return;
+    Q_EMIT textChanged();
 }
 
 void EditorText::releaseKeys(const QList<QKeySequence>& keys)

@@ -32,10 +32,15 @@ Q_SIGNALS:
     // After each key press has been handled.
     void keyPressed();
 
+    // textChanged (inherited) comes just before each change of the text, not after it: its
+    // listeners only mark the document or schedule work.
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    void changing(int position, int type, const char* text, int length);
+
     std::vector<std::unique_ptr<EditorBehaviour>> behaviours_;
 };
