@@ -33,7 +33,9 @@ void convertDocument(Workbench& wb, QString (*convert)(const QString&))
 {
     wb.state.PendingText = DocumentText(&wb.editor);
     const QString converted = convert(wb.state.PendingText);
-    if (converted.constData() == wb.state.PendingText.constData())
+    const bool unchanged = converted.constData() == wb.state.PendingText.constData();
+    wb.state.PendingText.clear();
+    if (unchanged)
         return;
     RewriteDocument(wb, converted);
 }

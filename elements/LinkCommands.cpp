@@ -12,12 +12,14 @@
 
 namespace {
 
-// The link and anchor dialogs read the anchor names from the document.
+// The link and anchor dialogs read the anchor names from the document, handed over for as
+// long as the dialog is open.
 void insertLink(Workbench& wb)
 {
     wb.state.PendingText = DocumentText(&wb.editor);
     RunSelectionDialog(
         wb, [&wb] { return std::make_unique<LinksFrm>(wb.state, wb.platform, wb.dialogParent); });
+    wb.state.PendingText.clear();
 }
 
 void insertAnchor(Workbench& wb)
@@ -25,6 +27,7 @@ void insertAnchor(Workbench& wb)
     wb.state.PendingText = DocumentText(&wb.editor);
     RunSelectionDialog(wb,
                        [&wb] { return std::make_unique<AncoreFrm>(wb.state, wb.dialogParent); });
+    wb.state.PendingText.clear();
 }
 
 void insertImage(Workbench& wb)

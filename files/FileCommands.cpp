@@ -16,6 +16,7 @@
 #include "platform/Platform.h"
 
 #include <QFileInfo>
+#include <utility>
 
 namespace {
 
@@ -36,8 +37,10 @@ void loadDocument(Workbench& wb, const QString& path)
     AppState& s = wb.state;
     DocumentEncoding encoding;
     DocumentWatch::of(wb).leaving();
-    if (DisplayFile(wb.platform, path, &wb.editor, wb.dialogParent, s.PendingText,
-                    s.CurrentFileName, &encoding, wb.setCaption)) {
+    // The page goes to the editor only; the state keeps no second copy of it.
+    QString loaded;
+    if (DisplayFile(wb.platform, path, &wb.editor, wb.dialogParent, loaded, s.CurrentFileName,
+                    &encoding, wb.setCaption)) {
         s.Encoding = encoding;
         s.ModifiedFlag = false;
         DocumentWatch::of(wb).opened(path);
@@ -66,8 +69,11 @@ void saveDocumentAs(Workbench& wb, const QString& path)
         wb.editor.setFocus();
         return;
     }
+    // Handed to the file and dropped: the state keeps no second copy of the page.
     s.PendingText = TextOfBox(&wb.editor);
-    if (!SalvaFile(wb.platform, wb.dialogParent, path, s.PendingText, s.Encoding))
+    const bool saved = SalvaFile(wb.platform, wb.dialogParent, path,
+                                 std::exchange(s.PendingText, QString()), s.Encoding);
+    if (!saved)
         return;
     s.CurrentFileName = path;
     wb.setCaption(NomeBreveFile(path));

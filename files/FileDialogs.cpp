@@ -31,7 +31,17 @@ void setBoxText(QWidget* box, const QString& text)
         sci->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()),
                            utf8.constData());
         sci->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
-        sci->SendScintilla(QsciScintilla::SCI_GOTOPOS, 0L);
+        // Caret and view at the start, and what the first screen shows coloured at once:
+        // anything that asks where a character is on screen (scrolling to the caret, the input
+        // method on focus) would otherwise measure those lines uncoloured and again once they
+        // are coloured, and a minified page is one line of megabytes.
+        sci->SendScintilla(QsciScintilla::SCI_SETEMPTYSELECTION, 0L);
+        sci->SendScintilla(QsciScintilla::SCI_SETFIRSTVISIBLELINE, 0L);
+        sci->SendScintilla(QsciScintilla::SCI_SETXOFFSET, 0L);
+        const long screenEnd = sci->SendScintilla(
+            QsciScintilla::SCI_POSITIONFROMLINE,
+            sci->SendScintilla(QsciScintilla::SCI_LINESONSCREEN) + 1);
+        sci->SendScintilla(QsciScintilla::SCI_COLOURISE, 0L, screenEnd);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
         plain->setPlainText(text);
     } else if (auto* rich = qobject_cast<QTextEdit*>(box)) {

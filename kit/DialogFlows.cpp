@@ -13,10 +13,12 @@ bool RunSelectionDialog(Workbench& bench, const DialogFactory& make)
 {
     bench.state.SelectionBuffer = SelectedText(&bench.editor);
     const std::unique_ptr<QDialog> dialog = make();
-    if (bench.platform.runDialog(*dialog) != QDialog::Accepted ||
-        bench.state.SelectionBuffer.isEmpty())
+    const bool accepted = bench.platform.runDialog(*dialog) == QDialog::Accepted;
+    // Like PendingText, the buffer hands the text over and keeps no copy afterwards.
+    const QString result = std::exchange(bench.state.SelectionBuffer, QString());
+    if (!accepted || result.isEmpty())
         return false;
-    InsertAtSelection(&bench.editor, bench.state.SelectionBuffer);
+    InsertAtSelection(&bench.editor, result);
     return true;
 }
 

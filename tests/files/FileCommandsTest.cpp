@@ -4,6 +4,8 @@
 #include "core/StringTable.h"
 #include "files/FileDialogs.h"
 
+#include <Qsci/qscilexerhtml.h>
+
 #include <QDir>
 
 #ifdef Q_OS_LINUX
@@ -30,7 +32,7 @@ TEST_F(FileCommands, OpenIntoEmptyEditorKeepsEveryByte)
     openThroughMenu(p);
 
     EXPECT_EQ(text(), QStringLiteral("<P>uno</P>\r\n\r\ndue\nfine\r\n"));
-    EXPECT_EQ(w.state().PendingText, text());
+    EXPECT_TRUE(w.state().PendingText.isNull()) << "no second copy of the page is kept";
     EXPECT_EQ(w.state().CurrentFileName, p);
     EXPECT_EQ(w.windowTitle(), Caption + QStringLiteral("pagina.htm"));
     EXPECT_FALSE(w.state().ModifiedFlag);
@@ -51,6 +53,35 @@ TEST_F(FileCommands, OpenIntoEmptyEditorKeepsEveryByte)
     // After activation the caption shows the full path.
     w.activate();
     EXPECT_EQ(w.windowTitle(), Caption + p);
+}
+
+// The new page shows from its start, coloured, whatever the previous one showed.
+TEST_F(FileCommands, OpenShowsThePageFromItsStart)
+{
+    EditorFrm& w = start();
+    w.show();
+    QString page;
+    for (int i = 0; i < 300; ++i)
+        page += QStringLiteral("<P>riga %1 ").arg(i) + QString(300, QLatin1Char('x')) +
+            QStringLiteral("</P>\r\n");
+    const QString p = writeFile(QStringLiteral("lunga.htm"), page.toUtf8());
+    openThroughMenu(p);
+    EditorText& editor = *w.editor();
+    // Near the end of the last long line.
+    editor.SendScintilla(QsciScintilla::SCI_GOTOPOS,
+                         editor.SendScintilla(QsciScintilla::SCI_GETLENGTH) - 8);
+    ASSERT_GT(editor.SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE), 0);
+    ASSERT_GT(editor.SendScintilla(QsciScintilla::SCI_GETXOFFSET), 0);
+    editor.SendScintilla(QsciScintilla::SCI_SETSAVEPOINT);
+    w.state().ModifiedFlag = false;
+
+    platform.answers.push_back(Platform::Answer::Ok);
+    openThroughMenu(writeFile(QStringLiteral("altra.htm"), page.toUtf8()));
+    EXPECT_EQ(text(), page);
+    EXPECT_EQ(caret(), 0);
+    EXPECT_EQ(editor.SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE), 0);
+    EXPECT_EQ(editor.SendScintilla(QsciScintilla::SCI_GETXOFFSET), 0);
+    EXPECT_EQ(editor.SendScintilla(QsciScintilla::SCI_GETSTYLEAT, 1L), QsciLexerHTML::Tag);
 }
 
 TEST_F(FileCommands, OpenIntoNonEmptyEditorAsksFirst)
@@ -172,7 +203,7 @@ TEST_F(FileCommands, SaveNewDocumentThroughTheDialog)
 
     EXPECT_EQ(readFile(p), QByteArray("abc\r\n"));
     EXPECT_EQ(w.state().CurrentFileName, p);
-    EXPECT_EQ(w.state().PendingText, QStringLiteral("abc"));
+    EXPECT_TRUE(w.state().PendingText.isNull()) << "no second copy of the page is kept";
     EXPECT_EQ(w.windowTitle(), Caption + QStringLiteral("abc.htm"));
     EXPECT_FALSE(w.state().ModifiedFlag);
     const auto dialogs = platform.callsOf(ScriptedPlatform::Kind::SaveFileName);
