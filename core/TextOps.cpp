@@ -54,34 +54,38 @@ QString ExtractUpTo(const QString& text, const QString& search, const QString& t
     return text.mid(found, close + end.size() - found);
 }
 
+bool WrapReplacesSelection(const QString& kind)
+{
+    return kind == u"BR" || kind == u"HR";
+}
+
+WrapTags WrapTagsFor(const QString& kind, bool emptySelection, const QString& extra)
+{
+    if (kind == u"P")
+        return {QStringLiteral("<P>"), emptySelection ? QString() : QStringLiteral("</P>")};
+    if (kind == u"mailto")
+        return {TemplateText().tmpl(u"<A HREF=%mailto:").value(extra).tmpl(u"%>").take(),
+                QStringLiteral("</A>")};
+    if (kind == u"&quot;")
+        return {QStringLiteral("&quot;"), QStringLiteral("&quot;")};
+    if (kind == u"Paragrafo")
+        return {QStringLiteral("<P") + extra + QStringLiteral(">"), QStringLiteral("</P>")};
+    if (kind == u"QuotItalic")
+        return {QStringLiteral("&quot;<I>"), QStringLiteral("</I>&quot;")};
+    if (kind == u"font")
+        return {extra, QStringLiteral("</FONT>")};
+    return {QStringLiteral("<") + kind + QStringLiteral(">"),
+            QStringLiteral("</") + kind + QStringLiteral(">")};
+}
+
 QString WrapSelection(const QString& kind, const QString& selection, const QString& extra)
 {
     if (kind == u"BR")
         return QStringLiteral("<BR>");
     if (kind == u"HR")
         return QStringLiteral("<HR>");
-    if (kind == u"P")
-        return selection.isEmpty() ? QStringLiteral("<P>")
-                                   : QStringLiteral("<P>") + selection + QStringLiteral("</P>");
-    if (kind == u"mailto")
-        return TemplateText()
-            .tmpl(u"<A HREF=%mailto:")
-            .value(extra)
-            .tmpl(u"%>")
-            .value(selection)
-            .tmpl(u"</A>")
-            .take();
-    if (kind == u"&quot;")
-        return QStringLiteral("&quot;") + selection + QStringLiteral("&quot;");
-    if (kind == u"Paragrafo")
-        return QStringLiteral("<P") + extra + QStringLiteral(">") + selection +
-            QStringLiteral("</P>");
-    if (kind == u"QuotItalic")
-        return QStringLiteral("&quot;<I>") + selection + QStringLiteral("</I>&quot;");
-    if (kind == u"font")
-        return extra + selection + QStringLiteral("</FONT>");
-    return QStringLiteral("<") + kind + QStringLiteral(">") + selection + QStringLiteral("</") +
-        kind + QStringLiteral(">");
+    const WrapTags tags = WrapTagsFor(kind, selection.isEmpty(), extra);
+    return tags.before + selection + tags.after;
 }
 
 QString NomeBreveFile(const QString& path)

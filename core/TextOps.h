@@ -21,6 +21,15 @@ QString ExtractUpTo(const QString& text, const QString& search, const QString& t
 // The selection wrapped in the markup of `kind` ("B", "BR", "P", "mailto", "font"...).
 QString WrapSelection(const QString& kind, const QString& selection, const QString& extra);
 
+// What WrapSelection puts before and after the selection, for every kind but the two that take
+// its place ("BR", "HR"): a command can then add the tags around a piece without reading it.
+struct WrapTags {
+    QString before;
+    QString after;
+};
+bool WrapReplacesSelection(const QString& kind);
+WrapTags WrapTagsFor(const QString& kind, bool emptySelection, const QString& extra);
+
 // The file name of a path: what follows its last "\" or "/".
 QString NomeBreveFile(const QString& path);
 

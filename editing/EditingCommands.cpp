@@ -13,31 +13,38 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <utility>
 
 namespace {
 
-// Sets SelectionBuffer to `text` and puts it at the selection.
+// Hands `text` over through SelectionBuffer and puts it at the selection.
 void insertBuffer(Workbench& wb, const QString& text)
 {
     wb.state.SelectionBuffer = text;
-    InsertAtSelection(&wb.editor, wb.state.SelectionBuffer);
+    InsertAtSelection(&wb.editor, std::exchange(wb.state.SelectionBuffer, QString()));
 }
 
-// Transforms each piece of the selection in place, as one undo step; SelectionBuffer keeps
-// the first piece's result.
+// Transforms each piece of the selection in place, as one undo step. The state keeps no copy
+// of the result: with the whole page selected it would be a second page.
 void transformEach(Workbench& wb, const std::function<QString(const QString&)>& transform)
 {
-    wb.state.SelectionBuffer = TransformSelection(&wb.editor, transform);
+    TransformSelection(&wb.editor, transform);
+    wb.state.SelectionBuffer.clear();
 }
 
 void wrapWith(Workbench& wb, const QString& kind, const QString& extra = {})
 {
     // A line break or a rule takes the place of the selection; the tags wrap each piece.
-    if (kind == u"BR" || kind == u"HR") {
-        insertBuffer(wb, WrapSelection(kind, SelectedText(&wb.editor), extra));
+    if (WrapReplacesSelection(kind)) {
+        insertBuffer(wb, WrapSelection(kind, QString(), extra));
         return;
     }
-    transformEach(wb, [&](const QString& piece) { return WrapSelection(kind, piece, extra); });
+    // Only the tags are written: the pieces are never read.
+    SurroundSelection(&wb.editor, [&](bool empty) {
+        WrapTags tags = WrapTagsFor(kind, empty, extra);
+        return std::make_pair(std::move(tags.before), std::move(tags.after));
+    });
+    wb.state.SelectionBuffer.clear();
 }
 
 void changeCase(Workbench& wb, int mode)

@@ -29,10 +29,15 @@ namespace {
 long replaceTarget(QsciScintilla* editor, long start, long end, const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
-    // Size the buffer once: a whole page replaced would otherwise grow it in steps.
-    const long needed = editor->SendScintilla(QsciScintilla::SCI_GETLENGTH) - (end - start) +
-        long(utf8.size()) + 1;
-    editor->SendScintilla(QsciScintilla::SCI_ALLOCATE, static_cast<unsigned long>(needed));
+    // Size the buffer once for a large text: a whole page replaced would otherwise grow it in
+    // steps. A small one is left to the component's own growth, which keeps room to spare:
+    // sizing the buffer exactly would copy the whole page again at the next small insertion.
+    constexpr qsizetype LargeText = 1 << 20;
+    if (utf8.size() >= LargeText) {
+        const long needed = editor->SendScintilla(QsciScintilla::SCI_GETLENGTH) - (end - start) +
+            long(utf8.size()) + 1;
+        editor->SendScintilla(QsciScintilla::SCI_ALLOCATE, static_cast<unsigned long>(needed));
+    }
     editor->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, start, end);
     editor->SendScintilla(QsciScintilla::SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()),
                           utf8.constData());
@@ -111,6 +116,23 @@ QString TransformSelection(QsciScintilla* editor,
     }
     placeCaret(editor, caret);
     return first;
+}
+
+void SurroundSelection(QsciScintilla* editor,
+                       const std::function<std::pair<QString, QString>(bool empty)>& tagsFor)
+{
+    const std::vector<Piece> pieces = selectionPieces(editor);
+    long caret = 0;
+    {
+        UndoGroup undo(editor);
+        for (auto it = pieces.crbegin(); it != pieces.crend(); ++it) {
+            const auto [before, after] = tagsFor(it->first == it->second);
+            const long afterEnd = replaceTarget(editor, it->second, it->second, after);
+            const long beforeEnd = replaceTarget(editor, it->first, it->first, before);
+            caret = afterEnd + (beforeEnd - it->first);
+        }
+    }
+    placeCaret(editor, caret);
 }
 
 void InsertAtSelection(QsciScintilla* editor, const QString& text)

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <utility>
 
 class QLineEdit;
 class QsciScintilla;
@@ -31,6 +32,13 @@ QString SelectedText(const QsciScintilla* editor);
 // first piece's new text.
 QString TransformSelection(QsciScintilla* editor,
                            const std::function<QString(const QString&)>& transform);
+
+// Puts the texts `tagsFor` gives before and after each piece of the selection, like
+// TransformSelection with before + piece + after, but without reading or rewriting the pieces: a
+// tag around the whole page costs the tags, not the page. `tagsFor` learns whether the piece is
+// empty. The caret ends after the first piece. One undo step.
+void SurroundSelection(QsciScintilla* editor,
+                       const std::function<std::pair<QString, QString>(bool empty)>& tagsFor);
 
 // Replaces the selection (or inserts at the caret) by `text`; the caret ends after it, nothing
 // stays selected and the editor gets the focus. Of a block or multiple selection only the first

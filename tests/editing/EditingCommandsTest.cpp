@@ -90,7 +90,7 @@ TEST_F(EditingCommands, EveryInsertingCommandWithAndWithoutSelection)
         EXPECT_EQ(text(), QStringLiteral("x ") + out + QStringLiteral(" y"));
         EXPECT_EQ(caret(), 2 + out.size());
         EXPECT_EQ(selected(), QString());
-        EXPECT_EQ(frm->state().SelectionBuffer, out);
+        EXPECT_TRUE(frm->state().SelectionBuffer.isNull()) << "the state keeps no copy";
         undo();
         EXPECT_EQ(text(), before);
 
@@ -184,7 +184,6 @@ TEST_F(EditingCommands, NulInTheSelectionIsKept)
     ASSERT_TRUE(trigger(QStringLiteral("Image2(5)")));
     const QString expected = QStringLiteral("<B>a") + QChar(0) + QStringLiteral("b</B>");
     EXPECT_EQ(DocumentText(e), expected);
-    EXPECT_EQ(frm->state().SelectionBuffer, expected);
 }
 
 TEST_F(EditingCommands, FormattaParagrafoOnLines)
