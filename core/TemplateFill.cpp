@@ -1,5 +1,6 @@
 #include "core/TemplateFill.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -10,31 +11,44 @@ QString FillTemplate(QStringView tmpl, std::initializer_list<TemplateRule> rules
 
 namespace {
 
+// The template's size and a little more: most fills change it by a few characters, and a
+// page-sized result that outgrows its buffer at the last piece would be copied once more.
+qsizetype roomFor(QStringView tmpl)
+{
+    return tmpl.size() + 4096;
+}
+
 // When every key starts with the same character, a single fast search for that character
 // finds every candidate place.
 QString fillByLead(QStringView tmpl, std::span<const TemplateRule> rules, QChar lead)
 {
     QString out;
-    out.reserve(tmpl.size());
+    out.reserve(roomFor(tmpl));
     qsizetype pos = 0;
-    qsizetype at = 0;
-    while ((at = tmpl.indexOf(lead, at)) >= 0) {
-        const QStringView rest = tmpl.sliced(at);
+    const QChar* const begin = tmpl.data();
+    const QChar* const end = begin + tmpl.size();
+    for (const QChar* here = begin; (here = std::find(here, end, lead)) != end;) {
+        const qsizetype at = here - begin;
+        const qsizetype left = tmpl.size() - at;
         const TemplateRule* hit = nullptr;
         for (const TemplateRule& rule : rules) {
-            if (!rule.key.isEmpty() && rest.startsWith(rule.key)) {
+            // Inline: this runs at every lead character, at every tag of a page for "<".
+            const qsizetype n = rule.key.size();
+            if (n == 0 || n > left || (n > 1 && here[1] != rule.key[1]))
+                continue;
+            if (std::equal(here + 1, here + n, rule.key.constData() + 1)) {
                 hit = &rule;
                 break;
             }
         }
         if (!hit) {
-            ++at;
+            ++here;
             continue;
         }
         out += tmpl.sliced(pos, at - pos);
         out += hit->value;
-        at += hit->key.size();
-        pos = at;
+        here += hit->key.size();
+        pos = here - begin;
     }
     out += tmpl.sliced(pos);
     return out;
@@ -68,7 +82,7 @@ QString FillTemplate(QStringView tmpl, std::span<const TemplateRule> rules)
     for (size_t r = 0; r < rules.size(); ++r)
         find(r, 0);
     QString out;
-    out.reserve(tmpl.size());
+    out.reserve(roomFor(tmpl));
     qsizetype pos = 0;
     for (;;) {
         size_t hit = rules.size();

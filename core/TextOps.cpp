@@ -5,6 +5,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <vector>
+
 QString ReplaceAll(const QString& search, const QString& text, const QString& replacement)
 {
     if (search.isEmpty())
@@ -13,17 +16,37 @@ QString ReplaceAll(const QString& search, const QString& text, const QString& re
     if (found < 0)
         return text;
 
-    // One pass: each match is copied once and the search resumes after it.
-    QString result;
-    result.reserve(text.size());
-    qsizetype from = 0;
-    while (found >= 0) {
-        result.append(QStringView(text).mid(from, found - from));
-        result.append(replacement);
-        from = found + search.size();
-        found = text.indexOf(search, from, Qt::CaseSensitive);
+    if (replacement.size() <= search.size()) {
+        // The result is never longer than the text: one pass into a buffer of that size.
+        QString result;
+        result.reserve(text.size());
+        qsizetype from = 0;
+        while (found >= 0) {
+            result.append(QStringView(text).mid(from, found - from));
+            result.append(replacement);
+            from = found + search.size();
+            found = text.indexOf(search, from, Qt::CaseSensitive);
+        }
+        result.append(QStringView(text).mid(from));
+        return result;
     }
-    result.append(QStringView(text).mid(from));
+    // A longer result: the matches are found once, then the result is sized exactly and each
+    // piece copied once (growing a page-sized result as it goes would copy it again).
+    std::vector<qsizetype> matches;
+    while (found >= 0) {
+        matches.push_back(found);
+        found = text.indexOf(search, found + search.size(), Qt::CaseSensitive);
+    }
+    const qsizetype count = qsizetype(matches.size());
+    QString result(text.size() + count * (replacement.size() - search.size()), Qt::Uninitialized);
+    QChar* out = result.data();
+    qsizetype from = 0;
+    for (const qsizetype at : matches) {
+        out = std::copy(text.constData() + from, text.constData() + at, out);
+        out = std::copy(replacement.constData(), replacement.constData() + replacement.size(), out);
+        from = at + search.size();
+    }
+    std::copy(text.constData() + from, text.constData() + text.size(), out);
     return result;
 }
 

@@ -1,7 +1,9 @@
 #include "files/DocumentCodec.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -50,7 +52,19 @@ QByteArray encodeWindows1252(const QString& text)
     QByteArray out(size, Qt::Uninitialized);
     char* dst = out.data();
     qsizetype n = 0;
+    const auto* units = reinterpret_cast<const char16_t*>(data);
     for (qsizetype i = 0; i < size;) {
+        // Plain ASCII, most of a page, four characters at a time.
+        if (i + 4 <= size &&
+            ((units[i] | units[i + 1] | units[i + 2] | units[i + 3]) & 0xFF80) == 0) {
+            dst[n] = char(units[i]);
+            dst[n + 1] = char(units[i + 1]);
+            dst[n + 2] = char(units[i + 2]);
+            dst[n + 3] = char(units[i + 3]);
+            n += 4;
+            i += 4;
+            continue;
+        }
         const char16_t c = data[i].unicode();
         int b = c;
         if (c >= 0x80 && (c < 0xA0 || c > 0xFF))
@@ -71,18 +85,57 @@ QByteArray encodeWindows1252(const QString& text)
     return out;
 }
 
+// Whether any of the four UTF-16 units in `word` is a surrogate (0xD800-0xDFFF): a unit is one
+// when its top five bits, compared with those of 0xD800, leave a zero lane.
+bool hasSurrogate(quint64 word)
+{
+    constexpr quint64 Ones = 0x0001000100010001ULL;
+    const quint64 x = (word & (0xF800 * Ones)) ^ (0xD800 * Ones);
+    return ((x - Ones) & ~x & (0x8000 * Ones)) != 0;
+}
+
+// The first lone surrogate of the text, or -1. Blocks without any surrogate, nearly all of a
+// page, are passed over four units at a time.
+qsizetype firstLoneSurrogate(const QChar* data, qsizetype size)
+{
+    constexpr qsizetype Block = 512;
+    const auto* units = reinterpret_cast<const char16_t*>(data);
+    qsizetype i = 0;
+    while (i < size) {
+        const qsizetype end = std::min(size, i + Block);
+        bool surrogate = false;
+        qsizetype k = i;
+        for (; k + 8 <= end && !surrogate; k += 8) {
+            quint64 words[2];
+            std::memcpy(words, units + k, sizeof words);
+            surrogate = hasSurrogate(words[0]) || hasSurrogate(words[1]);
+        }
+        for (; k < end && !surrogate; ++k)
+            surrogate = QChar::isSurrogate(units[k]);
+        if (!surrogate) {
+            i = end;
+            continue;
+        }
+        // This block exactly; a pair across its end is taken whole.
+        while (i < end) {
+            if (QChar::isHighSurrogate(units[i]) && i + 1 < size &&
+                QChar::isLowSurrogate(units[i + 1]))
+                i += 2;
+            else if (QChar::isSurrogate(units[i]))
+                return i;
+            else
+                ++i;
+        }
+    }
+    return -1;
+}
+
 QByteArray encodeUtf8(const QString& text)
 {
     // Only a lone surrogate has no UTF-8 form; look for one before taking the fast path.
     const QChar* data = text.constData();
     const qsizetype size = text.size();
-    qsizetype lone = -1;
-    for (qsizetype i = 0; i < size && lone < 0; ++i) {
-        if (data[i].isHighSurrogate() && i + 1 < size && data[i + 1].isLowSurrogate())
-            ++i;
-        else if (data[i].isSurrogate())
-            lone = i;
-    }
+    const qsizetype lone = firstLoneSurrogate(data, size);
     if (lone < 0)
         return text.toUtf8();
     QByteArray out = QStringView(text).left(lone).toUtf8();
@@ -99,11 +152,25 @@ QByteArray encodeUtf8(const QString& text)
 
 QString decodeWindows1252(const char* data, qsizetype size)
 {
-    QString text(size, Qt::Uninitialized);
+    // Every byte but 0x80-0x9F is the Latin-1 character of the same value: Qt's fast Latin-1
+    // conversion does those, then the few others are put right.
+    QString text = QString::fromLatin1(data, size);
     QChar* out = text.data();
-    for (qsizetype i = 0; i < size; ++i) {
-        const auto b = static_cast<unsigned char>(data[i]);
-        out[i] = QChar(b >= 0x80 && b < 0xA0 ? HighControls[b - 0x80] : char16_t(b));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        if ((word & 0x8080808080808080ULL) == 0)
+            continue;
+        for (qsizetype k = i; k < i + 8; ++k) {
+            if (bytes[k] >= 0x80 && bytes[k] < 0xA0)
+                out[k] = QChar(HighControls[bytes[k] - 0x80]);
+        }
+    }
+    for (; i < size; ++i) {
+        if (bytes[i] >= 0x80 && bytes[i] < 0xA0)
+            out[i] = QChar(HighControls[bytes[i] - 0x80]);
     }
     return text;
 }
@@ -122,6 +189,15 @@ bool IsValidUtf8(const char* data, qsizetype size, bool* multiByte)
     const auto* p = reinterpret_cast<const unsigned char*>(data);
     bool multi = false;
     for (qsizetype i = 0; i < size;) {
+        // Plain ASCII, most of a page, sixteen bytes at a time.
+        if (i + 16 <= size) {
+            quint64 words[2];
+            std::memcpy(words, p + i, sizeof words);
+            if (((words[0] | words[1]) & 0x8080808080808080ULL) == 0) {
+                i += 16;
+                continue;
+            }
+        }
         const unsigned char b = p[i];
         if (b < 0x80) {
             ++i;

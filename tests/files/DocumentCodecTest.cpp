@@ -139,4 +139,37 @@ TEST(DocumentCodec, Utf8Validation)
     EXPECT_FALSE(IsValidUtf8("\xFF", 1));
 }
 
+// The fast paths read the text in words and blocks: an odd character anywhere around their
+// edges (ASCII runs of every length before it, a pair across a block's end) comes out the same.
+TEST(DocumentCodec, OddCharactersAtEveryPlaceOfALongPage)
+{
+    const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString lone = QString(QChar(0xDC00));
+    for (const qsizetype at : {0, 1, 3, 7, 8, 15, 16, 17, 510, 511, 512, 513, 1023, 1024, 1299}) {
+        SCOPED_TRACE(at);
+        const QString ascii(at, QLatin1Char('a'));
+        const QString tail(1300 - at, QLatin1Char('z'));
+
+        EXPECT_EQ(EncodeDocument(ascii + pair + tail, {true, false}),
+                  (ascii + pair + tail).toUtf8());
+        EXPECT_EQ(EncodeDocument(ascii + lone + tail, {true, false}),
+                  ascii.toUtf8() + "&#56320;" + tail.toUtf8());
+
+        const QString latin = ascii + QString::fromUtf8("€è") + tail;
+        const QByteArray bytes = ascii.toLatin1() + "\x80\xE8" + tail.toLatin1();
+        EXPECT_EQ(EncodeDocument(latin, {}), bytes);
+        const DecodedDocument back = DecodeDocument(bytes);
+        EXPECT_FALSE(back.encoding.utf8);
+        EXPECT_EQ(back.text, latin);
+
+        bool multi = false;
+        const QByteArray utf8 = (ascii + QString::fromUtf8("è") + tail).toUtf8();
+        EXPECT_TRUE(IsValidUtf8(utf8.constData(), utf8.size(), &multi));
+        EXPECT_TRUE(multi);
+        QByteArray broken = utf8;
+        broken[at] = '\xFF';
+        EXPECT_FALSE(IsValidUtf8(broken.constData(), broken.size()));
+    }
+}
+
 }  // namespace
