@@ -158,10 +158,77 @@ void BoldWholePage(benchmark::State& state)
 }
 BENCHMARK(BoldWholePage)->Unit(benchmark::kMillisecond);
 
+// Whole-page commands at 10 and 50 MB, each drawn afterwards, and the undo of each: the pairs
+// show how they grow with the page.
+std::unique_ptr<PageWindow>& bigPageSlot()
+{
+    static std::unique_ptr<PageWindow> w;
+    return w;
+}
+
+PageWindow& pageOf(int megabytes)
+{
+    if (megabytes == 10)
+        return page();
+    if (!bigPageSlot())
+        bigPageSlot() = std::make_unique<PageWindow>(BenchDocument(qsizetype(megabytes) << 20));
+    return *bigPageSlot();
+}
+
+void runWholePage(PageWindow& w, const char* command)
+{
+    w.editor().selectAll(true);
+    w.frm->commands().trigger(QString::fromLatin1(command));
+    w.editor().repaint();
+}
+
+void WholePageCommand(benchmark::State& state, const char* command)
+{
+    PageWindow& w = pageOf(int(state.range(0)));
+    for (auto _ : state) {
+        runWholePage(w, command);
+        state.PauseTiming();
+        w.editor().undo();
+        w.editor().repaint();
+        state.ResumeTiming();
+    }
+}
+
+void WholePageUndo(benchmark::State& state, const char* command)
+{
+    PageWindow& w = pageOf(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        runWholePage(w, command);
+        state.ResumeTiming();
+        w.editor().undo();
+        w.editor().repaint();
+    }
+}
+
+#define WHOLE_PAGE(name, command)                                                                  \
+    BENCHMARK_CAPTURE(WholePageCommand, name, command)                                             \
+        ->Arg(10)                                                                                  \
+        ->Arg(50)                                                                                  \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->Iterations(2);                                                                           \
+    BENCHMARK_CAPTURE(WholePageUndo, name, command)                                                \
+        ->Arg(10)                                                                                  \
+        ->Arg(50)                                                                                  \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->Iterations(2)
+
+WHOLE_PAGE(Bold, "EditMnu(8)");
+WHOLE_PAGE(UpperCase, "mnuCases(0)");
+WHOLE_PAGE(FormatParagraph, "mnuParagrafo(2)");
+WHOLE_PAGE(AccentsToEntities, "sostAccMnu");
+WHOLE_PAGE(DosToUnix, "mnuDtoU");
+
 }  // namespace
 
 void ReleaseEditorBenchWindows()
 {
+    bigPageSlot().reset();
     pageSlot().reset();
     longLineSlot().reset();
 }

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace {
 
 // A light, readable scheme: dark text on white, tags blue, attributes teal, values dark red.
@@ -46,6 +48,7 @@ EditorText::EditorText(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1L);
+    SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_TOVISIBLE);
 
     auto* lexer = new QsciLexerHTML(this);
     lexer->setDefaultFont(QApplication::font());
@@ -57,7 +60,7 @@ EditorText::EditorText(QWidget* parent)
     setMarginLineNumbers(0, true);
     setMarginsBackgroundColor(QColor(0xF0, 0xF0, 0xF0));
     setMarginsForegroundColor(QColor(0x80, 0x80, 0x80));
-    setMarginWidth(0, QStringLiteral("00000"));
+    fitLineNumbers();
     setMarginWidth(1, 0);
     setCaretLineVisible(true);
     setCaretLineBackgroundColor(QColor(0xF5, 0xF8, 0xFF));
@@ -72,8 +75,26 @@ EditorText::EditorText(QWidget* parent)
     SendScintilla(SCI_SETMODEVENTMASK,
                   SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CHANGEFOLD);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &EditorText::changing);
-    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this,
-            [this] { EditorAccessible::caretMoved(this); });
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this] {
+        EditorAccessible::caretMoved(this);
+        // Resized outside the notice, which can come while the editor paints.
+        if (lineNumberDigits() != marginDigits_)
+            QMetaObject::invokeMethod(this, &EditorText::fitLineNumbers, Qt::QueuedConnection);
+    });
+}
+
+int EditorText::lineNumberDigits() const
+{
+    // Room for five digits at least, so that ordinary pages never make the margin move.
+    constexpr int Fewest = 5;
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    return std::max(Fewest, int(QString::number(lines).size()));
+}
+
+void EditorText::fitLineNumbers()
+{
+    marginDigits_ = lineNumberDigits();
+    setMarginWidth(0, QString(marginDigits_, QLatin1Char('0')));
 }
 
 void EditorText::changing(int position, int type, const char*, int length)
@@ -120,7 +141,7 @@ void EditorText::setEditorFont(const QFont& font)
         setFont(font);
     }
     setMarginsFont(font);
-    setMarginWidth(0, QStringLiteral("00000"));
+    fitLineNumbers();
 }
 
 QFont EditorText::editorFont() const

@@ -41,6 +41,11 @@ protected:
 
 private:
     void changing(int position, int type, const char* text, int length);
+    // The line number margin is as wide as the largest line number.
+    int lineNumberDigits() const;
+    void fitLineNumbers();
+
+    int marginDigits_ = 0;
 
     std::vector<std::unique_ptr<EditorBehaviour>> behaviours_;
 };

@@ -225,4 +225,27 @@ TEST(EditorTextChanges, EveryChangeIsSignalled)
     EXPECT_EQ(changes, 0) << "moving the caret or colouring is no change";
 }
 
+// The line number margin shows the largest number whole, and narrows again.
+TEST(EditorTextMargin, LineNumbersFitTheLargestNumber)
+{
+    EditorText editor;
+    editor.resize(500, 300);
+    editor.show();
+    auto width = [&] {
+        QApplication::processEvents();
+        editor.repaint();
+        QApplication::processEvents();
+        return editor.SendScintilla(QsciScintilla::SCI_GETMARGINWIDTHN, 0L);
+    };
+    const long five = width();
+    editor.setText(QString(123456, QLatin1Char('\n')));
+    const long six = width();
+    EXPECT_GT(six, five);
+    EXPECT_GE(six,
+              editor.SendScintilla(QsciScintilla::SCI_TEXTWIDTH, QsciScintilla::STYLE_LINENUMBER,
+                                   "123457"));
+    editor.setText(QStringLiteral("uno"));
+    EXPECT_EQ(width(), five);
+}
+
 }  // namespace
