@@ -72,7 +72,7 @@ void SostituisciTestoManyMatches(benchmark::State& state)
 }
 
 #define SIZES ->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)
-BENCHMARK(PlainCopyBySize) SIZES;
+BENCHMARK(PlainCopyBySize) SIZES->Arg(50);
 BENCHMARK(EntityAccentedVowels) SIZES;
 BENCHMARK(EntityAmpersandsAndQuotes) SIZES;
 BENCHMARK(LineEndsDosToUnix) SIZES;

@@ -34,10 +34,10 @@ bool RunDocumentDialog(Workbench& bench, const DialogFactory& make)
 
 bool RewriteDocument(Workbench& bench, const QString& text)
 {
-    if (text == DocumentText(&bench.editor))
+    // Compared as the editor holds it: no second decoded copy of the page.
+    const QByteArray utf8 = text.toUtf8();
+    if (DocumentEquals(&bench.editor, utf8))
         return false;
-    bench.state.PendingText = text;
-    ShowPendingText(&bench.editor, bench.state);
-    bench.state.PendingText.clear();
+    ReplaceDocument(&bench.editor, utf8);
     return true;
 }

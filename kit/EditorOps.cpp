@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -26,9 +27,8 @@ namespace {
 
 // Replaces the target range by `text`, handed over with its length (a NUL character stays).
 // Returns the end of the new text.
-long replaceTarget(QsciScintilla* editor, long start, long end, const QString& text)
+long replaceTarget(QsciScintilla* editor, long start, long end, const QByteArray& utf8)
 {
-    const QByteArray utf8 = text.toUtf8();
     // Size the buffer once for a large text: a whole page replaced would otherwise grow it in
     // steps. A small one is left to the component's own growth, which keeps room to spare:
     // sizing the buffer exactly would copy the whole page again at the next small insertion.
@@ -42,6 +42,11 @@ long replaceTarget(QsciScintilla* editor, long start, long end, const QString& t
     editor->SendScintilla(QsciScintilla::SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()),
                           utf8.constData());
     return editor->SendScintilla(QsciScintilla::SCI_GETTARGETEND);
+}
+
+long replaceTarget(QsciScintilla* editor, long start, long end, const QString& text)
+{
+    return replaceTarget(editor, start, end, text.toUtf8());
 }
 
 using Piece = std::pair<long, long>;
@@ -146,14 +151,28 @@ void InsertAtSelection(QsciScintilla* editor, const QString& text)
     placeCaret(editor, caret);
 }
 
-void ShowPendingText(QsciScintilla* editor, const AppState& state)
+bool DocumentEquals(const QsciScintilla* editor, const QByteArray& utf8)
+{
+    const long length = editor->SendScintilla(QsciScintilla::SCI_GETLENGTH);
+    if (length != utf8.size())
+        return false;
+    const auto* data = reinterpret_cast<const char*>(
+        editor->SendScintilla(QsciScintilla::SCI_GETCHARACTERPOINTER));
+    return length == 0 || (data && std::memcmp(data, utf8.constData(), size_t(length)) == 0);
+}
+
+void ReplaceDocument(QsciScintilla* editor, const QByteArray& utf8)
 {
     {
         UndoGroup undo(editor);
-        replaceTarget(editor, 0, editor->SendScintilla(QsciScintilla::SCI_GETLENGTH),
-                      state.PendingText);
+        replaceTarget(editor, 0, editor->SendScintilla(QsciScintilla::SCI_GETLENGTH), utf8);
     }
     editor->SendScintilla(QsciScintilla::SCI_GOTOPOS, 0L);
+}
+
+void ShowPendingText(QsciScintilla* editor, const AppState& state)
+{
+    ReplaceDocument(editor, state.PendingText.toUtf8());
 }
 
 void SelectAllOnFocus(QsciScintilla* editor)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <utility>
@@ -46,5 +47,9 @@ void SurroundSelection(QsciScintilla* editor,
 void InsertAtSelection(QsciScintilla* editor, const QString& text);
 // Replaces the whole document by PendingText, as one undo step.
 void ShowPendingText(QsciScintilla* editor, const AppState& state);
+// Whether the document is exactly `utf8`, compared in place without a copy.
+bool DocumentEquals(const QsciScintilla* editor, const QByteArray& utf8);
+// Replaces the whole document by `utf8`, as one undo step; the caret goes to the start.
+void ReplaceDocument(QsciScintilla* editor, const QByteArray& utf8);
 // Selects the whole text; the focus is not moved.
 void SelectAllOnFocus(QsciScintilla* editor);
