@@ -111,11 +111,10 @@ void InsTxtFrm::openFile()
                                       QString());
     bool loaded = false;
     if (!chosen.isEmpty()) {
-        QString content;
         QString name;
         DocumentEncoding encoding;
         loaded = DisplayFile(
-            platform_, chosen, InsTxt_, this, content, name, &encoding,
+            platform_, chosen, InsTxt_, this, name, &encoding,
             [this, chosen](const QString&) { setWindowTitle(InsTxtFileCaption(chosen)); });
         if (loaded)
             encoding_ = encoding;

@@ -258,6 +258,49 @@ DecodedDocument DecodeDocument(const QByteArray& bytes)
     return doc;
 }
 
+EditorBytes DecodeDocumentForEditor(QByteArray bytes)
+{
+    EditorBytes doc;
+    const char* data = bytes.constData();
+    const qsizetype size = bytes.size();
+    if (bytes.startsWith(Bom) && IsValidUtf8(data + 3, size - 3)) {
+        bytes.remove(0, 3);
+        doc.utf8 = std::move(bytes);
+        doc.encoding = {true, true};
+        return doc;
+    }
+    bool multiByte = false;
+    if (IsValidUtf8(data, size, &multiByte)) {
+        // Plain ASCII is the same in both; it is a Windows-1252 file all the same.
+        doc.encoding = {multiByte, false};
+        doc.utf8 = std::move(bytes);
+        return doc;
+    }
+    // Windows-1252: one byte of ASCII, two or three of UTF-8 for the rest.
+    qsizetype high = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        high += static_cast<unsigned char>(data[i]) >= 0x80;
+    QByteArray utf8(size + 2 * high, Qt::Uninitialized);
+    char* out = utf8.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto b = static_cast<unsigned char>(data[i]);
+        const char16_t c = b >= 0x80 && b < 0xA0 ? HighControls[b - 0x80] : char16_t(b);
+        if (c < 0x80) {
+            *out++ = char(c);
+        } else if (c < 0x800) {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else {
+            *out++ = char(0xE0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    utf8.truncate(out - utf8.constData());
+    doc.utf8 = std::move(utf8);
+    return doc;
+}
+
 QByteArray EncodeDocument(const QString& text, const DocumentEncoding& encoding)
 {
     if (!encoding.utf8)

@@ -22,6 +22,16 @@ struct DecodedDocument {
 // Line ends are never touched.
 DecodedDocument DecodeDocument(const QByteArray& bytes);
 
+// The same reading as DecodeDocument, straight to the UTF-8 the editor holds: equal to
+// DecodeDocument(bytes).text.toUtf8(), without the decoded text in between (a large page is
+// then held twice, not three times, while it is opened). A UTF-8 file's bytes are used as they
+// are.
+struct EditorBytes {
+    QByteArray utf8;
+    DocumentEncoding encoding;
+};
+EditorBytes DecodeDocumentForEditor(QByteArray bytes);
+
 // The bytes of `text` in `encoding`. A character the encoding cannot hold is written as an
 // HTML numeric reference ("&#8364;") with its code point, never dropped or replaced by "?".
 QByteArray EncodeDocument(const QString& text, const DocumentEncoding& encoding);

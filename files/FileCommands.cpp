@@ -38,9 +38,8 @@ void loadDocument(Workbench& wb, const QString& path)
     DocumentEncoding encoding;
     DocumentWatch::of(wb).leaving();
     // The page goes to the editor only; the state keeps no second copy of it.
-    QString loaded;
-    if (DisplayFile(wb.platform, path, &wb.editor, wb.dialogParent, loaded, s.CurrentFileName,
-                    &encoding, wb.setCaption)) {
+    if (DisplayFile(wb.platform, path, &wb.editor, wb.dialogParent, s.CurrentFileName, &encoding,
+                    wb.setCaption)) {
         s.Encoding = encoding;
         s.ModifiedFlag = false;
         DocumentWatch::of(wb).opened(path);

@@ -15,18 +15,20 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QTextEdit>
+#include <utility>
 
 namespace {
 
 const QString SaveTitle = QStringLiteral("ZenfoEditor: Salva...");
 
-void setBoxText(QWidget* box, const QString& text)
+// The text, given as UTF-8, into the box.
+void setBoxText(QWidget* box, const QByteArray& utf8)
 {
     if (auto* sci = qobject_cast<QsciScintilla*>(box)) {
         // Handed over with its length, so a NUL character does not end the text; line ends
         // stay as they are.
-        const QByteArray utf8 = text.toUtf8();
         sci->SendScintilla(QsciScintilla::SCI_CLEARALL);
         sci->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()),
                            utf8.constData());
@@ -42,12 +44,16 @@ void setBoxText(QWidget* box, const QString& text)
             QsciScintilla::SCI_POSITIONFROMLINE,
             sci->SendScintilla(QsciScintilla::SCI_LINESONSCREEN) + 1);
         sci->SendScintilla(QsciScintilla::SCI_COLOURISE, 0L, screenEnd);
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
-        plain->setPlainText(text);
-    } else if (auto* rich = qobject_cast<QTextEdit*>(box)) {
-        rich->setPlainText(text);
-    } else if (auto* line = qobject_cast<QLineEdit*>(box)) {
-        line->setText(text);
+    } else {
+        // A U+FEFF opening the text is text, not a mark to drop.
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        const QString text = decoder(utf8);
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+            plain->setPlainText(text);
+        else if (auto* rich = qobject_cast<QTextEdit*>(box))
+            rich->setPlainText(text);
+        else if (auto* line = qobject_cast<QLineEdit*>(box))
+            line->setText(text);
     }
 }
 
@@ -163,7 +169,7 @@ QString FileToSave(Platform& platform, const FileFilters& filter, QWidget* owner
 }
 
 bool DisplayFile(Platform& platform, const QString& path, QWidget* box, QWidget* window,
-                 QString& content, QString& name, DocumentEncoding* encoding,
+                 QString& name, DocumentEncoding* encoding,
                  const std::function<void(const QString&)>& showName)
 {
     QByteArray bytes;
@@ -172,8 +178,7 @@ bool DisplayFile(Platform& platform, const QString& path, QWidget* box, QWidget*
         focusBox(box);
         return false;
     }
-    DecodedDocument doc = DecodeDocument(bytes);
-    bytes = QByteArray();
+    EditorBytes doc = DecodeDocumentForEditor(std::exchange(bytes, QByteArray()));
     if (!boxIsEmpty(box)) {
         const auto answer = platform.messageBox(window, QStringLiteral("Attenzione"),
                                                 QuoteMarker::MessageText(StringTable::text(9003)),
@@ -183,8 +188,7 @@ bool DisplayFile(Platform& platform, const QString& path, QWidget* box, QWidget*
             return false;
         }
     }
-    content = doc.text;
-    setBoxText(box, doc.text);
+    setBoxText(box, std::exchange(doc.utf8, QByteArray()));
     name = path;
     if (encoding)
         *encoding = doc.encoding;

@@ -27,11 +27,11 @@ QString FileToSave(Platform& platform, const FileFilters& filter, QWidget* owner
 // An existing file that cannot be read gives "Errore nell'apertura del file:" and changes
 // nothing; a name that does not exist gives an empty text carrying that name. When the box
 // holds text, the confirmation of message 9003 comes first and Cancel changes nothing.
-// On success `content` and the box hold the text, `name` the path, `encoding` (if given) the
+// On success the box holds the text, `name` the path, `encoding` (if given) the
 // file's encoding, `showName` (if given) receives the file name for the caption, and true is
 // returned. Clearing ModifiedFlag is the caller's business: only the document has one.
 bool DisplayFile(Platform& platform, const QString& path, QWidget* box, QWidget* window,
-                 QString& content, QString& name, DocumentEncoding* encoding = nullptr,
+                 QString& name, DocumentEncoding* encoding = nullptr,
                  const std::function<void(const QString&)>& showName = {});
 
 // Writes `text` and one CR LF to `path` in `encoding`, atomically: until the new file is

@@ -24,6 +24,7 @@ TEST(DocumentCodec, EveryWindows1252ByteRoundTrips)
     for (int undefinedByte : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
         EXPECT_EQ(doc.text[undefinedByte], QChar(undefinedByte)) << undefinedByte;
     EXPECT_EQ(EncodeDocument(doc.text, doc.encoding), bytes);
+    EXPECT_EQ(DecodeDocumentForEditor(bytes).utf8, doc.text.toUtf8());
 }
 
 TEST(DocumentCodec, LineEndsAreNeverConverted)
@@ -53,6 +54,12 @@ TEST_P(DocumentDetection, ReadsAndWritesBackTheSameBytes)
     EXPECT_EQ(doc.encoding.bom, c.bom);
     EXPECT_EQ(doc.text, c.text);
     EXPECT_EQ(EncodeDocument(doc.text, doc.encoding), c.bytes);
+
+    // The editor's reading: the same text, as UTF-8, and the same encoding.
+    const EditorBytes forEditor = DecodeDocumentForEditor(c.bytes);
+    EXPECT_EQ(forEditor.utf8, c.text.toUtf8());
+    EXPECT_EQ(forEditor.encoding.utf8, c.utf8);
+    EXPECT_EQ(forEditor.encoding.bom, c.bom);
 }
 
 const QString Cafe = QString::fromUtf8("caffè");
