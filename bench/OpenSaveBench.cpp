@@ -14,15 +14,14 @@
 
 namespace {
 
-constexpr qsizetype DocumentSize = 50 * 1024 * 1024;
-
 constexpr qsizetype OneLineSize = 10 * 1024 * 1024;
 
 struct Window {
     QTemporaryDir dir;
     ScriptedPlatform platform;
     std::unique_ptr<EditorFrm> frm;
-    QString file;
+    QString file10;
+    QString file50;
     QString oneLineFile;
 
     Window()
@@ -31,7 +30,8 @@ struct Window {
         frm = std::make_unique<EditorFrm>(platform, QStringList());
         frm->resize(800, 600);
         frm->show();
-        file = write(QStringLiteral("grande.htm"), BenchDocument(DocumentSize));
+        file10 = write(QStringLiteral("pagina.htm"), BenchDocument10MB());
+        file50 = write(QStringLiteral("grande.htm"), BenchDocument(qsizetype(50) << 20));
         // A minified page: all on one line.
         oneLineFile = write(QStringLiteral("riga.htm"),
                             BenchDocument(OneLineSize).remove(QStringLiteral("\r\n")));
@@ -44,10 +44,17 @@ struct Window {
             f.write(EncodeDocument(text, {}));
         return path;
     }
+    const QString& fileOf(int megabytes) const { return megabytes == 10 ? file10 : file50; }
+    // An empty editor with nothing to undo, as after start-up.
+    void empty()
+    {
+        frm->editor()->clear();
+        frm->editor()->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+        QApplication::processEvents();
+    }
     // Opened, drawn and idle.
     void open(const QString& path)
     {
-        frm->editor()->clear();
         platform.fileNames.push_back(path);
         frm->commands().trigger(QStringLiteral("mnuFileApri"));
         frm->editor()->repaint();
@@ -69,33 +76,44 @@ Window& window()
     return *windowSlot();
 }
 
-void OpenLargeDocument(benchmark::State& state)
+// Through the main window at 10 and 50 MB: read, decoded, shown, drawn.
+void OpenDocument(benchmark::State& state)
 {
     Window& w = window();
-    for (auto _ : state)
-        w.open(w.file);
-    state.SetBytesProcessed(state.iterations() * DocumentSize);
+    const QString& path = w.fileOf(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.empty();
+        state.ResumeTiming();
+        w.open(path);
+    }
+    state.SetBytesProcessed(state.iterations() * (state.range(0) << 20));
 }
-BENCHMARK(OpenLargeDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenDocument)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void OpenOneLineDocument(benchmark::State& state)
 {
     Window& w = window();
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.empty();
+        state.ResumeTiming();
         w.open(w.oneLineFile);
+    }
     state.SetBytesProcessed(state.iterations() * OneLineSize);
 }
 BENCHMARK(OpenOneLineDocument)->Unit(benchmark::kMillisecond);
 
-void SaveLargeDocument(benchmark::State& state)
+void SaveDocument(benchmark::State& state)
 {
     Window& w = window();
-    w.open(w.file);
+    w.empty();
+    w.open(w.fileOf(int(state.range(0))));
     for (auto _ : state)
         w.frm->commands().trigger(QStringLiteral("mnuFileSalva"));
-    state.SetBytesProcessed(state.iterations() * DocumentSize);
+    state.SetBytesProcessed(state.iterations() * (state.range(0) << 20));
 }
-BENCHMARK(SaveLargeDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveDocument)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

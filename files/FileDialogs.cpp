@@ -1,6 +1,7 @@
 #include "files/FileDialogs.h"
 
 #include "kit/EditorOps.h"
+#include "kit/EditorText.h"
 #include "core/FileRead.h"
 #include "core/ProgramTitle.h"
 #include "core/QuoteMarker.h"
@@ -33,6 +34,8 @@ void setBoxText(QWidget* box, const QByteArray& utf8)
         sci->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()),
                            utf8.constData());
         sci->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+        if (auto* editor = qobject_cast<EditorText*>(sci))
+            editor->fitLineNumbers();
         // Caret and view at the start, and what the first screen shows coloured at once:
         // anything that asks where a character is on screen (scrolling to the caret, the input
         // method on focus) would otherwise measure those lines uncoloured and again once they

@@ -28,6 +28,11 @@ public:
     void setEditorFont(const QFont& font);
     QFont editorFont() const;
 
+    // Makes the line number margin as wide as the largest line number. It follows the text by
+    // itself, a moment after a change; a new document calls it at once, because a change of
+    // width makes the component lay out every line on screen again (costly for one long line).
+    void fitLineNumbers();
+
 Q_SIGNALS:
     // After each key press has been handled.
     void keyPressed();
@@ -41,9 +46,7 @@ protected:
 
 private:
     void changing(int position, int type, const char* text, int length);
-    // The line number margin is as wide as the largest line number.
     int lineNumberDigits() const;
-    void fitLineNumbers();
 
     int marginDigits_ = 0;
 
