@@ -24,9 +24,23 @@ const QList<WrapCommand>& WrapCommands()
 
 QString FormattaParagrafo(const QString& selection)
 {
-    return QStringLiteral("<P>") +
-        ReplaceAll(QStringLiteral("\r\n"), selection, QStringLiteral("<BR>\r\n")) +
-        QStringLiteral("</P>");
+    // The line breaks are counted first so that a page-sized selection is written once, into
+    // a buffer of its final size.
+    const QStringView text(selection);
+    const QStringView lineEnd(u"\r\n");
+    const QStringView open(u"<P>"), lineBreak(u"<BR>\r\n"), close(u"</P>");
+    QString out;
+    out.reserve(open.size() + text.size() + text.count(lineEnd) * (lineBreak.size() - 2) +
+                close.size());
+    out += open;
+    qsizetype from = 0;
+    for (qsizetype at = 0; (at = text.indexOf(lineEnd, from)) >= 0; from = at + lineEnd.size()) {
+        out += text.sliced(from, at - from);
+        out += lineBreak;
+    }
+    out += text.sliced(from);
+    out += close;
+    return out;
 }
 
 QString DataOraText(const QDateTime& when)
