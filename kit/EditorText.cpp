@@ -94,7 +94,12 @@ int EditorText::lineNumberDigits() const
 void EditorText::fitLineNumbers()
 {
     marginDigits_ = lineNumberDigits();
-    setMarginWidth(0, QString(marginDigits_, QLatin1Char('0')));
+    // The component draws a number a few pixels in from the margin's right edge: room for the
+    // digits alone cuts the first one.
+    constexpr long Padding = 8;
+    const QByteArray digits(marginDigits_, '0');
+    setMarginWidth(
+        0, int(SendScintilla(SCI_TEXTWIDTH, STYLE_LINENUMBER, digits.constData()) + Padding));
 }
 
 void EditorText::changing(int position, int type, const char*, int length)

@@ -241,9 +241,11 @@ TEST(EditorTextMargin, LineNumbersFitTheLargestNumber)
     editor.setText(QString(123456, QLatin1Char('\n')));
     const long six = width();
     EXPECT_GT(six, five);
+    // With room for the component's padding on the right of the number.
     EXPECT_GE(six,
               editor.SendScintilla(QsciScintilla::SCI_TEXTWIDTH, QsciScintilla::STYLE_LINENUMBER,
-                                   "123457"));
+                                   "123457") +
+                  3);
     editor.setText(QStringLiteral("uno"));
     EXPECT_EQ(width(), five);
 }
