@@ -84,17 +84,20 @@ PageWindow& longLinePage()
     return *longLineSlot();
 }
 
-void KeyTypedAtEnd(benchmark::State& state)
+// Each iteration is two keys: a letter and the backspace that takes it away again.
+void typeAndErase(benchmark::State& state, PageWindow& w)
 {
-    PageWindow& w = page();
-    w.caretAtEnd();
     for (auto _ : state) {
         w.typeKey(QStringLiteral("x"), Qt::Key_X);
         w.typeKey(QString(), Qt::Key_Backspace);
     }
-    state.counters["per_key_ms"] = benchmark::Counter(2.0 * state.iterations() / 1000.0,
-                                                      benchmark::Counter::kIsRate |
-                                                          benchmark::Counter::kInvert);
+}
+
+void KeyTypedAtEnd(benchmark::State& state)
+{
+    PageWindow& w = page();
+    w.caretAtEnd();
+    typeAndErase(state, w);
 }
 BENCHMARK(KeyTypedAtEnd)->Unit(benchmark::kMillisecond);
 
@@ -105,13 +108,7 @@ void KeyTypedInLongLine(benchmark::State& state)
     const long middle = w.editor().SendScintilla(QsciScintilla::SCI_GETLENGTH) / 2;
     w.editor().SendScintilla(QsciScintilla::SCI_GOTOPOS, middle);
     w.editor().repaint();
-    for (auto _ : state) {
-        w.typeKey(QStringLiteral("x"), Qt::Key_X);
-        w.typeKey(QString(), Qt::Key_Backspace);
-    }
-    state.counters["per_key_ms"] = benchmark::Counter(2.0 * state.iterations() / 1000.0,
-                                                      benchmark::Counter::kIsRate |
-                                                          benchmark::Counter::kInvert);
+    typeAndErase(state, w);
 }
 BENCHMARK(KeyTypedInLongLine)->Unit(benchmark::kMillisecond);
 
