@@ -133,7 +133,7 @@ void InsTxtFrm::saveFile()
         InsTxt_->setFocus();
         return;
     }
-    const bool saved = SalvaFile(platform_, this, target, TextOfBox(InsTxt_), encoding_);
+    const bool saved = SalvaBox(platform_, this, target, InsTxt_, encoding_);
     path_ = PathAfterSave(path_, target, saved);
     if (saved)
         setWindowTitle(InsTxtFileCaption(path_));

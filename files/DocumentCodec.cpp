@@ -258,6 +258,45 @@ DecodedDocument DecodeDocument(const QByteArray& bytes)
     return doc;
 }
 
+QByteArray Utf8ToWindows1252(QByteArrayView utf8)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const qsizetype size = utf8.size();
+    QByteArray out(size, Qt::Uninitialized);  // never longer, but for references
+    char* dst = out.data();
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < size;) {
+        const unsigned char lead = p[i];
+        if (lead < 0x80) {
+            dst[n++] = char(lead);
+            ++i;
+            continue;
+        }
+        const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+        char32_t c = lead & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k)
+            c = (c << 6) | (p[i + k] & 0x3F);
+        i += extra + 1;
+        int b = -1;
+        if (c >= 0xA0 && c <= 0xFF)
+            b = int(c);
+        else if (c < char32_t(High.byteOf.size()))
+            b = High.byteOf[c];
+        if (b >= 0) {
+            dst[n++] = char(b);
+            continue;
+        }
+        // Rare: a numeric reference can be longer than the bytes it stands for.
+        out.truncate(n);
+        appendReference(out, c);
+        n = out.size();
+        out.resize(n + (size - i));
+        dst = out.data();
+    }
+    out.truncate(n);
+    return out;
+}
+
 EditorBytes DecodeDocumentForEditor(QByteArray bytes)
 {
     EditorBytes doc;

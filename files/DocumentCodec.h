@@ -32,6 +32,10 @@ struct EditorBytes {
 };
 EditorBytes DecodeDocumentForEditor(QByteArray bytes);
 
+// The Windows-1252 file bytes of text the editor holds as valid UTF-8: equal to
+// EncodeDocument(QString::fromUtf8(utf8), {}), without the decoded text in between.
+QByteArray Utf8ToWindows1252(QByteArrayView utf8);
+
 // The bytes of `text` in `encoding`. A character the encoding cannot hold is written as an
 // HTML numeric reference ("&#8364;") with its code point, never dropped or replaced by "?".
 QByteArray EncodeDocument(const QString& text, const DocumentEncoding& encoding);

@@ -16,7 +16,6 @@
 #include "platform/Platform.h"
 
 #include <QFileInfo>
-#include <utility>
 
 namespace {
 
@@ -68,11 +67,8 @@ void saveDocumentAs(Workbench& wb, const QString& path)
         wb.editor.setFocus();
         return;
     }
-    // Handed to the file and dropped: the state keeps no second copy of the page.
-    s.PendingText = TextOfBox(&wb.editor);
-    const bool saved = SalvaFile(wb.platform, wb.dialogParent, path,
-                                 std::exchange(s.PendingText, QString()), s.Encoding);
-    if (!saved)
+    // Straight from the editor: the state keeps no second copy of the page.
+    if (!SalvaBox(wb.platform, wb.dialogParent, path, &wb.editor, s.Encoding))
         return;
     s.CurrentFileName = path;
     wb.setCaption(NomeBreveFile(path));

@@ -201,17 +201,20 @@ bool DisplayFile(Platform& platform, const QString& path, QWidget* box, QWidget*
     return true;
 }
 
-bool SalvaFile(Platform& platform, QWidget* owner, const QString& path, const QString& text,
-               const DocumentEncoding& encoding)
+namespace {
+
+// Writes `parts` and one CR LF to `path`, as SalvaFile does.
+bool writeFile(Platform& platform, QWidget* owner, const QString& path,
+               std::initializer_list<QByteArrayView> parts)
 {
-    QByteArray bytes = EncodeDocument(text, encoding);
-    bytes += "\r\n";
     const FileOwner fileOwner = FileOwner::of(path);
     QSaveFile file(path);
     // A writable file in a folder that takes no new file can only be written in place.
     file.setDirectWriteFallback(true);
     bool ok = file.open(QIODevice::WriteOnly);
-    ok = ok && file.write(bytes) == bytes.size();
+    for (const QByteArrayView part : parts)
+        ok = ok && file.write(part.data(), part.size()) == part.size();
+    ok = ok && file.write("\r\n", 2) == 2;
     // Flushed here: a failure while closing would otherwise not stop the commit.
     ok = ok && file.flush();
     ok = ok && file.commit();
@@ -224,4 +227,32 @@ bool SalvaFile(Platform& platform, QWidget* owner, const QString& path, const QS
                             Platform::Icon::Exclamation, Platform::Buttons::Ok);
     }
     return ok;
+}
+
+}  // namespace
+
+bool SalvaFile(Platform& platform, QWidget* owner, const QString& path, const QString& text,
+               const DocumentEncoding& encoding)
+{
+    return writeFile(platform, owner, path, {EncodeDocument(text, encoding)});
+}
+
+bool SalvaBox(Platform& platform, QWidget* owner, const QString& path, QWidget* box,
+              const DocumentEncoding& encoding)
+{
+    if (auto* sci = qobject_cast<QsciScintilla*>(box)) {
+        // Written from the editor's own UTF-8, in place: no decoded copy of the page.
+        const long length = sci->SendScintilla(QsciScintilla::SCI_GETLENGTH);
+        const auto* data = reinterpret_cast<const char*>(
+            sci->SendScintilla(QsciScintilla::SCI_GETCHARACTERPOINTER));
+        if (data && IsValidUtf8(data, length)) {
+            const QByteArrayView utf8(data, length);
+            if (!encoding.utf8)
+                return writeFile(platform, owner, path, {Utf8ToWindows1252(utf8)});
+            return writeFile(
+                platform, owner, path,
+                {encoding.bom ? QByteArrayView("\xEF\xBB\xBF") : QByteArrayView(), utf8});
+        }
+    }
+    return SalvaFile(platform, owner, path, TextOfBox(box), encoding);
 }

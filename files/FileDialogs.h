@@ -39,6 +39,9 @@ bool DisplayFile(Platform& platform, const QString& path, QWidget* box, QWidget*
 // once and returns false.
 bool SalvaFile(Platform& platform, QWidget* owner, const QString& path, const QString& text,
                const DocumentEncoding& encoding = {});
+// SalvaFile of the text of `box`; from an editor, written straight from its own text.
+bool SalvaBox(Platform& platform, QWidget* owner, const QString& path, QWidget* box,
+              const DocumentEncoding& encoding = {});
 
 // The text of a text box (QsciScintilla, QPlainTextEdit, QTextEdit or QLineEdit).
 QString TextOfBox(const QWidget* box);

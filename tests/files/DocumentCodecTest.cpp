@@ -25,6 +25,7 @@ TEST(DocumentCodec, EveryWindows1252ByteRoundTrips)
         EXPECT_EQ(doc.text[undefinedByte], QChar(undefinedByte)) << undefinedByte;
     EXPECT_EQ(EncodeDocument(doc.text, doc.encoding), bytes);
     EXPECT_EQ(DecodeDocumentForEditor(bytes).utf8, doc.text.toUtf8());
+    EXPECT_EQ(Utf8ToWindows1252(doc.text.toUtf8()), bytes);
 }
 
 TEST(DocumentCodec, LineEndsAreNeverConverted)
@@ -109,6 +110,9 @@ TEST_P(DocumentEncode, WritesNumericReferences)
 {
     const Unencodable& c = GetParam();
     EXPECT_EQ(EncodeDocument(c.text, {c.utf8, false}), c.bytes);
+    // Saving from the editor's UTF-8 writes the same bytes.
+    if (!c.utf8)
+        EXPECT_EQ(Utf8ToWindows1252(c.text.toUtf8()), c.bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,6 +169,9 @@ TEST(DocumentCodec, OddCharactersAtEveryPlaceOfALongPage)
         const QString latin = ascii + QString::fromUtf8("€è") + tail;
         const QByteArray bytes = ascii.toLatin1() + "\x80\xE8" + tail.toLatin1();
         EXPECT_EQ(EncodeDocument(latin, {}), bytes);
+        EXPECT_EQ(Utf8ToWindows1252(latin.toUtf8()), bytes);
+        EXPECT_EQ(Utf8ToWindows1252((ascii + pair + tail).toUtf8()),
+                  ascii.toLatin1() + "&#128512;" + tail.toLatin1());
         const DecodedDocument back = DecodeDocument(bytes);
         EXPECT_FALSE(back.encoding.utf8);
         EXPECT_EQ(back.text, latin);
