@@ -163,9 +163,31 @@ bool DocumentEquals(const QsciScintilla* editor, const QByteArray& utf8)
 
 void ReplaceDocument(QsciScintilla* editor, const QByteArray& utf8)
 {
+    // Only the part between the first and the last difference is replaced: a rewrite near the
+    // top (a style block, a body tag) then costs the component, its undo history and its
+    // colouring that part, not two whole pages. Both ends fall between characters.
+    const long length = editor->SendScintilla(QsciScintilla::SCI_GETLENGTH);
+    const auto* old = reinterpret_cast<const char*>(
+        editor->SendScintilla(QsciScintilla::SCI_GETCHARACTERPOINTER));
+    long head = 0;
+    long tail = 0;
+    if (old) {
+        const long common = std::min<long>(length, utf8.size());
+        head = long(std::mismatch(old, old + common, utf8.constData()).first - old);
+        const auto isContinuation = [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+        };
+        while (head > 0 && head < length && isContinuation(old[head]))
+            --head;
+        const char* newEnd = utf8.constData() + utf8.size();
+        while (tail < common - head && old[length - 1 - tail] == newEnd[-1 - tail])
+            ++tail;
+        while (tail > 0 && isContinuation(old[length - tail]))
+            --tail;
+    }
     {
         UndoGroup undo(editor);
-        replaceTarget(editor, 0, editor->SendScintilla(QsciScintilla::SCI_GETLENGTH), utf8);
+        replaceTarget(editor, head, length - tail, utf8.mid(head, utf8.size() - head - tail));
     }
     editor->SendScintilla(QsciScintilla::SCI_GOTOPOS, 0L);
 }

@@ -40,6 +40,39 @@ TEST_F(EditorOps, TextIsKeptByteExact)
     EXPECT_EQ(text(), mixed);
 }
 
+// A whole-document rewrite replaces only what differs, cut between characters, as one undo step.
+TEST_F(EditorOps, WholeDocumentRewriteOfEveryShape)
+{
+    start();
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"<HEAD></HEAD>\r\nfine", "<HEAD><STYLE></STYLE></HEAD>\r\nfine"},
+        {"caffè", "caffé"},                            // the same first byte, another second one
+        {"è ok", "é ok"},                              // at the start
+        {"ok è", "ok e"},                              // at the end, shorter
+        {"a\xF0\x9F\x98\x80b", "a\xF0\x9F\x98\x81b"},  // three bytes of four shared
+        {"aaa", "aaaa"},                               // the common start and end overlap
+        {"abc", ""},
+        {"", "nuovo"},
+        {"uno due", "tre"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        const QString before = QString::fromUtf8(c.before);
+        const QString after = QString::fromUtf8(c.after);
+        setText(before);
+        frm->editor()->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+        ReplaceDocument(frm->editor(), after.toUtf8());
+        EXPECT_EQ(DocumentText(frm->editor()), after);
+        EXPECT_EQ(caret(), 0);
+        frm->editor()->undo();
+        EXPECT_EQ(DocumentText(frm->editor()), before);
+        EXPECT_FALSE(frm->editor()->isUndoAvailable());
+    }
+}
+
 TEST_F(EditorOps, SelectAll)
 {
     start();
