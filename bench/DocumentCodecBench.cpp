@@ -59,4 +59,26 @@ void DecodeEncodeUtf8(benchmark::State& state)
 }
 BENCHMARK(DecodeEncodeUtf8)->Unit(benchmark::kMillisecond);
 
+// Opening: the file's bytes to the UTF-8 the editor holds.
+void ForEditor(benchmark::State& state, const QByteArray& file)
+{
+    for (auto _ : state) {
+        const EditorBytes doc = DecodeDocumentForEditor(file);
+        benchmark::DoNotOptimize(doc.utf8.data());
+    }
+    state.SetBytesProcessed(state.iterations() * file.size());
+}
+
+void DecodeForEditorWindows1252(benchmark::State& state)
+{
+    ForEditor(state, windows1252File());
+}
+BENCHMARK(DecodeForEditorWindows1252)->Unit(benchmark::kMillisecond);
+
+void DecodeForEditorUtf8(benchmark::State& state)
+{
+    ForEditor(state, utf8File());
+}
+BENCHMARK(DecodeForEditorUtf8)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "files/DocumentCodec.h"
 
 #include <QStringDecoder>
+#include <QtAlgorithms>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -315,13 +316,31 @@ EditorBytes DecodeDocumentForEditor(QByteArray bytes)
         doc.utf8 = std::move(bytes);
         return doc;
     }
-    // Windows-1252: one byte of ASCII, two or three of UTF-8 for the rest.
+    // Windows-1252: one byte of ASCII, two or three of UTF-8 for the rest. Plain ASCII, most
+    // of a page, is counted and copied eight bytes at a time.
+    constexpr quint64 HighBits = 0x8080808080808080ULL;
     qsizetype high = 0;
-    for (qsizetype i = 0; i < size; ++i)
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, data + i, sizeof word);
+        high += qPopulationCount(word & HighBits);
+    }
+    for (; i < size; ++i)
         high += static_cast<unsigned char>(data[i]) >= 0x80;
     QByteArray utf8(size + 2 * high, Qt::Uninitialized);
     char* out = utf8.data();
-    for (qsizetype i = 0; i < size; ++i) {
+    for (i = 0; i < size; ++i) {
+        if (i + 8 <= size) {
+            quint64 word;
+            std::memcpy(&word, data + i, sizeof word);
+            if ((word & HighBits) == 0) {
+                std::memcpy(out, &word, sizeof word);
+                out += 8;
+                i += 7;
+                continue;
+            }
+        }
         const auto b = static_cast<unsigned char>(data[i]);
         const char16_t c = b >= 0x80 && b < 0xA0 ? HighControls[b - 0x80] : char16_t(b);
         if (c < 0x80) {
