@@ -72,6 +72,11 @@ EditorText::EditorText(QWidget* parent)
     // key. Only the notices sent just before a change are asked for (the others carry that
     // work), textChanged is raised from them, and the screen reader gets its own interface.
     QAccessible::installFactory(EditorAccessible::factory);
+    // A reader that was already listening may have asked while QScintilla's part was being
+    // built, and got QScintilla's interface: it gives way to ours.
+    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(this);
+        iface && !dynamic_cast<EditorAccessible*>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
     SendScintilla(SCI_SETMODEVENTMASK,
                   SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CHANGEFOLD);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &EditorText::changing);
