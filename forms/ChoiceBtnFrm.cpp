@@ -2,6 +2,7 @@
 
 #include "kit/DialogKit.h"
 #include "kit/ImageButton.h"
+#include "forms/FormDialogParts.h"
 #include "core/AppState.h"
 
 #include <QCheckBox>
@@ -30,19 +31,11 @@ ChoiceBtnFrm::ChoiceBtnFrm(ChoiceKind kind, AppState& state, QWidget* parent)
 
 void ChoiceBtnFrm::createLayout()
 {
-    const QString captions[] = {QStringLiteral("Nome controllo"), QStringLiteral("Valore"),
-                                QStringLiteral("Testo visualizzato")};
     auto* fields = new QGridLayout;
-    for (int i = 0; i < 3; ++i) {
-        ControlTxt[i] = new QLineEdit(this);
-        ControlTxt[i]->setObjectName(QStringLiteral("ControlTxt_%1").arg(i));
-        auto* label = new QLabel(captions[i], this);
-        label->setObjectName(QStringLiteral("DescLbl_%1").arg(i));
-        label->setBuddy(ControlTxt[i]);
-        fields->addWidget(label, i, 0);
-        fields->addWidget(ControlTxt[i], i, 1);
-    }
-    ControlTxt[0]->setMinimumWidth(fontMetrics().horizontalAdvance(u'M') * 18);
+    FormDialogParts::addLabelledEdits(*this, *fields,
+                                      {QStringLiteral("Nome controllo"), QStringLiteral("Valore"),
+                                       QStringLiteral("Testo visualizzato")},
+                                      ControlTxt);
 
     CheckedChk = new QCheckBox(kind_ == ChoiceKind::Radio ? QStringLiteral("Selezionato")
                                                           : QStringLiteral("Spuntata"),
@@ -50,18 +43,14 @@ void ChoiceBtnFrm::createLayout()
     CheckedChk->setObjectName(QStringLiteral("CheckedChk"));
     fields->addWidget(CheckedChk, 3, 1);
 
-    InsFormChk = new QCheckBox(QStringLiteral("Inserisci Tag \"<FORM>\""), this);
-    InsFormChk->setObjectName(QStringLiteral("InsFormChk"));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(InsFormChk);
-    const DialogKit::OkCancel pair = DialogKit::addOkCancel(*this, buttons);
-    okButton_ = pair.ok;
-    cancelButton_ = pair.cancel;
+    const FormDialogParts::FormTagRow bottom = FormDialogParts::addFormTagRow(*this);
+    InsFormChk = bottom.insertForm;
+    okButton_ = bottom.buttons.ok;
+    cancelButton_ = bottom.buttons.cancel;
 
     auto* main = new QVBoxLayout(this);
     main->addLayout(fields);
-    main->addLayout(buttons);
+    main->addLayout(bottom.row);
     main->setSizeConstraint(QLayout::SetFixedSize);
     DialogKit::chainTabOrder({ControlTxt[0], ControlTxt[1], ControlTxt[2], CheckedChk, InsFormChk,
                               okButton_, cancelButton_});

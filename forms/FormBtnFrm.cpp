@@ -2,6 +2,7 @@
 
 #include "kit/DialogKit.h"
 #include "kit/ImageButton.h"
+#include "forms/FormDialogParts.h"
 #include "core/AppState.h"
 #include "forms/FormMarkup.h"
 
@@ -12,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 FormBtnFrm::FormBtnFrm(AppState& state, QWidget* parent)
@@ -33,47 +33,28 @@ FormBtnFrm::FormBtnFrm(AppState& state, QWidget* parent)
 
 void FormBtnFrm::createLayout()
 {
-    const QString kinds[] = {
-        QStringLiteral("Pulsante standard"), QStringLiteral("Pulsante invio E-mail"),
-        QStringLiteral("Pulsante \"Submit\""), QStringLiteral("Pulsante \"Reset\"")};
-    auto* kindFra = new QGroupBox(QStringLiteral("Tipo comando da inserire:"), this);
-    auto* kindBox = new QVBoxLayout(kindFra);
-    TipoOpt = new QButtonGroup(this);
-    for (int i = 0; i < 4; ++i) {
-        auto* option = new QRadioButton(kinds[i], kindFra);
-        option->setObjectName(QStringLiteral("TipoOpt_%1").arg(i));
-        TipoOpt->addButton(option, i);
-        kindBox->addWidget(option);
-    }
+    QGroupBox* kindFra = FormDialogParts::addKindOptions(
+        *this, QStringLiteral("Tipo comando da inserire:"),
+        {QStringLiteral("Pulsante standard"), QStringLiteral("Pulsante invio E-mail"),
+         QStringLiteral("Pulsante \"Submit\""), QStringLiteral("Pulsante \"Reset\"")},
+        4, TipoOpt);
 
-    const QString captions[] = {QStringLiteral("Nome controllo"),
-                                QStringLiteral("Testo visualizzato"),
-                                QStringLiteral("Funzione da eseguire")};
     auto* fields = new QGridLayout;
-    for (int i = 0; i < 3; ++i) {
-        ControlTxt[i] = new QLineEdit(this);
-        ControlTxt[i]->setObjectName(QStringLiteral("ControlTxt_%1").arg(i));
-        ControlTxt[i]->setMinimumWidth(fontMetrics().horizontalAdvance(u'M') * 18);
-        DescLbl[i] = new QLabel(captions[i], this);
-        DescLbl[i]->setObjectName(QStringLiteral("DescLbl_%1").arg(i));
-        DescLbl[i]->setBuddy(ControlTxt[i]);
-        fields->addWidget(DescLbl[i], i, 0);
-        fields->addWidget(ControlTxt[i], i, 1);
-    }
+    FormDialogParts::addLabelledEdits(*this, *fields,
+                                      {QStringLiteral("Nome controllo"),
+                                       QStringLiteral("Testo visualizzato"),
+                                       QStringLiteral("Funzione da eseguire")},
+                                      ControlTxt, DescLbl);
 
-    InsFormChk = new QCheckBox(QStringLiteral("Inserisci Tag \"<FORM>\""), this);
-    InsFormChk->setObjectName(QStringLiteral("InsFormChk"));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(InsFormChk);
-    const DialogKit::OkCancel pair = DialogKit::addOkCancel(*this, buttons);
-    okButton_ = pair.ok;
-    cancelButton_ = pair.cancel;
+    const FormDialogParts::FormTagRow bottom = FormDialogParts::addFormTagRow(*this);
+    InsFormChk = bottom.insertForm;
+    okButton_ = bottom.buttons.ok;
+    cancelButton_ = bottom.buttons.cancel;
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(kindFra);
     main->addLayout(fields);
-    main->addLayout(buttons);
+    main->addLayout(bottom.row);
     main->setSizeConstraint(QLayout::SetFixedSize);
     DialogKit::chainTabOrder({TipoOpt->button(0), TipoOpt->button(1), TipoOpt->button(2),
                               TipoOpt->button(3), ControlTxt[0], ControlTxt[1], ControlTxt[2],

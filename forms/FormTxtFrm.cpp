@@ -2,6 +2,7 @@
 
 #include "kit/DialogKit.h"
 #include "kit/ImageButton.h"
+#include "forms/FormDialogParts.h"
 #include "core/AppState.h"
 #include "forms/TextFieldMarkup.h"
 
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 FormTxtFrm::FormTxtFrm(AppState& state, QWidget* parent)
@@ -35,33 +35,18 @@ FormTxtFrm::FormTxtFrm(AppState& state, QWidget* parent)
 
 void FormTxtFrm::createLayout()
 {
-    const QString kinds[] = {QStringLiteral("Casella di Testo"), QStringLiteral("Area di Testo"),
-                             QStringLiteral("Casella \"Password\""),
-                             QStringLiteral("Campo \"nascosto\"")};
-    auto* kindFra = new QGroupBox(QStringLiteral("Tipo casella da inserire:"), this);
-    auto* kindGrid = new QGridLayout(kindFra);
-    TipoOpt = new QButtonGroup(this);
-    for (int i = 0; i < 4; ++i) {
-        auto* option = new QRadioButton(kinds[i], kindFra);
-        option->setObjectName(QStringLiteral("TipoOpt_%1").arg(i));
-        TipoOpt->addButton(option, i);
-        kindGrid->addWidget(option, i % 2, i / 2);
-    }
+    QGroupBox* kindFra = FormDialogParts::addKindOptions(
+        *this, QStringLiteral("Tipo casella da inserire:"),
+        {QStringLiteral("Casella di Testo"), QStringLiteral("Area di Testo"),
+         QStringLiteral("Casella \"Password\""), QStringLiteral("Campo \"nascosto\"")},
+        2, TipoOpt);
 
-    const QString captions[] = {QStringLiteral("Nome controllo"), QStringLiteral("Dimensioni"),
-                                QStringLiteral("Numero di Caratteri"),
-                                QStringLiteral("Testo (facoltativo)")};
     auto* fields = new QGridLayout;
-    for (int i = 0; i < 4; ++i) {
-        ControlTxt[i] = new QLineEdit(this);
-        ControlTxt[i]->setObjectName(QStringLiteral("ControlTxt_%1").arg(i));
-        DescLbl[i] = new QLabel(captions[i], this);
-        DescLbl[i]->setObjectName(QStringLiteral("DescLbl_%1").arg(i));
-        DescLbl[i]->setBuddy(ControlTxt[i]);
-        fields->addWidget(DescLbl[i], i, 0);
-        fields->addWidget(ControlTxt[i], i, 1);
-    }
-    ControlTxt[0]->setMinimumWidth(fontMetrics().horizontalAdvance(u'M') * 18);
+    FormDialogParts::addLabelledEdits(
+        *this, *fields,
+        {QStringLiteral("Nome controllo"), QStringLiteral("Dimensioni"),
+         QStringLiteral("Numero di Caratteri"), QStringLiteral("Testo (facoltativo)")},
+        ControlTxt, DescLbl);
 
     EventiCmb = new QComboBox(this);
     EventiCmb->setObjectName(QStringLiteral("EventiCmb"));
@@ -76,19 +61,15 @@ void FormTxtFrm::createLayout()
     fields->addWidget(functionLbl, 5, 0);
     fields->addWidget(EventoTxt, 5, 1);
 
-    InsFormChk = new QCheckBox(QStringLiteral("Inserisci Tag \"<FORM>\""), this);
-    InsFormChk->setObjectName(QStringLiteral("InsFormChk"));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(InsFormChk);
-    const DialogKit::OkCancel pair = DialogKit::addOkCancel(*this, buttons);
-    okButton_ = pair.ok;
-    cancelButton_ = pair.cancel;
+    const FormDialogParts::FormTagRow bottom = FormDialogParts::addFormTagRow(*this);
+    InsFormChk = bottom.insertForm;
+    okButton_ = bottom.buttons.ok;
+    cancelButton_ = bottom.buttons.cancel;
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(kindFra);
     main->addLayout(fields);
-    main->addLayout(buttons);
+    main->addLayout(bottom.row);
     main->setSizeConstraint(QLayout::SetFixedSize);
     DialogKit::chainTabOrder({TipoOpt->button(0), TipoOpt->button(1), TipoOpt->button(2),
                               TipoOpt->button(3), ControlTxt[0], ControlTxt[1], ControlTxt[2],
