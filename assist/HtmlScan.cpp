@@ -45,7 +45,9 @@ void readAttribute(QStringView text, qsizetype& i, HtmlAttribute& out)
     i = j;
 }
 
-qsizetype readTag(QStringView text, qsizetype lt, HtmlTag& tag)
+}  // namespace
+
+qsizetype ReadHtmlTag(QStringView text, qsizetype lt, HtmlTag& tag)
 {
     const qsizetype n = text.size();
     qsizetype i = lt + 1;
@@ -67,6 +69,8 @@ qsizetype readTag(QStringView text, qsizetype lt, HtmlTag& tag)
     }
     return qMin(n, i + 1);
 }
+
+namespace {
 
 qsizetype find(QStringView text, qsizetype from, QStringView marker)
 {
@@ -98,7 +102,7 @@ void ScanHtml(QStringView text, const std::function<void(const HtmlTag&)>& onTag
             i = qMin(text.size(), find(text, lt + 4, u"-->") + 3);
             continue;
         }
-        i = readTag(text, lt, tag);
+        i = ReadHtmlTag(text, lt, tag);
         onTag(tag);
         if (tag.name == u"script") {
             i = find(text, i, u"</script");

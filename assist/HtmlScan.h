@@ -20,6 +20,10 @@ struct HtmlTag {
     const HtmlAttribute* find(QStringView attribute) const;
 };
 
+// Reads the tag whose "<" is at `lt` into `tag`; returns the position after its ">" (or the
+// end of the text).
+qsizetype ReadHtmlTag(QStringView text, qsizetype lt, HtmlTag& tag);
+
 // `onTag` for every tag, `onStyle` for the text of each STYLE element (start, length).
 void ScanHtml(QStringView text, const std::function<void(const HtmlTag&)>& onTag,
               const std::function<void(qsizetype, qsizetype)>& onStyle = {});

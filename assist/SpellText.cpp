@@ -1,6 +1,9 @@
 #include "assist/SpellText.h"
 
 #include "assist/HtmlEntities.h"
+#include "assist/HtmlScan.h"
+
+#include <utility>
 
 namespace {
 
@@ -108,58 +111,18 @@ qsizetype skipPast(QStringView text, qsizetype from, QStringView marker)
     return at < 0 ? text.size() : at + marker.size();
 }
 
-bool isNameChar(QChar c)
-{
-    return c.isLetterOrNumber() || c == u'-' || c == u':' || c == u'_';
-}
-
 // Reads the tag at `lt`; collects ALT and TITLE words. Returns the position after it and
 // sets `name` to the lower-case element name ("/p" for an end tag).
 qsizetype scanTag(QStringView text, qsizetype lt, WordScanner& words, QString& name)
 {
-    const qsizetype n = text.size();
-    qsizetype i = lt + 1;
-    const qsizetype nameStart = i;
-    if (i < n && text[i] == u'/')
-        ++i;
-    while (i < n && isNameChar(text[i]))
-        ++i;
-    name = text.mid(nameStart, i - nameStart).toString().toLower();
-    while (i < n && text[i] != u'>') {
-        if (!isNameChar(text[i])) {
-            ++i;
-            continue;
-        }
-        const qsizetype attrStart = i;
-        while (i < n && isNameChar(text[i]))
-            ++i;
-        const QStringView attr = text.mid(attrStart, i - attrStart);
-        while (i < n && text[i].isSpace())
-            ++i;
-        if (i >= n || text[i] != u'=')
-            continue;
-        ++i;
-        while (i < n && text[i].isSpace())
-            ++i;
-        qsizetype valueStart = i;
-        qsizetype valueEnd = i;
-        if (i < n && (text[i] == u'"' || text[i] == u'\'')) {
-            const QChar quote = text[i];
-            valueStart = i + 1;
-            valueEnd = text.indexOf(quote, valueStart);
-            if (valueEnd < 0)
-                valueEnd = n;
-            i = qMin(n, valueEnd + 1);
-        } else {
-            while (i < n && !text[i].isSpace() && text[i] != u'>')
-                ++i;
-            valueEnd = i;
-        }
-        if (attr.compare(u"alt", Qt::CaseInsensitive) == 0 ||
-            attr.compare(u"title", Qt::CaseInsensitive) == 0)
-            words.scan(valueStart, valueEnd);
+    HtmlTag tag;
+    const qsizetype after = ReadHtmlTag(text, lt, tag);
+    for (const HtmlAttribute& a : std::as_const(tag.attributes)) {
+        if (a.name == u"alt" || a.name == u"title")
+            words.scan(a.valueStart, a.valueStart + a.valueLength);
     }
-    return qMin(n, i + 1);
+    name = std::move(tag.name);
+    return after;
 }
 
 }  // namespace
