@@ -37,6 +37,24 @@ void appendReference(QByteArray& out, char32_t codePoint)
     out += ';';
 }
 
+// The Windows-1252 byte of a character, or -1 when the encoding has none.
+int windows1252Byte(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return int(c);
+    return c < char32_t(High.byteOf.size()) ? High.byteOf[c] : -1;
+}
+
+// Writes a numeric reference for `c` at `n` in a buffer sized one byte a character, then makes
+// room again for the `left` characters still to come: rare, a reference is longer than a byte.
+void writeReference(QByteArray& out, qsizetype& n, char32_t c, qsizetype left)
+{
+    out.truncate(n);
+    appendReference(out, c);
+    n = out.size();
+    out.resize(n + left);
+}
+
 // The code point at `i` (a surrogate pair counts once); `i` moves past it.
 char32_t nextCodePoint(const QChar* data, qsizetype size, qsizetype& i)
 {
@@ -66,20 +84,13 @@ QByteArray encodeWindows1252(const QString& text)
             i += 4;
             continue;
         }
-        const char16_t c = data[i].unicode();
-        int b = c;
-        if (c >= 0x80 && (c < 0xA0 || c > 0xFF))
-            b = c < char16_t(High.byteOf.size()) ? High.byteOf[c] : -1;
-        if (b >= 0) {
+        if (const int b = windows1252Byte(data[i].unicode()); b >= 0) {
             dst[n++] = char(b);
             ++i;
             continue;
         }
-        // Rare: a numeric reference takes more room than the one byte set aside.
-        out.truncate(n);
-        appendReference(out, nextCodePoint(data, size, i));
-        n = out.size();
-        out.resize(n + (size - i));
+        const char32_t c = nextCodePoint(data, size, i);
+        writeReference(out, n, c, size - i);
         dst = out.data();
     }
     out.truncate(n);
@@ -278,20 +289,11 @@ QByteArray Utf8ToWindows1252(QByteArrayView utf8)
         for (int k = 1; k <= extra; ++k)
             c = (c << 6) | (p[i + k] & 0x3F);
         i += extra + 1;
-        int b = -1;
-        if (c >= 0xA0 && c <= 0xFF)
-            b = int(c);
-        else if (c < char32_t(High.byteOf.size()))
-            b = High.byteOf[c];
-        if (b >= 0) {
+        if (const int b = windows1252Byte(c); b >= 0) {
             dst[n++] = char(b);
             continue;
         }
-        // Rare: a numeric reference can be longer than the bytes it stands for.
-        out.truncate(n);
-        appendReference(out, c);
-        n = out.size();
-        out.resize(n + (size - i));
+        writeReference(out, n, c, size - i);
         dst = out.data();
     }
     out.truncate(n);
