@@ -1,17 +1,13 @@
 #include "editing/CharacterEntities.h"
 
 #include "support/QStringPrint.h"
+#include "support/TextLiterals.h"
 
 #include <gtest/gtest.h>
 #include <set>
 #include <utility>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 struct TextCase {
     const char* input;

@@ -2,17 +2,13 @@
 #include "support/RoomFixture.h"
 
 #include "editing/EditingCommands.h"
+#include "support/TextLiterals.h"
 
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class TextTools : public RoomFixture {
 protected:

@@ -6,6 +6,7 @@
 #include "editing/EditorSearch.h"
 #include "editing/SostFrm.h"
 #include "kit/EditorText.h"
+#include "support/TextLiterals.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,11 +20,6 @@
 #include <QTest>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // True once `w` is the active window. A window owned by the active one counts as active for
 // qWaitForWindowActive before it is, so this waits for the widget's own state.

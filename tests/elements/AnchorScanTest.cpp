@@ -1,15 +1,11 @@
 #include "elements/AnchorScan.h"
 #include "support/QStringPrint.h"
+#include "support/TextLiterals.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 struct ScanCase {
     const char* name;

@@ -1,15 +1,11 @@
 #include "elements/ImageMarkup.h"
 #include "support/QStringPrint.h"
+#include "support/TextLiterals.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The dialog's fields after browsing `result` (a file of 1534 bytes) with `form`.
 ImageFields Browsed(const char* result, ResultForm form)

@@ -4,6 +4,7 @@
 #include "support/DialogTestSupport.h"
 #include "support/RoomFixture.h"
 #include "support/TestSupport.h"
+#include "support/TextLiterals.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,11 +17,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class ImageWindow : public RoomFixture {
 protected:

@@ -1,14 +1,10 @@
 #include "elements/LinkMarkup.h"
 #include "support/QStringPrint.h"
+#include "support/TextLiterals.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // L, N, F and T of every case; the selection is "S".
 LinkFields Fields(LinkKind kind, LinkTarget target)

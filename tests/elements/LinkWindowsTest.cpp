@@ -4,6 +4,7 @@
 #include "support/DialogTestSupport.h"
 #include "support/RoomFixture.h"
 #include "support/TestSupport.h"
+#include "support/TextLiterals.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,11 +17,6 @@
 #include <QTest>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class LinkWindows : public RoomFixture {
 protected:

@@ -1,14 +1,10 @@
 #include "elements/ParagraphMarkup.h"
 #include "support/QStringPrint.h"
+#include "support/TextLiterals.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 struct ParagraphCase {
     const char* name;

@@ -1,15 +1,11 @@
 #include "forms/FormMarkup.h"
 
 #include "support/QStringPrint.h"
+#include "support/TextLiterals.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Form tag
 

@@ -1,15 +1,11 @@
 #include "forms/TextFieldMarkup.h"
 
 #include "support/QStringPrint.h"
+#include "support/TextLiterals.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 TextFieldFields Field(TextFieldKind kind, const char* name, const char* size, const char* count,
                       const char* text, const char* event = "", const char* function = "",

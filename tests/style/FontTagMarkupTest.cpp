@@ -1,13 +1,9 @@
 #include "style/FontTagMarkup.h"
+#include "support/TextLiterals.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 struct FontCase {
     const char* name;

@@ -1,13 +1,9 @@
 #include "style/StyleSheetMarkup.h"
+#include "support/TextLiterals.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 const char* const Underline =
     "<STYLE>\r\n<!--\r\n  A {\r\n      text-decoration:none;\r\n  }\r\n//-->\r\n</STYLE>";

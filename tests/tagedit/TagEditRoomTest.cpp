@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 #include "tagedit/TagEditRoom.h"
 #include "tagedit/TagHighlighter.h"
+#include "support/TextLiterals.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -18,11 +19,6 @@
 #include <QTest>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class TagEditRoom : public RoomFixture {
 protected:

@@ -1,14 +1,10 @@
 #include "support/QStringPrint.h"
 #include "tagedit/TagMatching.h"
+#include "support/TextLiterals.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // "|" marks the caret; it is taken out of the text.
 struct Marked {

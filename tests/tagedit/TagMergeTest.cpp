@@ -1,15 +1,11 @@
 #include "support/QStringPrint.h"
 #include "tagedit/TagFields.h"
 #include "tagedit/TagMerge.h"
+#include "support/TextLiterals.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 struct MergeCase {
     const char* original;

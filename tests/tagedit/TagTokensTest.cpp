@@ -1,15 +1,11 @@
 #include "support/QStringPrint.h"
 #include "tagedit/TagTokens.h"
+#include "support/TextLiterals.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace {
-
-QString S(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 struct AttributeCase {
     const char* tag;
