@@ -30,6 +30,8 @@
 #include <QDialog>
 #include <QMenu>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -58,6 +60,18 @@ void tell(Workbench& wb, const QString& title, const QString& text)
 {
     wb.platform.messageBox(wb.dialogParent, title, text, Platform::Icon::Information,
                            Platform::Buttons::Ok);
+}
+
+// Runs a dialog that leaves what it built in SelectionBuffer (emptied before the dialog is
+// made): that text when the dialog was accepted with one, nothing otherwise. The buffer keeps
+// no copy.
+std::optional<QString> dialogResult(Workbench& wb, QDialog& dialog)
+{
+    const bool accepted = wb.platform.runDialog(dialog) == QDialog::Accepted;
+    QString result = std::exchange(wb.state.SelectionBuffer, QString());
+    if (!accepted || result.isEmpty())
+        return std::nullopt;
+    return result;
 }
 
 template <typename T> std::unique_ptr<QDialog> filled(std::unique_ptr<T> dialog, auto fill)
@@ -241,12 +255,11 @@ void editList(Workbench& wb, const EditorWindow& w, const Located& l)
     auto dialog = std::make_unique<ElenchiFrm>(wb.state, wb.dialogParent);
     dialog->setEntries(*items, bulleted);
     wb.state.SelectionBuffer.clear();
-    const bool accepted = wb.platform.runDialog(*dialog) == QDialog::Accepted;
-    const QString result = std::exchange(wb.state.SelectionBuffer, QString());
-    if (!accepted || result.isEmpty())
+    const std::optional<QString> result = dialogResult(wb, *dialog);
+    if (!result)
         return;
-    const bool nowBulleted = result.startsWith(QStringLiteral("<UL"));
-    const QString lines = innerLines(result);
+    const bool nowBulleted = result->startsWith(QStringLiteral("<UL"));
+    const QString lines = innerLines(*result);
     const bool entriesChanged = ListItems(lines) != items;
     if (!entriesChanged && nowBulleted == bulleted)
         return;
@@ -284,17 +297,16 @@ void editSelect(Workbench& wb, const EditorWindow& w, const Located& l)
     auto dialog = std::make_unique<ListFrm>(wb.state, wb.dialogParent);
     dialog->setFields(fields, options->entries);
     wb.state.SelectionBuffer.clear();
-    const bool accepted = wb.platform.runDialog(*dialog) == QDialog::Accepted;
-    const QString result = std::exchange(wb.state.SelectionBuffer, QString());
-    if (!accepted || result.isEmpty())
+    const std::optional<QString> result = dialogResult(wb, *dialog);
+    if (!result)
         return;
     const QString original = w.text().mid(start.start, start.end - start.start);
-    const QString merged = MergeTag(original, FirstStartTag(before), FirstStartTag(result));
-    const bool linesChanged = innerLines(before) != innerLines(result);
+    const QString merged = MergeTag(original, FirstStartTag(before), FirstStartTag(*result));
+    const bool linesChanged = innerLines(before) != innerLines(*result);
     EditorText& e = wb.editor;
     const UndoGroup step(&e);
     if (linesChanged)
-        replaceBytes(e, w.bytePos(start.end), w.bytePos(end.start), innerLines(result));
+        replaceBytes(e, w.bytePos(start.end), w.bytePos(end.start), innerLines(*result));
     if (merged != original)
         replaceBytes(e, w.bytePos(start.start), w.bytePos(start.end), merged);
 }
@@ -317,13 +329,12 @@ void editFrameset(Workbench& wb, const EditorWindow& w, const Located& l)
     auto dialog = std::make_unique<FrameFrm>(wb.state, wb.platform, wb.dialogParent);
     dialog->setLines(lines);
     wb.state.SelectionBuffer.clear();
-    const bool accepted = wb.platform.runDialog(*dialog) == QDialog::Accepted;
-    QString result = std::exchange(wb.state.SelectionBuffer, QString());
-    if (!accepted || result.isEmpty() || result == shown.finalText())
+    std::optional<QString> result = dialogResult(wb, *dialog);
+    if (!result || *result == shown.finalText())
         return;
-    if (result.endsWith(QStringLiteral("\r\n")))
-        result.chop(2);  // the element's own line break follows it
-    replaceBytes(wb.editor, w.bytePos(start.start), w.bytePos(end.end), result);
+    if (result->endsWith(QStringLiteral("\r\n")))
+        result->chop(2);  // the element's own line break follows it
+    replaceBytes(wb.editor, w.bytePos(start.start), w.bytePos(end.end), *result);
 }
 
 // The page body dialog reads and rewrites a whole page: it gets a page of the one tag, and the
@@ -391,17 +402,18 @@ void EditTagAtCaret(Workbench& wb)
     if (l.dialog == TagDialog::Link)
         wb.state.PendingText = DocumentText(&e);  // the anchor names
     const std::unique_ptr<QDialog> dialog = makeDialog(wb, l.dialog, l.tokens, content);
-    const bool accepted = wb.platform.runDialog(*dialog) == QDialog::Accepted;
-    const QString result = std::exchange(wb.state.SelectionBuffer, QString());
+    const std::optional<QString> result = dialogResult(wb, *dialog);
     wb.state.PendingText.clear();
-    const QString after = isTablePart(l.dialog) ? TableDialogTag(l.dialog, result)
-                                                : FirstStartTag(result);
-    if (!accepted || after.isEmpty())
+    if (!result)
+        return;
+    const QString after = isTablePart(l.dialog) ? TableDialogTag(l.dialog, *result)
+                                                : FirstStartTag(*result);
+    if (after.isEmpty())
         return;
     // A text area's dialog also writes its text as VALUE: the content carries it.
     const QStringList ignored = textArea ? QStringList{QStringLiteral("VALUE")} : QStringList();
     const QString merged = MergeTag(original, before, after, ignored);
-    const QString newContent = textArea && end.isValid() ? writtenContent(result, after) : content;
+    const QString newContent = textArea && end.isValid() ? writtenContent(*result, after) : content;
     if (newContent != content && !newContent.isNull())
         replaceBytes(e, w.bytePos(start.start), w.bytePos(end.start), merged + newContent);
     else if (merged != original)
