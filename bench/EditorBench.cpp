@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <functional>
 
 namespace {
 
@@ -112,48 +113,34 @@ void KeyTypedInLongLine(benchmark::State& state)
 }
 BENCHMARK(KeyTypedInLongLine)->Unit(benchmark::kMillisecond);
 
-void BoldWordAtEnd(benchmark::State& state)
+// `prepare`, then the command and drawing its result, timed; its undo is not.
+void commandThenUndo(benchmark::State& state, PageWindow& w, const QString& command,
+                     const std::function<void()>& prepare)
 {
-    PageWindow& w = page();
     for (auto _ : state) {
-        w.selectNearEnd(5);
-        w.frm->commands().trigger(QStringLiteral("EditMnu(8)"));
+        prepare();
+        w.frm->commands().trigger(command);
         w.editor().repaint();
         state.PauseTiming();
         w.editor().undo();
+        w.editor().repaint();
         state.ResumeTiming();
     }
+}
+
+void BoldWordAtEnd(benchmark::State& state)
+{
+    PageWindow& w = page();
+    commandThenUndo(state, w, QStringLiteral("EditMnu(8)"), [&w] { w.selectNearEnd(5); });
 }
 BENCHMARK(BoldWordAtEnd)->Unit(benchmark::kMillisecond);
 
 void DateAtEnd(benchmark::State& state)
 {
     PageWindow& w = page();
-    for (auto _ : state) {
-        w.caretAtEnd();
-        w.frm->commands().trigger(QStringLiteral("EditMnu(4)"));
-        w.editor().repaint();
-        state.PauseTiming();
-        w.editor().undo();
-        state.ResumeTiming();
-    }
+    commandThenUndo(state, w, QStringLiteral("EditMnu(4)"), [&w] { w.caretAtEnd(); });
 }
 BENCHMARK(DateAtEnd)->Unit(benchmark::kMillisecond);
-
-void BoldWholePage(benchmark::State& state)
-{
-    PageWindow& w = page();
-    for (auto _ : state) {
-        w.editor().selectAll(true);
-        w.frm->commands().trigger(QStringLiteral("EditMnu(8)"));
-        w.editor().repaint();
-        state.PauseTiming();
-        w.editor().undo();
-        state.ResumeTiming();
-    }
-    SetTextBytes(state, BenchDocument10MB());
-}
-BENCHMARK(BoldWholePage)->Unit(benchmark::kMillisecond);
 
 // Whole-page commands at 10 and 50 MB, each drawn afterwards, and the undo of each: the pairs
 // show how they grow with the page.
@@ -172,23 +159,10 @@ PageWindow& pageOf(int megabytes)
     return *bigPageSlot();
 }
 
-void runWholePage(PageWindow& w, const char* command)
-{
-    w.editor().selectAll(true);
-    w.frm->commands().trigger(QString::fromLatin1(command));
-    w.editor().repaint();
-}
-
 void WholePageCommand(benchmark::State& state, const char* command)
 {
     PageWindow& w = pageOf(int(state.range(0)));
-    for (auto _ : state) {
-        runWholePage(w, command);
-        state.PauseTiming();
-        w.editor().undo();
-        w.editor().repaint();
-        state.ResumeTiming();
-    }
+    commandThenUndo(state, w, QString::fromLatin1(command), [&w] { w.editor().selectAll(true); });
 }
 
 void WholePageUndo(benchmark::State& state, const char* command)
@@ -196,7 +170,9 @@ void WholePageUndo(benchmark::State& state, const char* command)
     PageWindow& w = pageOf(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        runWholePage(w, command);
+        w.editor().selectAll(true);
+        w.frm->commands().trigger(QString::fromLatin1(command));
+        w.editor().repaint();
         state.ResumeTiming();
         w.editor().undo();
         w.editor().repaint();
