@@ -2,6 +2,7 @@
 // the real main window (offscreen), each followed by a repaint so that the editor's restyling
 // of what is visible counts.
 #include "BenchDocument.h"
+#include "BenchKeys.h"
 #include "app/EditorFrm.h"
 #include "core/Settings.h"
 #include "kit/Commands.h"
@@ -43,14 +44,7 @@ struct PageWindow {
         const long end = editor().SendScintilla(QsciScintilla::SCI_GETLENGTH) - 2;
         editor().SendScintilla(QsciScintilla::SCI_SETSEL, end - n, end);
     }
-    void typeKey(const QString& text, Qt::Key key)
-    {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(&editor(), &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        QApplication::sendEvent(&editor(), &release);
-        editor().repaint();
-    }
+    void typeKey(const QString& text, Qt::Key key) { TypeKeyAndDraw(editor(), text, key); }
 };
 
 std::unique_ptr<PageWindow>& pageSlot()

@@ -2,6 +2,7 @@
 // start tag typed there, with both off and with both on. They read a bounded stretch around the
 // caret, so "on" should cost what "off" does.
 #include "BenchDocument.h"
+#include "BenchKeys.h"
 #include "app/EditorFrm.h"
 #include "core/Settings.h"
 #include "kit/Commands.h"
@@ -41,14 +42,7 @@ struct TagPage {
     }
     ~TagPage() { Settings::setFolderOverride({}); }
     EditorText& editor() { return *frm->editor(); }
-    void typeKey(const QString& text, Qt::Key key)
-    {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(&editor(), &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        QApplication::sendEvent(&editor(), &release);
-        editor().repaint();
-    }
+    void typeKey(const QString& text, Qt::Key key) { TypeKeyAndDraw(editor(), text, key); }
 };
 
 void KeyInsideTag(benchmark::State& state)
