@@ -394,6 +394,50 @@ TEST_F(TagEditRoom, AutoCloseWhileTypingButNeverVoidCommentedOrTurnedOff)
     EXPECT_EQ(text(), S("<b>"));
 }
 
+struct TypedCase {
+    const char* before;  // "|" marks the caret
+    const char* keys;
+    const char* after;
+};
+
+class AutoCloseTyping : public TagEditRoom, public ::testing::WithParamInterface<TypedCase> { };
+
+// The author's own keys after a completion type over it; a different name replaces it.
+TEST_P(AutoCloseTyping, KeepsWhatTheAuthorTyped)
+{
+    const TypedCase& c = GetParam();
+    setMarked(c.before);
+    type(c.keys);
+    EXPECT_EQ(text(), S(c.after));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AutoCloseTyping,
+    ::testing::Values(TypedCase{"|", "<p>ciao</p>", "<p>ciao</p>"},
+                      TypedCase{"<P>testo|", "</P>", "<P>testo</P>"},
+                      TypedCase{"<P>testo|", "</p>", "<P>testo</p>"},
+                      TypedCase{"|", "<P>testo</p>", "<P>testo</p>"},
+                      TypedCase{"|", "<b><i>x</i></b>y", "<b><i>x</i></b>y"},
+                      TypedCase{"|", "<p></p>", "<p></p>"},
+                      // the completion accepted, then the text goes on
+                      TypedCase{"|", "<b>x</ y", "<b>x</b> y"},
+                      TypedCase{"<div><span>x|", "</ z", "<div><span>x</span> z"},
+                      // a name of the author's own: the inserted end tag comes back after it
+                      TypedCase{"|", "<ul><li>x</b>", "<ul><li>x</b></li></ul>"},
+                      TypedCase{"<table><tr>|", "</ta>", "<table><tr></ta>"},
+                      TypedCase{"|", "<em>a</>", "<em>a</></em>"}));
+
+TEST_F(TagEditRoom, ACaretMovedByKeyEndsTheTypingOver)
+{
+    setMarked("<p>testo|");
+    type("</");
+    EXPECT_EQ(text(), S("<p>testo</p>"));
+    QTest::keyClick(editor, Qt::Key_Left);
+    QTest::keyClick(editor, Qt::Key_Right);
+    type("p>");
+    EXPECT_EQ(text(), S("<p>testo</p>p>"));
+}
+
 TEST_F(TagEditRoom, AutoCloseTickIsKeptBesideTheSettingsFile)
 {
     trigger(S("mnuAutoClose"));
