@@ -5,3 +5,13 @@ target_compile_options(zenfo_common INTERFACE -Wall -Wextra -Wshadow -Woverloade
 target_compile_definitions(zenfo_common INTERFACE
   QT_NO_URL_CAST_FROM_STRING
   QT_NO_FOREACH)
+
+option(ZENFO_WERROR "Treat every compiler warning as an error (the test build and CI)" OFF)
+if(ZENFO_WERROR)
+  target_compile_options(zenfo_common INTERFACE -Werror)
+endif()
+
+# Precompiled headers: Qt and the editor component are most of what every file compiles.
+set(ZENFO_PCH_CORE <QByteArray> <QList> <QObject> <QString> <QStringList> <QStringView>)
+set(ZENFO_PCH_WIDGETS ${ZENFO_PCH_CORE} <QCheckBox> <QComboBox> <QDialog> <QKeyEvent> <QLabel>
+    <QLineEdit> <QListWidget> <QPushButton> <QRadioButton> <QWidget> <Qsci/qsciscintilla.h>)

@@ -111,8 +111,9 @@ TEST_P(DocumentEncode, WritesNumericReferences)
     const Unencodable& c = GetParam();
     EXPECT_EQ(EncodeDocument(c.text, {c.utf8, false}), c.bytes);
     // Saving from the editor's UTF-8 writes the same bytes.
-    if (!c.utf8)
+    if (!c.utf8) {
         EXPECT_EQ(Utf8ToWindows1252(c.text.toUtf8()), c.bytes);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -52,7 +52,7 @@ TEST_F(EditorOps, WholeDocumentRewriteOfEveryShape)
         {"caffè", "caffé"},                            // the same first byte, another second one
         {"è ok", "é ok"},                              // at the start
         {"ok è", "ok e"},                              // at the end, shorter
-        {"a\xF0\x9F\x98\x80b", "a\xF0\x9F\x98\x81b"},  // three bytes of four shared
+        {"a\xF0\x9F\x98\x80" "b", "a\xF0\x9F\x98\x81" "b"},  // three bytes of four shared
         {"aaa", "aaaa"},                               // the common start and end overlap
         {"abc", ""},
         {"", "nuovo"},
