@@ -68,8 +68,13 @@ Result WriteInPlace(const QString& path, const QList<QByteArrayView>& parts, con
     for (const QByteArrayView part : parts)
         total += part.size();
     const QByteArray native = QFile::encodeName(path);
-    // No O_TRUNC: until the space is there, the old text stays.
-    const int fd = ::open(native.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    // No O_TRUNC: until the space is there, the old text stays. Opened for reading too where
+    // allowed: where the file system cannot reserve space itself, the C library does it by
+    // reading and writing a byte in each block.
+    constexpr int Flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    int fd = ::open(native.constData(), O_RDWR | Flags);
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(native.constData(), O_WRONLY | Flags);
     if (fd < 0)
         return {};
     struct stat st { };
