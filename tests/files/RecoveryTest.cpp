@@ -263,9 +263,10 @@ TEST_F(RecoveryOfWork, SteadyTypingStillGetsACopy)
     qint64 now = 0;
     keeper().setClock([&now] { return now; });
     EditorText* e = frm->editor();
+    constexpr qint64 Step = 500;
     qint64 lastCopy = 0;
     int copiesTaken = 0;
-    for (; now <= 60000; now += 500) {
+    for (; now <= 60000; now += Step) {
         e->SendScintilla(QsciScintilla::SCI_DOCUMENTEND);
         e->insert(QStringLiteral("x"));
         // What the timer does when it is due.
@@ -273,12 +274,13 @@ TEST_F(RecoveryOfWork, SteadyTypingStillGetsACopy)
             keeper().onTimer();
             keeper().waitForWrite();
             ASSERT_EQ(copies().size(), 1) << now;
-            EXPECT_LE(now - lastCopy, RecoveryKeeper::LongestWaitMs) << now;
+            // The longest wait counts from the first key after the last copy.
+            EXPECT_LE(now - lastCopy, RecoveryKeeper::LongestWaitMs + Step) << now;
             lastCopy = now;
             ++copiesTaken;
         }
     }
-    EXPECT_GE(copiesTaken, 60000 / RecoveryKeeper::LongestWaitMs);
+    EXPECT_GE(copiesTaken, 60000 / (RecoveryKeeper::LongestWaitMs + Step));
 }
 
 TEST(RecoveryCopy, SerializeAndParse)

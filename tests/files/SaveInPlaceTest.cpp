@@ -35,7 +35,9 @@ TEST_F(SaveInPlace, TheOldTextStaysUntilTheWholeNewTextHasItsSpace)
 
     // A reservation that fails after making the file longer leaves it as long as it was.
     const SafeWrite::Reserve growsThenFails = [](int fd, qint64 size) {
-        return ::ftruncate(fd, off_t(size)) == 0 ? ENOSPC : errno;
+        struct stat st { };
+        ::fstat(fd, &st);
+        return ::ftruncate(fd, off_t(qMax<qint64>(st.st_size, size) + 4096)) == 0 ? ENOSPC : errno;
     };
     EXPECT_FALSE(SafeWrite::WriteInPlace(p, {QByteArrayView("x")}, growsThenFails).ok);
     EXPECT_FALSE(
