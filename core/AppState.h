@@ -22,6 +22,9 @@ struct AppState {
     std::array<QString, 3> BrowserPaths;
     std::array<QString, 5> DocInitDefaults;
     std::array<QString, 7> OptionFlags;
+    // Editor.ini was there at start-up but could not be read: the defaults are in use, and the
+    // file is never written over, so what it holds is not lost.
+    bool SettingsUnread = false;
     bool isOptionOn(int index) const { return OptionFlags[index] == QStringLiteral("SI"); }
     void setOption(int index, bool on)
     {

@@ -189,6 +189,7 @@ void LoadSettings(AppState& state, const ErrorSink& onError)
         return;
     case Status::NotRegular:
         setDefaults(state);
+        state.SettingsUnread = true;
         report(onError, ErrorCodes::PathFileAccess,
                QStringLiteral(": ") + path + QStringLiteral(" non è un file normale"));
         return;
@@ -198,6 +199,7 @@ void LoadSettings(AppState& state, const ErrorSink& onError)
     }
     // The file is there but unreadable: say so, then work with the defaults.
     setDefaults(state);
+    state.SettingsUnread = true;
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     report(onError, r.error == EACCES ? ErrorCodes::PermissionDenied : ErrorCodes::fromFile(file));
@@ -211,6 +213,15 @@ void SaveSettings(const AppState& state, const ErrorSink& onError)
     }
     const QString path = filePath();
     const QFileInfo target(path);
+    // Defaults written over a file that could not be read would lose the author's settings.
+    // Once that file is gone, nothing is lost by writing.
+    if (state.SettingsUnread && (target.exists() || target.isSymLink())) {
+        report(onError, ErrorCodes::PathFileAccess,
+               QStringLiteral(": ") + path +
+                   QStringLiteral(" non si è potuto leggere all'avvio e resta com'è: "
+                                  "le impostazioni non sono state salvate"));
+        return;
+    }
     if (target.exists() && !target.isFile()) {
         report(onError, ErrorCodes::PathFileAccess,
                QStringLiteral(": ") + path + QStringLiteral(" non è un file normale"));

@@ -102,8 +102,15 @@ void installTextTools(Workbench& wb)
                  [&wb] { convertDocument(wb, ReplaceAccentedVowels); });
     c.setHandler(QStringLiteral("sostCharMnu"),
                  [&wb] { convertDocument(wb, ReplaceAmpersandsAndQuotes); });
-    c.setHandler(QStringLiteral("mnuDtoU"), [&wb] { convertDocument(wb, DosToUnix); });
-    c.setHandler(QStringLiteral("mnuUtoD"), [&wb] { convertDocument(wb, UnixToDos); });
+    // From a conversion on, Enter and the save's final line break take the new form.
+    c.setHandler(QStringLiteral("mnuDtoU"), [&wb] {
+        SetEditorLineEnd(&wb.editor, LineEnd::Lf);
+        convertDocument(wb, DosToUnix);
+    });
+    c.setHandler(QStringLiteral("mnuUtoD"), [&wb] {
+        SetEditorLineEnd(&wb.editor, LineEnd::CrLf);
+        convertDocument(wb, UnixToDos);
+    });
     c.setHandler(QStringLiteral("EditMnu(13)"), [&wb] { replaceAll(wb); });
     c.setHandler(QStringLiteral("SpecialMnu(0)"), [&wb, windows] { togglePalette(wb, *windows); });
     c.setHandler(QStringLiteral("Image1(9)"), [&wb, windows] { toggleSearch(wb, *windows); });

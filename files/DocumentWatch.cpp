@@ -4,6 +4,7 @@
 #include "core/TextOps.h"
 #include "files/DocumentCodec.h"
 #include "kit/DialogFlows.h"
+#include "kit/EditorOps.h"
 #include "kit/EditorText.h"
 #include "kit/Workbench.h"
 #include "platform/Platform.h"
@@ -46,7 +47,24 @@ ReloadBar::ReloadBar(QWidget* editor)
 
 void ReloadBar::showFor(const QString& fileName)
 {
+    gone_ = false;
+    reload_->show();
     text_->setText(fileName + QStringLiteral(" è stato modificato da un altro programma."));
+    present();
+}
+
+void ReloadBar::showGone(const QString& fileName)
+{
+    gone_ = true;
+    reload_->hide();
+    text_->setText(fileName +
+                   QStringLiteral(" non esiste più sul disco: salvando lo si scrive "
+                                  "di nuovo."));
+    present();
+}
+
+void ReloadBar::present()
+{
     if (!isVisible())
         shellGeometry_ = editor_->geometry();
     show();
@@ -165,7 +183,20 @@ void DocumentWatch::check()
         return;
     }
     FileFingerprint now;
-    if (!ChangedOnDisk(known_, path_, &now) || !now.exists)
+    const bool changed = ChangedOnDisk(known_, path_, &now);
+    if (!now.exists) {
+        // Deleted or moved away: the editor holds the only copy now. Say so once.
+        if (known_.exists && !bar_->showsGone())
+            bar_->showGone(NomeBreveFile(path_));
+        return;
+    }
+    if (bar_->showsGone()) {
+        // Back again: watched anew, and looked at like any other change.
+        bar_->hide();
+        if (!watcher_.files().contains(path_))
+            watcher_.addPath(path_);
+    }
+    if (!changed)
         return;
     if (!bench_.state.ModifiedFlag)
         reload();
@@ -197,6 +228,7 @@ void DocumentWatch::reload()
     const int firstVisible = e.firstVisibleLine();
     // One undo step, so the author can take the reload back.
     RewriteDocument(bench_, doc.text);
+    FollowDocumentLineEnds(&e);
     e.setFirstVisibleLine(firstVisible);
     const int lastLine = qMax(0, e.lines() - 1);
     e.setCursorPosition(qMin(line, lastLine), index);

@@ -12,12 +12,16 @@ class QLabel;
 class QPushButton;
 struct Workbench;
 
-// The bar over the top of the editor that offers to reload a changed document.
+// The bar over the top of the editor that offers to reload a changed document, or says that
+// its file is gone.
 class ReloadBar final : public QFrame {
     Q_OBJECT
 public:
     explicit ReloadBar(QWidget* editor);
     void showFor(const QString& fileName);
+    // The file was deleted or moved away: nothing to reload, saving writes it again.
+    void showGone(const QString& fileName);
+    bool showsGone() const { return !isHidden() && gone_; }
     QPushButton* reloadButton() const { return reload_; }
     QPushButton* ignoreButton() const { return ignore_; }
 
@@ -26,11 +30,13 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void present();
     void place();
 
     QWidget* editor_ = nullptr;
     QRect shellGeometry_;  // the editor's place as the window gave it
     bool placing_ = false;
+    bool gone_ = false;
     QLabel* text_ = nullptr;
     QPushButton* reload_ = nullptr;
     QPushButton* ignore_ = nullptr;
@@ -38,7 +44,8 @@ private:
 
 // Watches the document's file for changes by other programs: the file system's notice and a
 // look each time the program becomes active. An unmodified document is reloaded quietly
-// (caret kept, one undo step); a modified one gets the reload bar. The same knowledge makes
+// (caret kept, one undo step); a modified one gets the reload bar. A file deleted or moved
+// away gets the bar too, saying so, until it is back or saved again. The same knowledge makes
 // a save ask before overwriting a file changed since it was opened or last saved.
 class DocumentWatch final : public QObject {
     Q_OBJECT

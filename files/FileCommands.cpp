@@ -109,6 +109,8 @@ void newDocument(Workbench& wb)
             editor->selectAll(true);
             editor->removeSelectedText();
         }
+        // A new page has CR LF line ends, whatever the last one had.
+        SetEditorLineEnd(editor, LineEnd::CrLf);
         AppState& s = wb.state;
         s.CurrentFileName.clear();
         s.Encoding = {};

@@ -3,11 +3,13 @@
 #include "kit/EditorOps.h"
 #include "kit/EditorText.h"
 #include "core/FileRead.h"
+#include "core/LineEnd.h"
 #include "core/ProgramTitle.h"
 #include "core/QuoteMarker.h"
 #include "core/StringTable.h"
 #include "core/TextOps.h"
 #include "files/FileOwner.h"
+#include "files/SafeWrite.h"
 #include "platform/Platform.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -15,7 +17,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTextEdit>
 #include <utility>
@@ -34,6 +35,7 @@ void setBoxText(QWidget* box, const QByteArray& utf8)
         sci->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()),
                            utf8.constData());
         sci->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+        FollowDocumentLineEnds(sci);
         if (auto* editor = qobject_cast<EditorText*>(sci))
             editor->fitLineNumbers();
         // Caret and view at the start, and what the first screen shows coloured at once:
@@ -203,30 +205,25 @@ bool DisplayFile(Platform& platform, const QString& path, QWidget* box, QWidget*
 
 namespace {
 
-// Writes `parts` and one CR LF to `path`, as SalvaFile does.
-bool writeFile(Platform& platform, QWidget* owner, const QString& path,
-               std::initializer_list<QByteArrayView> parts)
+// Writes `mark` (a byte order mark or nothing) and `text` to `path`, ended by one line break in
+// the form `end` unless the text already ends with one, as SalvaFile does.
+bool writeFile(Platform& platform, QWidget* owner, const QString& path, QByteArrayView mark,
+               QByteArrayView text, LineEnd end)
 {
     const FileOwner fileOwner = FileOwner::of(path);
-    QSaveFile file(path);
-    // A writable file in a folder that takes no new file can only be written in place.
-    file.setDirectWriteFallback(true);
-    bool ok = file.open(QIODevice::WriteOnly);
-    for (const QByteArrayView part : parts)
-        ok = ok && file.write(part.data(), part.size()) == part.size();
-    ok = ok && file.write("\r\n", 2) == 2;
-    // Flushed here: a failure while closing would otherwise not stop the commit.
-    ok = ok && file.flush();
-    ok = ok && file.commit();
+    const SafeWrite::Result written = SafeWrite::WriteFile(path,
+                                                           {mark, text, FinalLineBreak(text, end)});
     // The new file is the saver's; give it back to the old one's owner and group.
-    if (ok)
+    if (written.ok) {
         fileOwner.restore(path);
-    if (!ok) {
-        file.cancelWriting();
-        platform.messageBox(owner, ProgramTitle, FileNames::SaveErrorText(path),
-                            Platform::Icon::Exclamation, Platform::Buttons::Ok);
+        return true;
     }
-    return ok;
+    QString message = FileNames::SaveErrorText(path);
+    if (!written.reason.isEmpty())
+        message += QStringLiteral("\r\n") + written.reason;
+    platform.messageBox(owner, ProgramTitle, message, Platform::Icon::Exclamation,
+                        Platform::Buttons::Ok);
+    return false;
 }
 
 }  // namespace
@@ -234,7 +231,11 @@ bool writeFile(Platform& platform, QWidget* owner, const QString& path,
 bool SalvaFile(Platform& platform, QWidget* owner, const QString& path, const QString& text,
                const DocumentEncoding& encoding)
 {
-    return writeFile(platform, owner, path, {EncodeDocument(text, encoding)});
+    const QByteArray bytes = EncodeDocument(text, encoding);
+    const QByteArrayView mark = encoding.utf8 && encoding.bom ? QByteArrayView(bytes).first(3)
+                                                              : QByteArrayView();
+    const QByteArrayView body = QByteArrayView(bytes).sliced(mark.size());
+    return writeFile(platform, owner, path, mark, body, DominantLineEnd(body));
 }
 
 bool SalvaBox(Platform& platform, QWidget* owner, const QString& path, QWidget* box,
@@ -247,11 +248,12 @@ bool SalvaBox(Platform& platform, QWidget* owner, const QString& path, QWidget* 
             sci->SendScintilla(QsciScintilla::SCI_GETCHARACTERPOINTER));
         if (data && IsValidUtf8(data, length)) {
             const QByteArrayView utf8(data, length);
+            const LineEnd end = EditorLineEnd(sci);
             if (!encoding.utf8)
-                return writeFile(platform, owner, path, {Utf8ToWindows1252(utf8)});
-            return writeFile(
-                platform, owner, path,
-                {encoding.bom ? QByteArrayView("\xEF\xBB\xBF") : QByteArrayView(), utf8});
+                return writeFile(platform, owner, path, {}, Utf8ToWindows1252(utf8), end);
+            return writeFile(platform, owner, path,
+                             encoding.bom ? QByteArrayView("\xEF\xBB\xBF") : QByteArrayView(), utf8,
+                             end);
         }
     }
     return SalvaFile(platform, owner, path, TextOfBox(box), encoding);

@@ -34,12 +34,15 @@ bool DisplayFile(Platform& platform, const QString& path, QWidget* box, QWidget*
                  QString& name, DocumentEncoding* encoding = nullptr,
                  const std::function<void(const QString&)>& showName = {});
 
-// Writes `text` and one CR LF to `path` in `encoding`, atomically: until the new file is
-// complete the old one stays as it was. A failure shows "Errore nel salvataggio del file:"
-// once and returns false.
+// Writes `text` to `path` in `encoding`, ended by one line break in the text's own form (CR LF
+// for a text without any) unless it already ends with one; an empty text stays empty. Written
+// atomically: until the new file is complete the old one stays as it was. A failure shows
+// "Errore nel salvataggio del file:" once, with the reason when it is not plain, and returns
+// false.
 bool SalvaFile(Platform& platform, QWidget* owner, const QString& path, const QString& text,
                const DocumentEncoding& encoding = {});
-// SalvaFile of the text of `box`; from an editor, written straight from its own text.
+// SalvaFile of the text of `box`; from an editor, written straight from its own text, and the
+// final line break in the editor's line-end form.
 bool SalvaBox(Platform& platform, QWidget* owner, const QString& path, QWidget* box,
               const DocumentEncoding& encoding = {});
 

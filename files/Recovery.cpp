@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Recovery {
@@ -32,19 +33,45 @@ QString lockPathOf(const QString& copyPath)
     return lock + QLatin1String(LockSuffix);
 }
 
+// Whether `path` still names the file open as `fd`.
+bool stillNamed(int fd, const QByteArray& path)
+{
+    struct stat open { };
+    struct stat named { };
+    return ::fstat(fd, &open) == 0 && ::lstat(path.constData(), &named) == 0 &&
+        open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
 // Opens (creating) a lock file and takes its lock without waiting; -1 when another program
-// holds it.
+// holds it. A lock file left by a program that is gone may be removed by another program while
+// we open it: a lock on the removed file would guard nothing, so the name is checked after
+// locking and the new file taken.
 int takeLock(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return -1;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0)
+            return -1;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        if (stillNamed(fd, native))
+            return fd;
         ::close(fd);
-        return -1;
     }
-    return fd;
+    return -1;
+}
+
+// Removes the lock file held as `fd` and lets the lock go. Removed while still held, so that no
+// other program can hold the same file meanwhile.
+void dropLockFile(int fd, const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (stillNamed(fd, native))
+        ::unlink(native.constData());
+    ::close(fd);
 }
 
 }  // namespace
@@ -123,6 +150,20 @@ QList<Copy> Orphans()
     return copies;
 }
 
+void RemoveStaleLocks()
+{
+    const QDir dir(folder());
+    const QStringList locks = dir.entryList({QStringLiteral("*") + QLatin1String(LockSuffix)},
+                                            QDir::Files);
+    for (const QString& name : locks) {
+        const QString path = dir.filePath(name);
+        // A lock held is a running program's; the others have nobody to guard.
+        const int fd = takeLock(path);
+        if (fd >= 0)
+            dropLockFile(fd, path);
+    }
+}
+
 void Remove(const Copy& copy)
 {
     QFile::remove(copy.path);
@@ -130,14 +171,16 @@ void Remove(const Copy& copy)
 }
 
 Claim::Claim(const Copy& copy)
-    : fd_(takeLock(lockPathOf(copy.path)))
+    : lockPath_(lockPathOf(copy.path))
+    , fd_(takeLock(lockPath_))
 {
 }
 
 Claim::~Claim()
 {
+    // A copy kept for later needs no lock file until someone offers it again.
     if (fd_ >= 0)
-        ::close(fd_);
+        dropLockFile(fd_, lockPath_);
 }
 
 Session::Session()

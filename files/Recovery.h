@@ -35,9 +35,12 @@ bool Parse(const QByteArray& bytes, Copy& copy);
 QList<Copy> Orphans();
 // Deletes a copy left behind (and its lock).
 void Remove(const Copy& copy);
+// Removes the lock files no running program holds: those of programs that ended without their
+// normal end, whether or not they left a copy.
+void RemoveStaleLocks();
 
 // Holds the lock of a copy left behind while it is offered, so that two programs started
-// together never offer the same copy.
+// together never offer the same copy. The lock file goes with the claim.
 class Claim {
 public:
     explicit Claim(const Copy& copy);
@@ -47,6 +50,7 @@ public:
     bool held() const { return fd_ >= 0; }
 
 private:
+    QString lockPath_;
     int fd_ = -1;
 };
 

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/ProgramTitle.h"
 #include "core/TextOps.h"
+#include "kit/EditorOps.h"
 #include "kit/EditorText.h"
 #include "kit/Workbench.h"
 #include "platform/Platform.h"
@@ -15,11 +16,11 @@ RecoveryKeeper::RecoveryKeeper(AppState& state, EditorText& editor, QObject* par
     , editor_(editor)
 {
     writer_.setMaxThreadCount(1);
-    idle_.setSingleShot(true);
-    idle_.setInterval(IdleMs);
-    connect(&idle_, &QTimer::timeout, this, &RecoveryKeeper::takeCopy);
-    // Each change only restarts the timer: typing never waits on a copy.
-    connect(&editor_, &QsciScintilla::textChanged, &idle_, qOverload<>(&QTimer::start));
+    steady_.start();
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &RecoveryKeeper::onTimer);
+    // Each change only moves the timer: typing never waits on a copy.
+    connect(&editor_, &QsciScintilla::textChanged, this, &RecoveryKeeper::changed);
 }
 
 RecoveryKeeper::~RecoveryKeeper()
@@ -27,8 +28,33 @@ RecoveryKeeper::~RecoveryKeeper()
     writer_.waitForDone();
 }
 
+void RecoveryKeeper::changed()
+{
+    const qint64 at = now();
+    schedule_.changed(at);
+    timer_.start(int(qMax<qint64>(0, schedule_.dueAt() - at)));
+}
+
+void RecoveryKeeper::onTimer()
+{
+    if (!schedule_.waiting())
+        return;
+    const qint64 at = now();
+    if (schedule_.due(at))
+        takeCopy();
+    else
+        timer_.start(int(schedule_.dueAt() - at));
+}
+
+qint64 RecoveryKeeper::copyDueIn() const
+{
+    return schedule_.waiting() ? qMax<qint64>(0, schedule_.dueAt() - now()) : -1;
+}
+
 void RecoveryKeeper::takeCopy()
 {
+    schedule_.taken();
+    timer_.stop();
     if (!state_.ModifiedFlag) {
         session_.discard();
         return;
@@ -48,7 +74,8 @@ void RecoveryKeeper::takeCopy()
 
 void RecoveryKeeper::documentSaved()
 {
-    idle_.stop();
+    schedule_.taken();
+    timer_.stop();
     session_.discard();
 }
 
@@ -74,6 +101,7 @@ void loadCopy(Workbench& wb, const Recovery::Copy& copy)
                     copy.text.constData());
     e.SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
     e.SendScintilla(QsciScintilla::SCI_GOTOPOS, 0L);
+    FollowDocumentLineEnds(&e);
     AppState& s = wb.state;
     s.CurrentFileName = copy.fileName;
     s.Encoding = copy.encoding;
@@ -86,23 +114,28 @@ void loadCopy(Workbench& wb, const Recovery::Copy& copy)
 
 void OfferRecovery(Workbench& wb, RecoveryKeeper& keeper)
 {
+    enum Choice { Recover, Delete };  // the last button, "Più tardi", keeps the copy
+    const QStringList buttons = {QStringLiteral("&Recupera"), QStringLiteral("&Elimina la copia"),
+                                 QStringLiteral("&Più tardi")};
     const QList<Recovery::Copy> copies = Recovery::Orphans();
     for (const Recovery::Copy& copy : copies) {
         const Recovery::Claim claim(copy);
         if (!claim.held() || !QFile::exists(copy.path))
             continue;  // another program started meanwhile has it
-        const auto answer = wb.platform.messageBox(wb.dialogParent, ProgramTitle, questionFor(copy),
-                                                   Platform::Icon::Question,
-                                                   Platform::Buttons::YesNo);
-        if (answer != Platform::Answer::Yes) {
+        const int answer = wb.platform.choice(wb.dialogParent, ProgramTitle, questionFor(copy),
+                                              Platform::Icon::Question, buttons);
+        if (answer == Delete) {
             Recovery::Remove(copy);
             continue;
         }
+        if (answer != Recover)
+            continue;  // kept, and offered again at the next start
         loadCopy(wb, copy);
         // This program's own copy first, then the old one goes: never a moment without one.
         keeper.takeCopy();
         keeper.waitForWrite();
         Recovery::Remove(copy);
-        return;  // one document at a time; other copies wait for the next start
+        break;  // one document at a time; other copies wait for the next start
     }
+    Recovery::RemoveStaleLocks();
 }

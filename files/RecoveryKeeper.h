@@ -1,25 +1,38 @@
 #pragma once
 
+#include "files/CopySchedule.h"
 #include "files/Recovery.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QThreadPool>
 #include <QTimer>
+#include <functional>
 
 struct AppState;
 class EditorText;
 
 // Keeps a recovery copy of the document while it has unsaved changes: a few seconds after the
-// last change the text is taken (one copy of its bytes, nothing more on the editor's thread)
-// and written on a thread of its own. The copy goes when the document is saved or replaced,
-// and when the program ends normally.
+// last change, and at least every LongestWaitMs while changes keep coming, the text is taken
+// (one copy of its bytes, nothing more on the editor's thread) and written on a thread of its
+// own. The copy goes when the document is saved or replaced, and when the program ends
+// normally.
 class RecoveryKeeper final : public QObject {
     Q_OBJECT
 public:
-    static constexpr int IdleMs = 3000;
+    static constexpr int QuietMs = 3000;
+    static constexpr int LongestWaitMs = 10000;
 
     RecoveryKeeper(AppState& state, EditorText& editor, QObject* parent = nullptr);
     ~RecoveryKeeper() override;
+
+    // Milliseconds of a steady clock; tests set their own, so no test waits for real time.
+    using Clock = std::function<qint64()>;
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+    // The timer's work: takes the copy when it is due, otherwise waits on.
+    void onTimer();
+    // Milliseconds until the next copy, by the clock; -1 when no change waits for one.
+    qint64 copyDueIn() const;
 
     // Takes the text now and starts writing it (or drops the copy when nothing is unsaved).
     void takeCopy();
@@ -30,14 +43,22 @@ public:
     Recovery::Session& session() { return session_; }
 
 private:
+    void changed();
+    qint64 now() const { return clock_ ? clock_() : steady_.elapsed(); }
+
     AppState& state_;
     EditorText& editor_;
-    QTimer idle_;
+    QElapsedTimer steady_;
+    Clock clock_;
+    CopySchedule schedule_{QuietMs, LongestWaitMs};
+    QTimer timer_;
     Recovery::Session session_;
     QThreadPool writer_;  // after session_: it is gone, its writes done, before the session
 };
 
 struct Workbench;
-// At start: offers each copy left behind by a program that did not end normally. Yes loads it
-// as a modified document of the file it belonged to; No deletes it.
+// At start: offers each copy left behind by a program that did not end normally. "Recupera"
+// loads it as a modified document of the file it belonged to, "Elimina la copia" deletes it,
+// "Più tardi" (also Escape) keeps it for the next start. Then the lock files of programs that
+// are gone are removed.
 void OfferRecovery(Workbench& wb, RecoveryKeeper& keeper);

@@ -56,13 +56,22 @@ void documents(FuzzedDataProvider& data)
     body.lowerCase = data.ConsumeBool();
     const QString tag = BodyTag(body);
     const BodyRewrite rewrite = RewriteBody(document, tag);
-    // The new tag lands wherever a "</HEAD>" is left once the old tag is gone.
-    const QString oldTag = OldBodyTag(document);
-    const QString withoutOld = oldTag.isEmpty() ? document : ReplaceAll(oldTag, document, {});
-    if (rewrite.headFound && withoutOld.contains(u"</HEAD>"))
-        FUZZ_CHECK(rewrite.document.contains(tag.trimmed()));
-    if (!rewrite.headFound)
+    if (!rewrite.headFound) {
         FUZZ_CHECK(rewrite.document == document);
+    } else {
+        // The new tag is there, and every byte not replaced is kept: the page changes by
+        // exactly what is removed (each old tag, and "</BODY>" where a new one is written) and
+        // what is written after each "</HEAD>" and before each "</HTML>".
+        FUZZ_CHECK(rewrite.document.contains(tag));
+        const QString oldTag = OldBodyTag(document);
+        const qsizetype htmls = document.count(u"</HTML>");
+        const qsizetype olds = oldTag.isEmpty() ? 0 : document.count(oldTag);
+        const qsizetype endBodies = olds > 0 && htmls > 0 ? document.count(u"</BODY>") : 0;
+        const qsizetype heads = document.count(u"</HEAD>");
+        FUZZ_CHECK(rewrite.document.size() ==
+                   document.size() - olds * oldTag.size() - endBodies * 7 +
+                       heads * (2 + tag.size()) + htmls * 9);
+    }
 
     StyleRuleFields rule{{takeText(data)}, {takeText(data)}, takeText(data)};
     if (const auto styled = WriteStyleBlock(document, {StyleRule(rule)}))

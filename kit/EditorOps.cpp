@@ -161,6 +161,43 @@ bool DocumentEquals(const QsciScintilla* editor, const QByteArray& utf8)
     return length == 0 || (data && std::memcmp(data, utf8.constData(), size_t(length)) == 0);
 }
 
+LineEnd EditorLineEnd(const QsciScintilla* editor)
+{
+    switch (editor->eolMode()) {
+    case QsciScintilla::EolUnix:
+        return LineEnd::Lf;
+    case QsciScintilla::EolMac:
+        return LineEnd::Cr;
+    case QsciScintilla::EolWindows:
+        break;
+    }
+    return LineEnd::CrLf;
+}
+
+void SetEditorLineEnd(QsciScintilla* editor, LineEnd end)
+{
+    // Only the mode: the text keeps the line ends it has.
+    switch (end) {
+    case LineEnd::Lf:
+        editor->setEolMode(QsciScintilla::EolUnix);
+        break;
+    case LineEnd::Cr:
+        editor->setEolMode(QsciScintilla::EolMac);
+        break;
+    case LineEnd::CrLf:
+        editor->setEolMode(QsciScintilla::EolWindows);
+        break;
+    }
+}
+
+void FollowDocumentLineEnds(QsciScintilla* editor)
+{
+    const long length = editor->SendScintilla(QsciScintilla::SCI_GETLENGTH);
+    const auto* data = reinterpret_cast<const char*>(
+        editor->SendScintilla(QsciScintilla::SCI_GETCHARACTERPOINTER));
+    SetEditorLineEnd(editor, DominantLineEnd(QByteArrayView(data, data ? length : 0)));
+}
+
 void ReplaceDocument(QsciScintilla* editor, const QByteArray& utf8)
 {
     // Only the part between the first and the last difference is replaced: a rewrite near the

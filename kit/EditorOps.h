@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/LineEnd.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -51,5 +53,11 @@ void ShowPendingText(QsciScintilla* editor, const AppState& state);
 bool DocumentEquals(const QsciScintilla* editor, const QByteArray& utf8);
 // Replaces the whole document by `utf8`, as one undo step; the caret goes to the start.
 void ReplaceDocument(QsciScintilla* editor, const QByteArray& utf8);
+// The line end Enter types and a save adds at the end.
+LineEnd EditorLineEnd(const QsciScintilla* editor);
+void SetEditorLineEnd(QsciScintilla* editor, LineEnd end);
+// Makes Enter type the line end most lines of the document have (CR LF when it has none).
+void FollowDocumentLineEnds(QsciScintilla* editor);
+
 // Selects the whole text; the focus is not moved.
 void SelectAllOnFocus(QsciScintilla* editor);

@@ -39,6 +39,11 @@ public:
 
     virtual Answer messageBox(QWidget* parent, const QString& title, const QString& text, Icon icon,
                               Buttons buttons) = 0;
+    // A question with buttons of its own, for answers a "Sì" or "No" would leave unclear: the
+    // index of the button chosen. The first button is the default; Escape and closing the box
+    // choose the last one, so that one must lose nothing.
+    virtual int choice(QWidget* parent, const QString& title, const QString& text, Icon icon,
+                       const QStringList& buttons) = 0;
     // The typed text, or nullopt when the box was cancelled.
     virtual std::optional<QString> inputBox(QWidget* parent, const QString& prompt,
                                             const QString& title, const QString& defaultText) = 0;

@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
@@ -158,6 +159,24 @@ Platform::Answer QtPlatform::messageBox(QWidget* parent, const QString& title, c
     default:
         return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Cancel;
     }
+}
+
+int QtPlatform::choice(QWidget* parent, const QString& title, const QString& text, Icon icon,
+                       const QStringList& buttons)
+{
+    const ReturnFocus back(parent);
+    QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton*> added;
+    // One role for all, so they stay in the order given.
+    for (const QString& label : buttons)
+        added.append(box.addButton(label, QMessageBox::ActionRole));
+    if (added.isEmpty())
+        return -1;
+    box.setDefaultButton(qobject_cast<QPushButton*>(added.constFirst()));
+    box.setEscapeButton(added.constLast());
+    box.exec();
+    const int chosen = int(added.indexOf(box.clickedButton()));
+    return chosen < 0 ? int(added.size()) - 1 : chosen;
 }
 
 std::optional<QString> QtPlatform::inputBox(QWidget* parent, const QString& prompt,

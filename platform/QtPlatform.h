@@ -9,6 +9,8 @@ class QtPlatform final : public Platform {
 public:
     Answer messageBox(QWidget* parent, const QString& title, const QString& text, Icon icon,
                       Buttons buttons) override;
+    int choice(QWidget* parent, const QString& title, const QString& text, Icon icon,
+               const QStringList& buttons) override;
     std::optional<QString> inputBox(QWidget* parent, const QString& prompt, const QString& title,
                                     const QString& defaultText) override;
     QString openFileName(QWidget* parent, const FileRequest& request) override;

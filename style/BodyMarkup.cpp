@@ -40,9 +40,22 @@ BodyColorValue DefaultBodyColor(int index)
 
 QString OldBodyTag(const QString& document)
 {
-    const QString tag = ExtractUpTo(document, QStringLiteral("<BODY"), QStringLiteral(">"));
-    // An unclosed "<BODY" would stretch to the end of the document.
-    return tag.endsWith(u'>') ? tag : QString();
+    // A tag ends at its ">" before any other "<": a "<BODY" cut short by the next tag, or never
+    // closed, is text that stays with all that follows it (taken as a tag it could swallow the
+    // "</HEAD>" the new tag goes after). One pass: each search goes on where the last stopped.
+    const QStringView text(document);
+    const QStringView open = u"<BODY";
+    for (qsizetype at = text.indexOf(open); at >= 0;) {
+        qsizetype end = at + open.size();
+        while (end < text.size() && text[end] != u'>' && text[end] != u'<')
+            ++end;
+        if (end == text.size())
+            return {};
+        if (text[end] == u'>')
+            return document.mid(at, end + 1 - at);
+        at = text.indexOf(open, end);
+    }
+    return {};
 }
 
 std::array<BodyColorRead, BodyColor::Count> ReadBodyColors(const QString& document)

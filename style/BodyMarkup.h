@@ -30,7 +30,8 @@ struct BodyColorRead {
     int unreadable = 0;    // messages AnalyzeColor asks for
 };
 
-// The first "<BODY" up to its ">"; "" when there is none or it is never closed.
+// The first "<BODY" up to its ">" that is a tag: a "<BODY" with another "<" before its ">", or
+// none at all, is passed over. "" when there is none.
 QString OldBodyTag(const QString& document);
 
 // Reads BGCOLOR, TEXT, " LINK" and VLINK (nine characters after the key and its "=") from the

@@ -165,6 +165,44 @@ TEST_F(SettingsFile, UnreadableFileReportsThenUsesDefaults)
     EXPECT_EQ(errors.size(), 2);
 }
 
+// A settings file that could not be read is never written over: not at exit with "Salva in
+// uscita" on (the default), not by "Salva Parametri". The author's paths and lines stay in it
+// for the day it can be read again; once it is gone, the settings are written as usual.
+TEST_F(SettingsFile, UnreadableFileIsNeverWrittenOver)
+{
+    const QByteArray kept = "/opt/browser/uno\r\n\r\n\r\nAnna Bianchi\r\n";
+    writeFile(kept);
+    openToOthers();
+    // The folder takes new files from anyone: only the file itself is closed.
+    QFile::setPermissions(Settings::folder(),
+                          QFile::permissions(Settings::folder()) | QFile::WriteOther |
+                              QFile::ExeOther);
+    QFile::setPermissions(Settings::filePath(), QFileDevice::Permissions());
+    AppState s;
+    {
+        ActAsNobody nobody;
+        if (!ActAsNobody::permissionsHold())
+            GTEST_SKIP() << "running with rights that read any file";
+        Settings::LoadSettings(s, recorder());
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(s.isOptionOn(Option::SaveOnExit));
+        EXPECT_TRUE(s.SettingsUnread);
+        s.BrowserPaths[1] = QStringLiteral("/opt/browser/due");
+        Settings::SaveSettings(s, recorder());
+    }
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[1].startsWith(u"75 ")) << errors[1].toStdString();
+    EXPECT_TRUE(errors[1].contains(Settings::filePath()));
+    EXPECT_TRUE(errors[1].contains(u"non si è potuto leggere")) << errors[1].toStdString();
+    EXPECT_EQ(fileBytes(), kept);
+
+    // The file removed by its owner: nothing left to lose.
+    ASSERT_TRUE(QFile::remove(Settings::filePath()));
+    Settings::SaveSettings(s, recorder());
+    EXPECT_EQ(errors.size(), 2);
+    EXPECT_TRUE(fileBytes().startsWith("\r\n/opt/browser/due\r\n"));
+}
+
 // Names at the settings file's place that are not a readable file: each is reported at once
 // (nothing waits on a pipe or reads a device without end) and the defaults hold.
 TEST_F(SettingsFile, SpecialFilesGiveDefaultsWithoutBlocking)

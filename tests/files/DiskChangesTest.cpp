@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
+#include <functional>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -119,6 +120,62 @@ TEST_F(DiskChanges, ModifiedDocumentOffersReloadInABar)
     EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(text(), QStringLiteral("ancora nuovo\r\n"));
     EXPECT_FALSE(w.state().ModifiedFlag);
+}
+
+// A file deleted or moved away while open: the same bar, saying so, for a modified document or
+// not; the text stays; a save writes the file again and the bar goes.
+TEST_F(DiskChanges, DeletedOrMovedFileGetsANoticeAndSavingWritesItAgain)
+{
+    const struct {
+        const char* name;
+        bool modified;
+        std::function<bool(const QString&)> takeAway;
+    } cases[] = {
+        {"deleted", false, [](const QString& p) { return QFile::remove(p); }},
+        {"moved away", true,
+         [](const QString& p) { return QFile::rename(p, p + QStringLiteral(".spostato")); }},
+    };
+    EditorFrm& w = start();
+    w.show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.calls.clear();
+        const QString p = writeFile(QStringLiteral("via.htm"), "<P>testo</P>\r\n");
+        w.editor()->clear();
+        openThroughMenu(p);
+        if (c.modified)
+            typeText(w.editor(), QStringLiteral("mio"));
+        const QString kept = text();
+        ReloadBar* bar = watchOf(w).bar();
+
+        ASSERT_TRUE(c.takeAway(p));
+        watchOf(w).check();
+        ASSERT_FALSE(bar->isHidden());
+        EXPECT_EQ(control<QLabel>(*bar, "ReloadLbl")->text(),
+                  QStringLiteral("via.htm non esiste più sul disco: salvando lo si scrive di "
+                                 "nuovo."));
+        EXPECT_TRUE(bar->reloadButton()->isHidden());
+        EXPECT_EQ(text(), kept);
+        EXPECT_EQ(w.state().ModifiedFlag, c.modified);
+        watchOf(w).check();  // said once; nothing else happens
+        EXPECT_EQ(text(), kept);
+
+        ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
+        EXPECT_TRUE(boxes().isEmpty());
+        EXPECT_EQ(readFile(p), kept.toLatin1() + (c.modified ? "\r\n" : ""));
+        EXPECT_TRUE(bar->isHidden());
+        EXPECT_FALSE(w.state().ModifiedFlag);
+        QFile::remove(p + QStringLiteral(".spostato"));
+    }
+
+    // Back before a save: the notice goes, and a changed file is taken like any other change.
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("via.htm"))));
+    watchOf(w).check();
+    ASSERT_FALSE(watchOf(w).bar()->isHidden());
+    writeFile(QStringLiteral("via.htm"), "<P>di nuovo</P>\r\n");
+    watchOf(w).check();
+    EXPECT_TRUE(watchOf(w).bar()->isHidden());
+    EXPECT_EQ(text(), QStringLiteral("<P>di nuovo</P>\r\n"));
 }
 
 TEST_F(DiskChanges, SavingOverAChangedFileAsksFirst)

@@ -174,7 +174,8 @@ TEST_F(FileCommands, Windows1252RoundTripOfAll256Bytes)
 
     ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
     EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::SaveFileName).isEmpty());
-    EXPECT_EQ(readFile(p), bytes + "\r\n");
+    // Its one lone LF and one lone CR tie: the final line break is an LF.
+    EXPECT_EQ(readFile(p), bytes + "\n");
     EXPECT_TRUE(boxes().isEmpty());
 }
 
@@ -189,7 +190,7 @@ TEST_F(FileCommands, Utf8RoundTrip)
         openThroughMenu(p);
         EXPECT_TRUE(w.state().Encoding.utf8);
         ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
-        EXPECT_EQ(readFile(p), bytes + "\r\n");
+        EXPECT_EQ(readFile(p), bytes);
     }
 }
 
@@ -455,7 +456,81 @@ TEST_F(FileCommands, DocumentWithNulCharactersIsKeptWhole)
     openThroughMenu(p);
     EXPECT_EQ(w.editor()->length(), 12);
     ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
-    EXPECT_EQ(readFile(p), bytes + "\r\n");
+    EXPECT_EQ(readFile(p), bytes);
+}
+
+// A page opened and saved without an edit is the same file, byte for byte; a text that does not
+// end with a line break gets one, in the document's own form.
+TEST_F(FileCommands, SavingAddsAFinalLineBreakOnlyWhereNoneIs)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QByteArray saved;
+    } cases[] = {
+        {"CR LF", "<P>uno</P>\r\n<P>due</P>\r\n", "<P>uno</P>\r\n<P>due</P>\r\n"},
+        {"LF", "<P>uno</P>\n<P>due</P>\n", "<P>uno</P>\n<P>due</P>\n"},
+        {"CR", "uno\rdue\r", "uno\rdue\r"},
+        {"empty lines at the end", "uno\r\n\r\n\r\n", "uno\r\n\r\n\r\n"},
+        {"empty file", "", ""},
+        {"only a mark", "\xEF\xBB\xBF", "\xEF\xBB\xBF"},
+        {"UTF-8 with a mark",
+         "\xEF\xBB\xBF"
+         "caff\xC3\xA8\n",
+         "\xEF\xBB\xBF"
+         "caff\xC3\xA8\n"},
+        {"no line end", "<P>uno</P>", "<P>uno</P>\r\n"},
+        {"LF, last line open", "uno\ndue", "uno\ndue\n"},
+        {"CR, last line open", "uno\rdue", "uno\rdue\r"},
+        {"mostly LF", "a\r\nb\nc\nd", "a\r\nb\nc\nd\n"},
+    };
+    EditorFrm& w = start();
+    for (const auto& c : cases) {
+        const QString p = writeFile(QStringLiteral("pagina.htm"), c.bytes);
+        w.editor()->clear();
+        openThroughMenu(p);
+        ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva"))) << c.name;
+        EXPECT_EQ(readFile(p), c.saved) << c.name;
+        // And again: nothing grows.
+        ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva"))) << c.name;
+        EXPECT_EQ(readFile(p), c.saved) << c.name;
+    }
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+// Enter types the document's line end, and a save ends the text with it: detected on opening,
+// set by the two conversions, CR LF for a new page.
+TEST_F(FileCommands, LineEndsFollowTheDocument)
+{
+    EditorFrm& w = start();
+    EditorText* e = w.editor();
+    auto typeLine = [&](const QString& t) {
+        e->SendScintilla(QsciScintilla::SCI_DOCUMENTEND);
+        e->insert(t);
+        e->SendScintilla(QsciScintilla::SCI_DOCUMENTEND);
+        e->SendScintilla(QsciScintilla::SCI_NEWLINE);
+        e->insert(QStringLiteral("fine"));
+    };
+    const QString p = writeFile(QStringLiteral("unix.htm"), "uno\ndue\n");
+    openThroughMenu(p);
+    typeLine(QStringLiteral("tre"));
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
+    EXPECT_EQ(readFile(p), QByteArray("uno\ndue\ntre\nfine\n"));
+
+    ASSERT_TRUE(trigger(QStringLiteral("mnuUtoD")));
+    typeLine(QString());
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
+    EXPECT_EQ(readFile(p), QByteArray("uno\r\ndue\r\ntre\r\nfine\r\nfine\r\n"));
+
+    ASSERT_TRUE(trigger(QStringLiteral("mnuDtoU")));
+    typeLine(QString());
+    ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
+    EXPECT_EQ(readFile(p), QByteArray("uno\ndue\ntre\nfine\nfine\nfine\n"));
+
+    // A new page has CR LF again.
+    ASSERT_TRUE(trigger(QStringLiteral("Image1(5)")));
+    typeLine(QStringLiteral("nuova"));
+    EXPECT_EQ(text(), QStringLiteral("nuova\r\nfine"));
 }
 
 }  // namespace

@@ -207,4 +207,49 @@ TEST(QtFileDialogs, TypedNameTakesTheExtensionOfTheChosenFileType)
     EXPECT_TRUE(question.contains(QStringLiteral("nuova.html")));
 }
 
+// A question with buttons of its own: shown in the order given, the first one the default, and
+// Escape takes the last one (the answer that loses nothing).
+TEST(QtQuestions, ButtonsOfItsOwnInOrderEscapeTakesTheLast)
+{
+    QtPlatform platform;
+    const QStringList buttons = {QStringLiteral("&Recupera"), QStringLiteral("&Elimina la copia"),
+                                 QStringLiteral("&Più tardi")};
+    QStringList shown;
+    QString defaultButton;
+    auto press = [&](int index) {
+        return [&, index](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box)
+                return false;
+            shown.clear();
+            for (QAbstractButton* b : box->buttons())
+                shown.append(b->text());
+            defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+            if (index < 0)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                QMetaObject::invokeMethod(box->buttons().at(index), &QAbstractButton::click,
+                                          Qt::QueuedConnection);
+            return true;
+        };
+    };
+    for (int index : {1, 0, -1}) {
+        ModalScript script({press(index)});
+        const int chosen = platform.choice(nullptr, QStringLiteral("Zenfo!HTML Editor"),
+                                           QStringLiteral("Recuperare?"), Platform::Icon::Question,
+                                           buttons);
+        EXPECT_EQ(script.done(), 1u);
+        QStringList sorted = shown;
+        sorted.sort();
+        QStringList expected = buttons;
+        expected.sort();
+        EXPECT_EQ(sorted, expected);
+        EXPECT_EQ(defaultButton, buttons[0]);
+        if (index < 0)
+            EXPECT_EQ(chosen, 2);
+        else
+            EXPECT_EQ(buttons.value(chosen), shown.value(index));
+    }
+}
+
 }  // namespace

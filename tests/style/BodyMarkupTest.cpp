@@ -157,6 +157,14 @@ TEST(RewriteBody, EdgeCases)
         {"unclosed body", QStringLiteral("</HEAD><BODY BGCOLOR=\"#000000\" x y z"), false,
          QStringLiteral("</HEAD>\r\n") + Tag + QStringLiteral("<BODY BGCOLOR=\"#000000\" x y z")},
         {"empty document", QString(), false, QString()},
+        // A "<BODY" cut short by the next tag is text: it must not swallow the only "</HEAD>".
+        {"body cut short by the head's end", QStringLiteral("<<BODY</HEAD>/HEAD>x</HTML>"), false,
+         QStringLiteral("<<BODY</HEAD>\r\n") + Tag + QStringLiteral("/HEAD>x</BODY>\r\n</HTML>")},
+        {"body cut short by a tag", QStringLiteral("</HEAD><BODY<P>testo</P>"), false,
+         QStringLiteral("</HEAD>\r\n") + Tag + QStringLiteral("<BODY<P>testo</P>")},
+        {"the real tag after a broken one",
+         QStringLiteral("</HEAD><BODY<P><BODY TEXT=\"#000000\">x</BODY></HTML>"), true,
+         QStringLiteral("</HEAD>\r\n") + Tag + QStringLiteral("<BODY<P>x</BODY>\r\n</HTML>")},
     };
     // What the author typed in the new tag is never searched again.
     const QString typed = QStringLiteral("<BODY BACKGROUND=\"a</HTML>b.gif\">\r\n\r\n");

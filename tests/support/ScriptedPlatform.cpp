@@ -46,6 +46,17 @@ Platform::Answer ScriptedPlatform::messageBox(QWidget*, const QString& title, co
     return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
 }
 
+int ScriptedPlatform::choice(QWidget*, const QString& title, const QString& text, Icon icon,
+                             const QStringList& buttons)
+{
+    Call& call = record(Kind::MessageBox);
+    call.title = title;
+    call.text = text;
+    call.icon = icon;
+    call.arguments = buttons;
+    return takeFront(choices).value_or(0);
+}
+
 std::optional<QString> ScriptedPlatform::inputBox(QWidget*, const QString& prompt,
                                                   const QString& title, const QString& defaultText)
 {

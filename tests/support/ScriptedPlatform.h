@@ -39,8 +39,11 @@ public:
         QString objectName;  // dialog, menu or window
     };
 
-    // Scripted answers, consumed in order.
+    // Scripted answers, consumed in order. A question with buttons of its own is recorded as a
+    // message box whose arguments are the buttons; it takes its answer (a button index) from
+    // `choices`, the first button when that is empty.
     std::deque<Answer> answers;
+    std::deque<int> choices;
     std::deque<std::optional<QString>> inputs;
     std::deque<QString> fileNames;
     // A dialog handler fills the dialog's fields and returns its result, for example by
@@ -63,6 +66,8 @@ public:
 
     Answer messageBox(QWidget* parent, const QString& title, const QString& text, Icon icon,
                       Buttons buttons) override;
+    int choice(QWidget* parent, const QString& title, const QString& text, Icon icon,
+               const QStringList& buttons) override;
     std::optional<QString> inputBox(QWidget* parent, const QString& prompt, const QString& title,
                                     const QString& defaultText) override;
     QString openFileName(QWidget* parent, const FileRequest& request) override;

@@ -1,0 +1,54 @@
+#include "core/LineEnd.h"
+
+#include <cstring>
+
+LineEnd DominantLineEnd(QByteArrayView text)
+{
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    qsizetype crLf = 0;
+    qsizetype lf = 0;
+    qsizetype cr = 0;
+    // Every LF, then every CR: memchr runs through the text in large steps.
+    for (const char* p = begin; p < end;) {
+        const auto* hit = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+        if (!hit)
+            break;
+        if (hit > begin && hit[-1] == '\r')
+            ++crLf;
+        else
+            ++lf;
+        p = hit + 1;
+    }
+    for (const char* p = begin; p < end;) {
+        const auto* hit = static_cast<const char*>(std::memchr(p, '\r', size_t(end - p)));
+        if (!hit)
+            break;
+        if (hit + 1 == end || hit[1] != '\n')
+            ++cr;
+        p = hit + 1;
+    }
+    if (crLf >= lf && crLf >= cr)
+        return LineEnd::CrLf;
+    return lf >= cr ? LineEnd::Lf : LineEnd::Cr;
+}
+
+QByteArrayView LineEndBytes(LineEnd end)
+{
+    switch (end) {
+    case LineEnd::Lf:
+        return "\n";
+    case LineEnd::Cr:
+        return "\r";
+    case LineEnd::CrLf:
+        break;
+    }
+    return "\r\n";
+}
+
+QByteArrayView FinalLineBreak(QByteArrayView text, LineEnd end)
+{
+    if (text.isEmpty() || text.back() == '\n' || text.back() == '\r')
+        return {};
+    return LineEndBytes(end);
+}
