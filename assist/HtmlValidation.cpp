@@ -538,7 +538,8 @@ private:
     // when it is not open already.
     void closeFrom(qsizetype from)
     {
-        std::vector<int> carried;
+        std::vector<int>& carried = carried_;
+        carried.clear();
         bool boundary = false;
         for (qsizetype i = from; i < qsizetype(stack_.size()); ++i) {
             const Open& e = stack_[i];
@@ -560,6 +561,7 @@ private:
     std::vector<int> counts_;
     std::vector<int> reopened_;
     std::vector<Open> stack_;
+    std::vector<int> carried_;
 };
 
 bool isNameChar(QChar c)
@@ -574,6 +576,7 @@ int NestingLimitLine(const QString& page, int limit)
     const QStringView text(page);
     const qsizetype size = text.size();
     Nesting nesting;
+    QString name;
     int line = 1;
     qsizetype counted = 0;  // newlines are counted up to here
     const auto lineAt = [&](qsizetype at) {
@@ -604,7 +607,10 @@ int NestingLimitLine(const QString& page, int limit)
         qsizetype nameEnd = nameAt;
         while (nameEnd < size && isNameChar(text[nameEnd]))
             ++nameEnd;
-        const QString name = text.mid(nameAt, nameEnd - nameAt).toString().toLower();
+        // One buffer for every name: no allocation per tag.
+        name.resize(nameEnd - nameAt);
+        for (qsizetype c = nameAt; c < nameEnd; ++c)
+            name[c - nameAt] = text[c].toLower();
         const qsizetype close = text.indexOf(u'>', nameEnd);
         if (close < 0)
             break;
@@ -658,18 +664,19 @@ ValidationReport CheckPage(const QString& page, const ValidationLimits& limits)
         report.end = ValidationReport::End::Stopped;
         return report;
     }
+    PageSource source;
+    source.limits = &limits;
+    QElapsedTimer timer;
+    timer.start();
+    source.clock = limits.clock ? limits.clock : [&timer] { return timer.elapsed(); };
+    // The budget counts from here: the nesting scan is part of the check.
+    source.deadline = source.clock() + limits.budgetMs;
     if (const int line = NestingLimitLine(page, limits.depth)) {
         report.end = ValidationReport::End::TooDeep;
         report.line = line;
         return report;
     }
-    PageSource source;
     source.utf8 = page.toUtf8();
-    source.limits = &limits;
-    QElapsedTimer timer;
-    timer.start();
-    source.clock = limits.clock ? limits.clock : [&timer] { return timer.elapsed(); };
-    source.deadline = source.clock() + limits.budgetMs;
     Collector collector{&report, &source, limits.listed, isHtml5(page)};
 
     TidyDoc doc = tidyCreate();
