@@ -3,6 +3,7 @@
 #include "assist/EditorMarks.h"
 #include "assist/HtmlValidation.h"
 #include "assist/LinkCheck.h"
+#include "files/DocumentWatch.h"
 #include "files/FileCommands.h"
 #include "kit/EditorOps.h"
 #include "kit/EditorText.h"
@@ -29,6 +30,11 @@ long markEnd(QsciScintilla* e, long pos)
     return qMin(lineEnd, e->SendScintilla(S::SCI_POSITIONAFTER, pos));
 }
 
+bool samePath(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && QDir::cleanPath(a) == QDir::cleanPath(b);
+}
+
 bool isUnder(const QString& path, const QString& folder)
 {
     return !folder.isEmpty() && QDir::cleanPath(path).startsWith(QDir::cleanPath(folder) + u'/');
@@ -40,16 +46,44 @@ PageChecks::PageChecks(Workbench& bench)
     , bench_(bench)
 {
     EditorMarks::prepare(&bench.editor);
-    connect(&bench.editor, &QsciScintilla::textChanged, this, [this] { ++changes_; });
+    recheck_.setSingleShot(true);
+    recheck_.setInterval(QuietBeforeRecheckMs);
+    connect(&recheck_, &QTimer::timeout, this, [this] { validate(false); });
+    marking_.setInterval(0);
+    connect(&marking_, &QTimer::timeout, this, &PageChecks::markSlice);
+    connect(&bench.editor, &QsciScintilla::textChanged, this, [this] {
+        ++changes_;
+        // Lines move: the checker's copy is out of date, and so are the marks still to come.
+        stopValidation_->store(true);
+        if (marking_.isActive()) {
+            marking_.stop();
+            marks_.clear();
+            marked_ = 0;
+        }
+        if (recheck_.isActive())
+            recheck_.start();  // once the author pauses
+    });
     // A save point is set when the document is saved: validate the saved text.
     connect(&bench.editor, &QsciScintilla::modificationChanged, this, [this](bool modified) {
         if (!modified && !bench_.state.CurrentFileName.isEmpty())
             validate(false);
     });
+    // Another page (opened, reloaded, or a new one): the findings of this one are gone.
+    DocumentWatch& watch = DocumentWatch::of(bench);
+    connect(&watch, &DocumentWatch::documentOpened, this, &PageChecks::documentReplaced);
+    connect(&watch, &DocumentWatch::reloaded, this, &PageChecks::documentReplaced);
+    connect(&bench.editor, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
+                // The whole text is going: "Nuovo", or a page about to be put in its place.
+                if ((type & S::SC_MOD_BEFOREDELETE) && position == 0 && length > 0 &&
+                    length == bench_.editor.SendScintilla(S::SCI_GETLENGTH))
+                    documentReplaced();
+            });
 }
 
 PageChecks::~PageChecks()
 {
+    stopValidation_->store(true);
     cancel_->store(true);
     for (const QPointer<QThread>& w : std::as_const(workers_)) {
         if (w) {
@@ -58,6 +92,13 @@ PageChecks::~PageChecks()
         }
     }
     delete problems_.data();
+}
+
+void PageChecks::setLimits(int listed, qint64 budgetMs, int depth)
+{
+    listed_ = listed;
+    budgetMs_ = budgetMs;
+    depth_ = depth;
 }
 
 void PageChecks::start(QThread* worker)
@@ -89,6 +130,7 @@ void PageChecks::message(const QString& text)
 void PageChecks::validate(bool show)
 {
     show_ = show_ || show;
+    recheck_.stop();
     if (validating_) {
         again_ = true;
         return;
@@ -96,47 +138,148 @@ void PageChecks::validate(bool show)
     validating_ = true;
     again_ = false;
     const quint64 changes = changes_;
-    auto found = std::make_shared<QList<PageProblem>>();
+    const quint64 documents = documents_;
+    stopValidation_ = std::make_shared<std::atomic_bool>(false);
+    ValidationLimits limits;
+    limits.listed = listed_;
+    limits.budgetMs = budgetMs_;
+    limits.depth = depth_;
+    auto report = std::make_shared<ValidationReport>();
     QThread* worker = QThread::create(
-        [found, text = DocumentText(&bench_.editor)] { *found = ValidateHtml(text); });
-    connect(worker, &QThread::finished, this, [this, worker, found, changes] {
+        [report, limits, stop = stopValidation_, text = DocumentText(&bench_.editor)]() mutable {
+            limits.stop = stop.get();
+            *report = CheckPage(text, limits);
+        });
+    worker->setStackSize(WorkerStackBytes);
+    connect(worker, &QThread::finished, this, [this, worker, report, changes, documents] {
         worker->deleteLater();
         validating_ = false;
-        // Lines moved while the checker read the copy: read the text again.
-        if (again_ || changes != changes_) {
+        // Asked again meanwhile: check the newest text.
+        if (again_) {
             validate(false);
             return;
         }
-        showValidation(*found, std::exchange(show_, false));
+        if (documents != documents_) {
+            show_ = false;
+            return;
+        }
+        // Lines moved while the checker read the copy: read the text again after a pause.
+        if (changes != changes_ || report->end == ValidationReport::End::Stopped) {
+            recheck_.start();
+            return;
+        }
+        showValidation(*report, std::exchange(show_, false));
     });
     start(worker);
 }
 
-void PageChecks::showValidation(const QList<PageProblem>& found, bool show)
+void PageChecks::clearValidationMarks()
 {
     EditorText* e = &bench_.editor;
     EditorMarks::clear(e, EditorMarks::ProblemIndicator, 0, e->SendScintilla(S::SCI_GETLENGTH));
     e->markerDeleteAll(EditorMarks::ErrorMarker);
     e->markerDeleteAll(EditorMarks::WarningMarker);
+}
+
+void PageChecks::documentReplaced()
+{
+    ++documents_;
+    stopValidation_->store(true);
+    again_ = false;
+    show_ = false;
+    recheck_.stop();
+    marking_.stop();
+    marks_.clear();
+    marked_ = 0;
+    clearValidationMarks();
+    EditorText* e = &bench_.editor;
+    EditorMarks::clear(e, EditorMarks::LinkIndicator, 0, e->SendScintilla(S::SCI_GETLENGTH));
+    e->setMarginWidth(EditorMarks::MarkerMargin, 0);
+    if (problems_) {
+        problems_->setRows(QStringLiteral("Validazione"), {});
+        problems_->setRows(QStringLiteral("Collegamenti"), {});
+    }
+}
+
+void PageChecks::showValidation(const ValidationReport& report, bool show)
+{
+    clearValidationMarks();
     QList<ProblemsFrm::Row> rows;
-    for (const PageProblem& p : found) {
+    for (const PageProblem& p : report.problems) {
         const bool error = p.level == PageProblem::Level::Error;
         rows.append({{},
                      p.line,
                      p.column,
                      error ? QStringLiteral("Errore") : QStringLiteral("Avviso"),
                      p.message});
+    }
+    const QString note = QStringLiteral("Nota");
+    if (report.unlisted == 1)
+        rows.append({{},
+                     0,
+                     0,
+                     note,
+                     QStringLiteral("Un altro problema non è elencato: correggere quelli elencati "
+                                    "e controllare di nuovo.")});
+    else if (report.unlisted > 1)
+        rows.append({{},
+                     0,
+                     0,
+                     note,
+                     QStringLiteral("Altri %1 problemi non sono elencati: correggere quelli "
+                                    "elencati e controllare di nuovo.")
+                         .arg(report.unlisted)});
+    if (report.end == ValidationReport::End::OverBudget)
+        rows.append({{},
+                     report.line,
+                     1,
+                     note,
+                     QStringLiteral("Controllo interrotto alla riga %1 perché durava troppo: il "
+                                    "resto della pagina non è stato controllato.")
+                         .arg(report.line)});
+    if (report.end == ValidationReport::End::TooDeep)
+        rows.append({{},
+                     report.line,
+                     1,
+                     note,
+                     QStringLiteral("La pagina non è stata controllata: alla riga %1 gli elementi "
+                                    "aperti e non chiusi superano %2 livelli. Chiudere gli "
+                                    "elementi rimasti aperti e controllare di nuovo.")
+                         .arg(report.line)
+                         .arg(depth_)});
+    EditorText* e = &bench_.editor;
+    e->setMarginWidth(EditorMarks::MarkerMargin, report.problems.isEmpty() ? 0 : 14);
+    frame().setRows(QStringLiteral("Validazione"), rows, report.unlisted);
+    marks_ = report.problems;
+    marked_ = 0;
+    Q_EMIT validationListed();
+    if (show)
+        showProblems();
+    // The marks a slice at a time: the window stays responsive on a page of many findings.
+    marking_.start();
+}
+
+bool PageChecks::markSlice()
+{
+    EditorText* e = &bench_.editor;
+    const qsizetype to = qMin(marks_.size(), marked_ + MarksPerSlice);
+    for (; marked_ < to; ++marked_) {
+        const PageProblem& p = marks_[marked_];
         if (p.line <= 0)
             continue;
         const long pos = EditorMarks::positionOf(e, p.line, p.column);
         EditorMarks::fill(e, EditorMarks::ProblemIndicator, pos, markEnd(e, pos) - pos);
-        e->markerAdd(p.line - 1, error ? EditorMarks::ErrorMarker : EditorMarks::WarningMarker);
+        e->markerAdd(p.line - 1,
+                     p.level == PageProblem::Level::Error ? EditorMarks::ErrorMarker
+                                                          : EditorMarks::WarningMarker);
     }
-    e->setMarginWidth(EditorMarks::MarkerMargin, found.isEmpty() ? 0 : 14);
-    frame().setRows(QStringLiteral("Validazione"), rows);
-    if (show)
-        showProblems();
+    if (marked_ < marks_.size())
+        return true;
+    marking_.stop();
+    marks_.clear();
+    marked_ = 0;
     Q_EMIT validated();
+    return false;
 }
 
 void PageChecks::checkLinks()
@@ -168,6 +311,10 @@ void PageChecks::checkLinks()
     for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
         EditorMarks::fill(e, EditorMarks::LinkIndicator, bytes[i], bytes[i + 1] - bytes[i]);
     frame().setRows(QStringLiteral("Collegamenti"), rows);
+    // The page's rows of an earlier site check are replaced by these.
+    QList<ProblemsFrm::Row> site = frame().rows(QStringLiteral("Sito"));
+    if (site.removeIf([&](const ProblemsFrm::Row& r) { return samePath(r.file, page); }) > 0)
+        frame().setRows(QStringLiteral("Sito"), site);
     showProblems();
 }
 
@@ -244,6 +391,11 @@ void PageChecks::showSite(const QString& root, const QList<std::pair<QString, Li
     for (const auto& [page, p] : found)
         rows.append({page, p.line, p.column, QStringLiteral("Collegamento"), p.message});
     frame().setRows(QStringLiteral("Sito"), rows);
+    // The open page is one of the site's: its rows are listed by name, not twice.
+    if (isUnder(bench_.state.CurrentFileName, root) &&
+        QStringList{QStringLiteral("htm"), QStringLiteral("html"), QStringLiteral("shtml")}
+            .contains(QFileInfo(bench_.state.CurrentFileName).suffix(), Qt::CaseInsensitive))
+        frame().setRows(QStringLiteral("Collegamenti"), {});
     frame().setWindowTitle(QStringLiteral("Problemi - ") + QDir::toNativeSeparators(root) +
                            (cancelled ? QStringLiteral(" (controllo annullato)") : QString()));
     showProblems();
@@ -252,6 +404,8 @@ void PageChecks::showSite(const QString& root, const QList<std::pair<QString, Li
 
 void PageChecks::jump(const ProblemsFrm::Row& row)
 {
+    if (row.line <= 0 && row.kind == u"Nota")
+        return;
     if (!row.file.isEmpty() && row.file != bench_.state.CurrentFileName) {
         OpenDocumentFile(bench_, row.file);
         if (bench_.state.CurrentFileName != row.file)

@@ -1,23 +1,30 @@
 #pragma once
 
+#include "assist/HtmlValidation.h"
 #include "assist/ProblemsFrm.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <atomic>
 #include <memory>
 
 class QProgressDialog;
 class QThread;
 struct LinkProblem;
-struct PageProblem;
 struct Workbench;
 
 // Validation (in a worker thread, on a copy of the text), the link and anchor check of the
 // page and of a whole site: squiggles, margin marks and the "Problemi" window.
+// The window thread never waits for the checker: a change of the document stops it (and it
+// starts again once the author pauses), another document drops its findings.
 class PageChecks final : public QObject {
     Q_OBJECT
 public:
+    // Marks put on the editor in one go; the others follow while the window thread is idle.
+    static constexpr int MarksPerSlice = 64;
+    static constexpr int QuietBeforeRecheckMs = 1000;
+
     explicit PageChecks(Workbench& bench);
     ~PageChecks() override;
 
@@ -31,13 +38,24 @@ public:
 
     ProblemsFrm* problems() const { return problems_; }
     bool isValidating() const { return validating_; }
+    // The limits each check runs with; tests make them small.
+    void setLimits(int listed, qint64 budgetMs, int depth);
+
+    // Puts the next slice of validation marks on the editor; false when none are left.
+    bool markSlice();
+    qsizetype marksPending() const { return marks_.size() - marked_; }
 
 Q_SIGNALS:
+    // The findings are in the list; their marks may still be coming.
+    void validationListed();
+    // The findings are in the list and all marked.
     void validated();
     void siteChecked();
 
 private:
-    void showValidation(const QList<PageProblem>& found, bool show);
+    void showValidation(const ValidationReport& report, bool show);
+    void documentReplaced();
+    void clearValidationMarks();
     void showSite(const QString& root, const QList<std::pair<QString, LinkProblem>>& found,
                   bool cancelled);
     void jump(const ProblemsFrm::Row& row);
@@ -54,5 +72,14 @@ private:
     bool again_ = false;
     bool show_ = false;
     quint64 changes_ = 0;
+    quint64 documents_ = 0;  // documents opened, reloaded or emptied
+    std::shared_ptr<std::atomic_bool> stopValidation_ = std::make_shared<std::atomic_bool>(false);
+    QTimer recheck_;
+    QTimer marking_;
+    QList<PageProblem> marks_;
+    qsizetype marked_ = 0;
+    int listed_ = 300;
+    qint64 budgetMs_ = 15000;
+    int depth_ = 1000;
     std::shared_ptr<std::atomic_bool> cancel_ = std::make_shared<std::atomic_bool>(false);
 };

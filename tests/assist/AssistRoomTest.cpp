@@ -4,15 +4,19 @@
 #include "assist/ProblemsFrm.h"
 #include "assist/SpellCheck.h"
 #include "assist/Speller.h"
+#include "files/DocumentWatch.h"
+#include "files/FileCommands.h"
 #include "support/RoomFixture.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -79,6 +83,27 @@ protected:
             out << cells;
         }
         return out;
+    }
+
+    // Lines with a validation mark in the margin.
+    int markedLines() const
+    {
+        const long mask = (1 << EditorMarks::ErrorMarker) | (1 << EditorMarks::WarningMarker);
+        int n = 0;
+        long line = 0;
+        while ((line = editor->SendScintilla(S::SCI_MARKERNEXT, line, mask)) >= 0) {
+            ++n;
+            ++line;
+        }
+        return n;
+    }
+
+    // Validates the document and waits for its findings to be listed and marked.
+    void validate()
+    {
+        QSignalSpy done(checks(), &PageChecks::validated);
+        ASSERT_TRUE(trigger(QStringLiteral("mnuValida")));
+        ASSERT_TRUE(done.wait(20000));
     }
 
     void saveShot(QWidget& w, const QString& name)
@@ -246,6 +271,172 @@ TEST_F(AssistRoom, SiteCheckCanBeCancelled)
     ASSERT_TRUE(done.wait(10000));
     EXPECT_TRUE(checks()->problems()->windowTitle().endsWith(u"(controllo annullato)"))
         << checks()->problems()->windowTitle().toStdString();
+}
+
+const QString Transitional = QStringLiteral(
+    "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"
+    "<HTML><HEAD><TITLE>x</TITLE></HEAD><BODY>\r\n");
+
+TEST_F(AssistRoom, ValidationListsAFewProblemsAndMarksThemInSlices)
+{
+    checks()->setLimits(100, 60000, 1000);
+    setText(Transitional + QStringLiteral("<IMG SRC=\"a.gif\">\r\n").repeated(150) +
+            QStringLiteral("</BODY></HTML>\r\n"));
+    QSignalSpy listed(checks(), &PageChecks::validationListed);
+    ASSERT_TRUE(trigger(QStringLiteral("mnuValida")));
+    ASSERT_TRUE(listed.wait(20000));
+    const QList<QStringList> found = rows();
+    ASSERT_EQ(found.size(), 101);
+    EXPECT_EQ(found[0][1], QStringLiteral("3"));
+    EXPECT_EQ(found[100].mid(1),
+              (QStringList{QString(), QString(), QStringLiteral("Nota"),
+                           QString::fromUtf8(
+                               "Altri 50 problemi non sono elencati: correggere quelli elencati e "
+                               "controllare di nuovo.")}));
+    EXPECT_EQ(checks()->problems()->findChild<QLabel*>(QStringLiteral("ProblemsLbl"))->text(),
+              QStringLiteral("Problemi trovati: 150"));
+
+    // The marks come a bounded slice at a time.
+    const int first = markedLines();
+    EXPECT_LE(first, PageChecks::MarksPerSlice);
+    EXPECT_TRUE(checks()->markSlice());
+    EXPECT_EQ(markedLines(), first + PageChecks::MarksPerSlice);
+    QSignalSpy done(checks(), &PageChecks::validated);
+    while (checks()->markSlice()) { }
+    EXPECT_EQ(markedLines(), 100);
+    EXPECT_EQ(done.size(), 1);
+
+    // The note names no place: activating it goes nowhere.
+    editor->SendScintilla(S::SCI_GOTOPOS, 40L);
+    QTreeWidget* list = checks()->problems()->list();
+    emit list->itemActivated(list->topLevelItem(100), 0);
+    EXPECT_EQ(editor->SendScintilla(S::SCI_GETCURRENTPOS), 40L);
+}
+
+TEST(ProblemsList, FillsASliceAtATime)
+{
+    ProblemsFrm frm({});
+    QList<ProblemsFrm::Row> many;
+    for (int i = 1; i <= 500; ++i)
+        many.append({QStringLiteral("/sito/pagina.htm"), i, 1, QStringLiteral("Collegamento"),
+                     QStringLiteral("File inesistente: a.htm")});
+    frm.setRows(QStringLiteral("Sito"), many);
+    EXPECT_EQ(frm.rowCount(), ProblemsFrm::RowsPerSlice);
+    EXPECT_TRUE(frm.fillSlice());
+    EXPECT_EQ(frm.rowCount(), 2 * ProblemsFrm::RowsPerSlice);
+    while (frm.fillSlice()) { }
+    EXPECT_EQ(frm.rowCount(), 500);
+    EXPECT_EQ(frm.list()->topLevelItem(499)->text(1), QStringLiteral("500"));
+}
+
+TEST_F(AssistRoom, PagesTooDeepOrTooSlowToCheckSaySo)
+{
+    checks()->setLimits(300, 60000, 50);
+    // HTML and BODY are open, DIVs from line 3: the 49th DIV (line 51) passes 50 levels.
+    setText(Transitional + QStringLiteral("<DIV>\r\n").repeated(100));
+    validate();
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_EQ(
+        rows()[0].mid(1),
+        (QStringList{
+            QStringLiteral("51"), QStringLiteral("1"), QStringLiteral("Nota"),
+            QString::fromUtf8("La pagina non è stata controllata: alla riga 51 gli elementi aperti "
+                              "e non chiusi superano 50 livelli. Chiudere gli elementi rimasti "
+                              "aperti e controllare di nuovo.")}));
+    QTreeWidget* list = checks()->problems()->list();
+    emit list->itemActivated(list->topLevelItem(0), 0);
+    int line = -1;
+    int index = -1;
+    editor->getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 50);
+
+    // No time at all: the check stops at once and says where.
+    checks()->setLimits(300, 0, 1000);
+    setText(Transitional + QStringLiteral("<P>x</P>\r\n</BODY></HTML>\r\n"));
+    validate();
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_EQ(rows()[0].mid(1),
+              (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Nota"),
+                           QString::fromUtf8(
+                               "Controllo interrotto alla riga 1 perché durava troppo: il resto "
+                               "della pagina non è stato controllato.")}));
+}
+
+TEST_F(AssistRoom, AnotherPageDropsTheProblemsOfThePageBefore)
+{
+    const QString broken = Transitional +
+        QStringLiteral("<IMG SRC=\"a.gif\">\r\n</BODY></HTML>\r\n");
+    const QString valid = Transitional + QStringLiteral("<P>ok</P>\r\n</BODY></HTML>\r\n");
+    writeFile(QStringLiteral("rotta.htm"), broken);
+    writeFile(QStringLiteral("buona.htm"), valid);
+    const QString rotta = dir.filePath(QStringLiteral("rotta.htm"));
+    const QString buona = dir.filePath(QStringLiteral("buona.htm"));
+    const auto noProblemsLeft = [&](const char* after) {
+        EXPECT_TRUE(rows().isEmpty()) << after;
+        EXPECT_TRUE(marked(EditorMarks::ProblemIndicator).isEmpty()) << after;
+        EXPECT_EQ(markedLines(), 0) << after;
+    };
+
+    // Opening another page.
+    OpenDocumentFile(bench, rotta);
+    validate();
+    ASSERT_EQ(rows().size(), 1);
+    OpenDocumentFile(bench, buona);
+    ASSERT_EQ(state.CurrentFileName, buona);
+    noProblemsLeft("opening");
+
+    // Reloading the page changed on disk.
+    OpenDocumentFile(bench, rotta);
+    validate();
+    ASSERT_EQ(rows().size(), 1);
+    writeFile(QStringLiteral("rotta.htm"), valid + QStringLiteral("<!-- dopo -->\r\n"));
+    DocumentWatch::of(bench).check();
+    ASSERT_TRUE(text().contains(u"dopo"));
+    noProblemsLeft("reloading");
+
+    // A new, empty document.
+    setText(broken);
+    validate();
+    ASSERT_EQ(rows().size(), 1);
+    editor->selectAll(true);
+    editor->removeSelectedText();
+    noProblemsLeft("emptying");
+
+    // A check still running when another page opens lists nothing for it.
+    OpenDocumentFile(bench, rotta);
+    setText(broken);
+    ASSERT_TRUE(trigger(QStringLiteral("mnuValida")));
+    OpenDocumentFile(bench, buona);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !checks()->isValidating(); }, 20000));
+    QCoreApplication::processEvents();
+    noProblemsLeft("opening during a check");
+}
+
+TEST_F(AssistRoom, SiteCheckListsTheOpenPageOnce)
+{
+    const QString page = QStringLiteral("<A HREF=\"manca.htm\">x</A>\r\n");
+    writeFile(QStringLiteral("index.htm"), page);
+    state.CurrentFileName = dir.filePath(QStringLiteral("index.htm"));
+    setText(page);
+    const auto missing = [&] {
+        QStringList out;
+        for (const QStringList& r : rows())
+            if (r[4] == u"File inesistente: manca.htm")
+                out << r[0];
+        return out;
+    };
+    ASSERT_TRUE(trigger(QStringLiteral("mnuLinks")));
+    EXPECT_EQ(missing(), QStringList{QStringLiteral("(documento)")});
+
+    QSignalSpy done(checks(), &PageChecks::siteChecked);
+    platform.fileNames.push_back(dir.filePath(QStringLiteral("index.htm")));
+    ASSERT_TRUE(trigger(QStringLiteral("mnuSito")));
+    ASSERT_TRUE(done.wait(10000));
+    EXPECT_EQ(missing(), QStringList{QStringLiteral("index.htm")});
+
+    // Checking the page again replaces its rows of the site check.
+    ASSERT_TRUE(trigger(QStringLiteral("mnuLinks")));
+    EXPECT_EQ(missing(), QStringList{QStringLiteral("(documento)")});
 }
 
 }  // namespace
