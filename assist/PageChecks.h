@@ -11,6 +11,7 @@ class QProgressDialog;
 class QThread;
 struct LinkProblem;
 struct PageProblem;
+struct SiteProgress;
 struct Workbench;
 
 // Validation (in a worker thread, on a copy of the text), the link and anchor check of the
@@ -38,6 +39,7 @@ Q_SIGNALS:
 
 private:
     void showValidation(const QList<PageProblem>& found, bool show);
+    void showProgress(const SiteProgress& at);
     void showSite(const QString& root, const QList<std::pair<QString, LinkProblem>>& found,
                   bool cancelled);
     void jump(const ProblemsFrm::Row& row);
