@@ -2,6 +2,7 @@
 
 #include "assist/HtmlEntities.h"
 #include "assist/HtmlScan.h"
+#include "core/FileRead.h"
 #include "files/DocumentCodec.h"
 
 #include <QDir>
@@ -157,14 +158,12 @@ LinkChecker::LinkChecker(const QString& siteRoot)
 
 QString LinkChecker::readPage(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
     // Pages of a site are small; a huge file is not a page to read for anchors.
     constexpr qint64 MostBytes = 64 * 1024 * 1024;
-    if (f.size() > MostBytes)
+    const FileReadResult file = ReadRegularFile(path, MostBytes);
+    if (file.status != FileReadResult::Status::Ok)
         return {};
-    return DecodeDocument(f.readAll()).text;
+    return DecodeDocument(file.bytes).text;
 }
 
 const QSet<QString>& LinkChecker::anchorsOf(const QString& path)
@@ -202,13 +201,17 @@ QString LinkChecker::checkResource(const QString& pageDir, const QString& pageFi
     QString target = pageFile;
     if (!rest.isEmpty()) {
         target = QDir::cleanPath(rest.startsWith(u'/') ? root_ + rest : pageDir + u'/' + rest);
-        if (!QFileInfo::exists(target)) {
+        const QFileInfo info(target);
+        if (!info.exists()) {
             const QString other = CaseMismatch(target);
             if (!other.isEmpty())
                 return QStringLiteral("Maiuscole e minuscole diverse: sul disco è \"%1\"")
                     .arg(QFileInfo(other).fileName());
             return QStringLiteral("File inesistente: %1").arg(rest);
         }
+        // A web server serves no pipe or device either.
+        if (!info.isFile() && !info.isDir())
+            return QStringLiteral("Non è un file normale: %1").arg(rest);
     }
     if (fragment.isEmpty() || !isPage(target))
         return {};
@@ -242,14 +245,49 @@ QList<LinkProblem> LinkChecker::checkPage(const QString& pagePath, QStringView h
     return problems;
 }
 
-QStringList LinkChecker::sitePages(const QString& folder)
+QStringList LinkChecker::sitePages(const QString& folder, const std::atomic_bool* cancel,
+                                   const std::function<void(qsizetype)>& found)
 {
     QStringList pages;
-    QDirIterator it(folder,
-                    {QStringLiteral("*.htm"), QStringLiteral("*.html"), QStringLiteral("*.shtml")},
-                    QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        pages << it.next();
+    if (found)
+        found(0);
+    // Every file is looked at here, not only the pages, so a cancel is seen between any two.
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext() && !(cancel && cancel->load())) {
+        const QString file = it.next();
+        if (!isPage(file))
+            continue;
+        pages << file;
+        if (found && pages.size() % 64 == 0)
+            found(pages.size());
+    }
     pages.sort();
     return pages;
+}
+
+SiteProblems CheckSite(const QString& root, const std::atomic_bool& cancel,
+                       const std::function<void(const SiteProgress&)>& progress)
+{
+    using Phase = SiteProgress::Phase;
+    const auto tell = [&](Phase phase, qsizetype done, qsizetype total) {
+        if (progress)
+            progress({phase, done, total});
+    };
+    SiteProblems found;
+    const QStringList pages = LinkChecker::sitePages(
+        root, &cancel, [&](qsizetype n) { tell(Phase::Listing, n, 0); });
+    const qsizetype n = pages.size();
+    QSet<QString> frames;
+    for (qsizetype i = 0; i < n && !cancel.load(); ++i) {
+        tell(Phase::Reading, i, n);
+        frames.unite(ReadPageReferences(LinkChecker::readPage(pages[i])).frameNames);
+    }
+    LinkChecker checker(root);
+    checker.setFrameNames(frames);
+    for (qsizetype i = 0; i < n && !cancel.load(); ++i) {
+        tell(Phase::Checking, i, n);
+        for (const LinkProblem& p : checker.checkPage(pages[i], LinkChecker::readPage(pages[i])))
+            found.append({pages[i], p});
+    }
+    return found;
 }

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <atomic>
+#include <functional>
+#include <utility>
 
 // What a page points at and what it defines, with the places of the values.
 struct PageReference {
@@ -47,9 +50,12 @@ public:
 
     QList<LinkProblem> checkPage(const QString& pagePath, QStringView html);
 
-    // The HTML pages under `folder`, sorted, subfolders included.
-    static QStringList sitePages(const QString& folder);
-    // The text of a page file (UTF-8, or Windows-1252 when it is not valid UTF-8).
+    // The HTML pages under `folder`, sorted, subfolders included. `found` is told the count
+    // now and then; `cancel` stops the listing between two files.
+    static QStringList sitePages(const QString& folder, const std::atomic_bool* cancel = nullptr,
+                                 const std::function<void(qsizetype)>& found = {});
+    // The text of a page file (UTF-8, or Windows-1252 when it is not valid UTF-8). Only a
+    // regular file is read, as a document is opened: a pipe or a device reads as "".
     static QString readPage(const QString& path);
 
 private:
@@ -61,6 +67,20 @@ private:
     QSet<QString> frameNames_;
     QHash<QString, QSet<QString>> anchors_;
 };
+
+// Where a site check is: listing the pages (`total` 0), reading their frame names, checking them.
+struct SiteProgress {
+    enum class Phase { Listing, Reading, Checking };
+    Phase phase = Phase::Listing;
+    qsizetype done = 0;
+    qsizetype total = 0;
+};
+using SiteProblems = QList<std::pair<QString, LinkProblem>>;  // page, problem
+
+// Checks the links of every page under `root`. `cancel` is looked at between any two files,
+// so the check stops promptly in every phase; `progress` is told where it is.
+SiteProblems CheckSite(const QString& root, const std::atomic_bool& cancel,
+                       const std::function<void(const SiteProgress&)>& progress = {});
 
 // The name on disk of a file that differs from `path` only in case; "" when there is none.
 QString CaseMismatch(const QString& path);

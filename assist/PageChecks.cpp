@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QThread>
+#include <climits>
 
 namespace {
 using S = QsciScintilla;
@@ -344,32 +345,20 @@ void PageChecks::checkSite()
     progress_->setAutoClose(false);
     progress_->setAutoReset(false);
     connect(progress_, &QProgressDialog::canceled, this, &PageChecks::cancelSiteCheck);
+    // Shown from the start: listing a large site takes a while, and "Annulla" works throughout.
+    progress_->show();
 
-    using Found = QList<std::pair<QString, LinkProblem>>;
-    auto found = std::make_shared<Found>();
+    auto found = std::make_shared<SiteProblems>();
     const auto cancel = cancel_;
     QThread* worker = QThread::create([this, found, cancel, root] {
-        const QStringList pages = LinkChecker::sitePages(root);
-        LinkChecker checker(root);
-        QSet<QString> frames;
-        for (const QString& page : pages)
-            frames.unite(ReadPageReferences(LinkChecker::readPage(page)).frameNames);
-        checker.setFrameNames(frames);
-        for (qsizetype i = 0; i < pages.size() && !cancel->load(); ++i) {
+        *found = CheckSite(root, *cancel, [this](const SiteProgress& at) {
+            // A few hundred steps make a smooth bar; one per page would flood the window.
+            if (at.done % qMax<qsizetype>(1, at.total / 256) != 0)
+                return;
             // Only this object is touched from here; it waits for the worker when it goes.
             QMetaObject::invokeMethod(
-                this,
-                [this, i, n = pages.size()] {
-                    if (progress_) {
-                        progress_->setMaximum(int(n));
-                        progress_->setValue(int(i));
-                    }
-                },
-                Qt::QueuedConnection);
-            for (const LinkProblem& p :
-                 checker.checkPage(pages[i], LinkChecker::readPage(pages[i])))
-                found->append({pages[i], p});
-        }
+                this, [this, at] { showProgress(at); }, Qt::QueuedConnection);
+        });
     });
     connect(worker, &QThread::finished, this, [this, worker, found, root, cancel] {
         worker->deleteLater();
@@ -382,6 +371,20 @@ void PageChecks::checkSite()
         showSite(root, *found, cancel->load());
     });
     start(worker);
+}
+
+void PageChecks::showProgress(const SiteProgress& at)
+{
+    if (!progress_ || progress_->wasCanceled())
+        return;
+    // One bar for both passes over the pages: their frame names, then their links.
+    using Phase = SiteProgress::Phase;
+    const qsizetype most = at.phase == Phase::Listing ? 0 : 2 * at.total;
+    const qsizetype value = at.phase == Phase::Checking ? at.total + at.done : at.done;
+    if (progress_->maximum() != most)
+        progress_->setRange(0, int(qMin<qsizetype>(most, INT_MAX)));
+    if (most > 0)
+        progress_->setValue(int(qMin<qsizetype>(value, INT_MAX)));
 }
 
 void PageChecks::showSite(const QString& root, const QList<std::pair<QString, LinkProblem>>& found,

@@ -12,6 +12,7 @@
 class QProgressDialog;
 class QThread;
 struct LinkProblem;
+struct SiteProgress;
 struct Workbench;
 
 // Validation (in a worker thread, on a copy of the text), the link and anchor check of the
@@ -56,6 +57,7 @@ private:
     void showValidation(const ValidationReport& report, bool show);
     void documentReplaced();
     void clearValidationMarks();
+    void showProgress(const SiteProgress& at);
     void showSite(const QString& root, const QList<std::pair<QString, LinkProblem>>& found,
                   bool cancelled);
     void jump(const ProblemsFrm::Row& row);

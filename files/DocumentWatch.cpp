@@ -3,6 +3,7 @@
 #include "core/ProgramTitle.h"
 #include "core/TextOps.h"
 #include "files/DocumentCodec.h"
+#include "files/DocumentRead.h"
 #include "kit/DialogFlows.h"
 #include "kit/EditorOps.h"
 #include "kit/EditorText.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <utility>
 
 ReloadBar::ReloadBar(QWidget* editor)
     : QFrame(editor->parentWidget())
@@ -140,6 +142,7 @@ void DocumentWatch::watch(const QString& path)
     if (!watcher_.files().isEmpty())
         watcher_.removePaths(watcher_.files());
     path_ = path;
+    refused_ = {};
     if (!path.isEmpty() && QFileInfo::exists(path))
         watcher_.addPath(path);
     bar_->hide();
@@ -198,6 +201,9 @@ void DocumentWatch::check()
     }
     if (!changed)
         return;
+    // A state of the file already refused is not offered again.
+    if (now.size == refused_.size && now.modified == refused_.modified)
+        return;
     if (!bench_.state.ModifiedFlag)
         reload();
     else if (!bar_->isVisible())
@@ -208,10 +214,20 @@ void DocumentWatch::reload()
 {
     bar_->hide();
     FileFingerprint seen = FileFingerprint::stat(path_);
-    QFile file(path_);
-    if (!seen.exists || !file.open(QIODevice::ReadOnly))
+    if (!seen.exists)
         return;
-    const QByteArray bytes = file.read(seen.size);
+    // Read as opening reads it: a file grown past the limit, or no longer a regular file, is
+    // refused with the same message, once for that state of the file.
+    DocumentRead file = ReadDocumentFile(path_);
+    if (file.status != DocumentRead::Status::Ok) {
+        refused_ = seen;
+        if (file.status == DocumentRead::Status::Refused)
+            bench_.platform.messageBox(bench_.dialogParent, QStringLiteral("HTML Editor"),
+                                       file.error, Platform::Icon::Exclamation,
+                                       Platform::Buttons::Ok);
+        return;
+    }
+    const QByteArray bytes = std::exchange(file.bytes, QByteArray());
     seen.size = bytes.size();
     QBuffer read(const_cast<QByteArray*>(&bytes));
     read.open(QIODevice::ReadOnly);

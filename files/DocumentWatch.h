@@ -83,5 +83,6 @@ private:
     QTimer settle_;
     QString path_;
     FileFingerprint known_;
+    FileFingerprint refused_;  // the last state of the file that could not be reloaded
     QPointer<ReloadBar> bar_;
 };

@@ -8,6 +8,7 @@
 #include "core/QuoteMarker.h"
 #include "core/StringTable.h"
 #include "core/TextOps.h"
+#include "files/DocumentRead.h"
 #include "files/FileOwner.h"
 #include "files/SafeWrite.h"
 #include "platform/Platform.h"
@@ -81,41 +82,6 @@ void showOpenError(Platform& platform, QWidget* window, const QString& text)
                         Platform::Buttons::Ok);
 }
 
-QString megabytes(qint64 bytes)
-{
-    return QString::number((bytes + (1 << 20) - 1) >> 20);
-}
-
-// The file's bytes, or the message that says why they cannot be had. A missing name reads as
-// empty; a pipe, device or socket is never opened for reading, so nothing can hang on it.
-QString readDocument(const QString& path, QByteArray& bytes)
-{
-    FileReadResult r = ReadRegularFile(path, MaxDocumentBytes);
-    using Status = FileReadResult::Status;
-    switch (r.status) {
-    case Status::Ok:
-        bytes = std::move(r.bytes);
-        return {};
-    case Status::Missing:
-        if (QFileInfo(path).isSymLink())
-            break;
-        bytes.clear();
-        return {};
-    case Status::NotRegular:
-        if (QFileInfo(path).isDir())
-            break;
-        return FileNames::OpenErrorText(path) +
-            QStringLiteral("\r\nNon è un file normale: è un dispositivo, una pipe o un socket.");
-    case Status::TooLarge:
-        return FileNames::OpenErrorText(path) +
-            QStringLiteral("\r\nIl file è troppo grande per l'editor: %1 MB, al massimo %2 MB.")
-                .arg(megabytes(r.size), megabytes(MaxDocumentBytes));
-    case Status::Failed:
-        break;
-    }
-    return FileNames::OpenErrorText(path);
-}
-
 }  // namespace
 
 QString TextOfBox(const QWidget* box)
@@ -177,13 +143,13 @@ bool DisplayFile(Platform& platform, const QString& path, QWidget* box, QWidget*
                  QString& name, DocumentEncoding* encoding,
                  const std::function<void(const QString&)>& showName)
 {
-    QByteArray bytes;
-    if (const QString error = readDocument(path, bytes); !error.isEmpty()) {
-        showOpenError(platform, window, error);
+    DocumentRead file = ReadDocumentFile(path);
+    if (file.status == DocumentRead::Status::Refused) {
+        showOpenError(platform, window, file.error);
         focusBox(box);
         return false;
     }
-    EditorBytes doc = DecodeDocumentForEditor(std::exchange(bytes, QByteArray()));
+    EditorBytes doc = DecodeDocumentForEditor(std::exchange(file.bytes, QByteArray()));
     if (!boxIsEmpty(box)) {
         const auto answer = platform.messageBox(window, QStringLiteral("Attenzione"),
                                                 QuoteMarker::MessageText(StringTable::text(9003)),

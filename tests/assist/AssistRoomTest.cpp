@@ -6,6 +6,7 @@
 #include "assist/Speller.h"
 #include "files/DocumentWatch.h"
 #include "files/FileCommands.h"
+#include "support/QStringPrint.h"
 #include "support/RoomFixture.h"
 
 #include <QContextMenuEvent>
@@ -19,6 +20,9 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -437,6 +441,33 @@ TEST_F(AssistRoom, SiteCheckListsTheOpenPageOnce)
     // Checking the page again replaces its rows of the site check.
     ASSERT_TRUE(trigger(QStringLiteral("mnuLinks")));
     EXPECT_EQ(missing(), QStringList{QStringLiteral("(documento)")});
+}
+
+// A named pipe in the site: the check never waits on it, its progress shows from the start,
+// and the program can close after it.
+TEST_F(AssistRoom, SiteCheckNeverWaitsOnAPipe)
+{
+    writeFile(QStringLiteral("index.htm"), QStringLiteral("<A HREF=\"tubo.html#x\">x</A>"));
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("tubo.html")));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    QSignalSpy done(checks(), &PageChecks::siteChecked);
+    platform.fileNames.push_back(dir.filePath(QStringLiteral("index.htm")));
+    ASSERT_TRUE(trigger(QStringLiteral("mnuSito")));
+    auto* progress = window.findChild<QProgressDialog*>(QStringLiteral("SiteProgress"));
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->isVisible());
+
+    EXPECT_TRUE(done.wait(20000));
+    // A reader stuck on the pipe is let go, so that a failure cannot hang the run.
+    while (done.isEmpty()) {
+        if (const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
+            ::close(fd);
+        done.wait(50);
+    }
+    QStringList found;
+    for (const QStringList& r : rows())
+        found << r[0] + u' ' + r[1] + u' ' + r[4];
+    EXPECT_EQ(found, QStringList{QStringLiteral("index.htm 1 Non è un file normale: tubo.html")});
 }
 
 }  // namespace

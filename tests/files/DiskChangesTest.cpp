@@ -1,6 +1,8 @@
 #include "FileTestSupport.h"
 
+#include "files/DocumentCodec.h"
 #include "files/DocumentWatch.h"
+#include "files/FileNames.h"
 #include "support/DialogTestSupport.h"
 #include "files/RecentFiles.h"
 #include "files/RecentMenu.h"
@@ -265,6 +267,40 @@ TEST_F(DiskChanges, RecentFilesAtTheFootOfTheFileMenuWithTheirCarets)
     w.editor()->findChild<RecentMenu*>()->refresh();
     EXPECT_EQ(first->text(), QStringLiteral("&1 a.htm"));
     EXPECT_FALSE(second->isVisible());
+}
+
+// A file grown past the size limit is not reloaded: opening's message says why, once for that
+// state of the file, and the page stays; a save then asks before overwriting.
+TEST_F(DiskChanges, FileGrownPastTheLimitIsNotReloaded)
+{
+    EditorFrm& w = start();
+    const QString p = writeFile(QStringLiteral("g.htm"), "piccolo\r\n");
+    openThroughMenu(p);
+    {
+        // Sparse: takes no room on disk.
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(MaxDocumentBytes + 1));
+    }
+    watchOf(w).check();
+    EXPECT_EQ(text(), QStringLiteral("piccolo\r\n"));
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes()[0].title, QStringLiteral("HTML Editor"));
+    EXPECT_TRUE(boxes()[0].text.startsWith(FileNames::OpenErrorText(p)));
+    EXPECT_TRUE(boxes()[0].text.contains(u"troppo grande")) << boxes()[0].text.toStdString();
+    watchOf(w).check();
+    EXPECT_EQ(boxes().size(), 1);
+
+    // With unsaved changes the bar offers the reload; taking it gives the same refusal.
+    typeText(w.editor(), QStringLiteral("x"));
+    ASSERT_TRUE(QFile(p).resize(MaxDocumentBytes + 2));
+    watchOf(w).check();
+    ASSERT_TRUE(watchOf(w).bar()->isVisibleTo(&w));
+    watchOf(w).bar()->reloadButton()->click();
+    ASSERT_EQ(boxes().size(), 2);
+    EXPECT_TRUE(boxes()[1].text.contains(u"troppo grande"));
+    EXPECT_EQ(text(), QStringLiteral("piccolo\r\nx"));
+    EXPECT_TRUE(w.state().ModifiedFlag);
 }
 
 }  // namespace

@@ -146,7 +146,9 @@ TEST_F(FileCommands, UnreadableFileChangesNothing)
     EXPECT_TRUE(w.state().ModifiedFlag);
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_EQ(boxes()[0].title, QStringLiteral("HTML Editor"));
-    EXPECT_EQ(boxes()[0].text, QStringLiteral("Errore nell'apertura del file: \r\n") + folder);
+    EXPECT_EQ(boxes()[0].text,
+              QStringLiteral("Errore nell'apertura del file: \r\n") + folder +
+                  QStringLiteral("\r\nÈ una cartella, non un file."));
     EXPECT_EQ(boxes()[0].icon, Platform::Icon::Exclamation);
 }
 

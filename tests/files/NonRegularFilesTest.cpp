@@ -5,6 +5,8 @@
 #include "support/OtherUser.h"
 
 #include <QDir>
+#include <QScopeGuard>
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,6 +41,53 @@ TEST_F(SpecialFiles, PipesAndDevicesAreRefusedWithoutWaiting)
         EXPECT_EQ(boxes().size(), 2);
         EXPECT_EQ(text(), QStringLiteral("testo"));
     }
+}
+
+// Names that cannot be opened say why: a folder, and a name with a byte that is not UTF-8
+// (which reaches the program with U+FFFD in its place). Nothing is named after them or created.
+TEST_F(SpecialFiles, NamesThatCannotBeOpenedSayWhy)
+{
+    const QString folder = path(QStringLiteral("cartella.htm"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray raw = QFile::encodeName(dir.path()) + "/caff\xE8.htm";
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    // The temporary folder cannot remove a name it cannot spell.
+    const auto removeIt = qScopeGuard([&] { ::unlink(raw.constData()); });
+    ASSERT_EQ(::write(fd, "<P>caff\xE8</P>", 12), 12);
+    ::close(fd);
+    // As the open dialog and the command line give it.
+    const QString notUtf8 = QFile::decodeName(raw);
+    ASSERT_TRUE(notUtf8.contains(QChar::ReplacementCharacter));
+
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {folder, QStringLiteral("È una cartella, non un file.")},
+        {notUtf8,
+         QStringLiteral("Il nome del file contiene caratteri non validi (qui \"") +
+             QChar::ReplacementCharacter + QStringLiteral("\"): rinominare il file per aprirlo.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        platform.calls.clear();
+        frm.reset();
+        EditorFrm& w = start({c.path});
+        const QString message = FileNames::OpenErrorText(c.path) + QStringLiteral("\r\n") +
+            c.reason;
+        ASSERT_EQ(boxes().size(), 1);
+        EXPECT_EQ(boxes()[0].text, message);
+        EXPECT_EQ(w.state().CurrentFileName, QString());
+
+        setText(QStringLiteral("testo"));
+        openThroughMenu(c.path);
+        ASSERT_EQ(boxes().size(), 2);
+        EXPECT_EQ(boxes()[1].text, message);
+        EXPECT_EQ(text(), QStringLiteral("testo"));
+        EXPECT_EQ(w.state().CurrentFileName, QString());
+    }
+    EXPECT_FALSE(QFile::exists(notUtf8));
 }
 
 TEST_F(SpecialFiles, FileTooLargeForTheEditorIsRefused)
