@@ -172,7 +172,7 @@ TEST_F(FormsWindows, TextFieldKindsAndEvents)
     });
     EXPECT_EQ(
         text(),
-        withElement(QStringLiteral("<TEXTAREA NAME=\"note\" ROWS=5 COLS=40 VALUE=\"a > b\" "
+        withElement(QStringLiteral("<TEXTAREA NAME=\"note\" ROWS=5 COLS=40 "
                                    "onChange=\"verifica()\" WRAP=physical>a > b</TEXTAREA>")));
 }
 
