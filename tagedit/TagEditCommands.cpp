@@ -252,7 +252,7 @@ void editList(Workbench& wb, const EditorWindow& w, const Located& l)
         return;
     }
     const bool bulleted = l.tokens.name.compare(u"UL", Qt::CaseInsensitive) == 0;
-    auto dialog = std::make_unique<ElenchiFrm>(wb.state, wb.dialogParent);
+    auto dialog = std::make_unique<ElenchiFrm>(wb.state, wb.platform, wb.dialogParent);
     dialog->setEntries(*items, bulleted);
     wb.state.SelectionBuffer.clear();
     const std::optional<QString> result = dialogResult(wb, *dialog);
@@ -294,7 +294,7 @@ void editSelect(Workbench& wb, const EditorWindow& w, const Located& l)
     }
     const SelectListFields fields = SelectFieldsFromTag(l.tokens, *options);
     const QString before = SelectListText(fields, options->entries);
-    auto dialog = std::make_unique<ListFrm>(wb.state, wb.dialogParent);
+    auto dialog = std::make_unique<ListFrm>(wb.state, wb.platform, wb.dialogParent);
     dialog->setFields(fields, options->entries);
     wb.state.SelectionBuffer.clear();
     const std::optional<QString> result = dialogResult(wb, *dialog);

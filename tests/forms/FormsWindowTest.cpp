@@ -238,6 +238,70 @@ TEST_F(FormsWindows, ListOptionsEnteredWithEnter)
                                          "</SELECT>\r\n")));
 }
 
+// An option typed into the two fields and not yet added with Enter is added by OK.
+TEST_F(FormsWindows, ListOptionStillInTheFieldsIsAddedOnOk)
+{
+    run(9, [](QDialog& d) {
+        field(d, "ListaTxt_0")->setText(QStringLiteral("s"));
+        field(d, "InsTxt_0")->setText(QStringLiteral("1"));
+        field(d, "InsTxt_1")->setText(QStringLiteral("Uno"));
+        QTest::keyClick(field(d, "InsTxt_1"), Qt::Key_Return);
+        field(d, "InsTxt_0")->setText(QStringLiteral("2"));
+        field(d, "InsTxt_1")->setText(QStringLiteral("Due"));
+        return pressOk(d, "initImg_1");
+    });
+    EXPECT_EQ(text(),
+              withElement(QStringLiteral("<SELECT NAME=\"s\">\r\n"
+                                         "   <OPTION VALUE=\"1\" SELECTED>Uno\r\n"
+                                         "   <OPTION VALUE=\"2\">Due\r\n"
+                                         "</SELECT>\r\n")));
+}
+
+// Escape cancels at once when nothing would be lost. With options, added or still being typed,
+// it asks first: "No" keeps the dialog and the options, "Sì" cancels.
+TEST_F(FormsWindows, ListEscapeAsksBeforeOptionsAreLost)
+{
+    struct EscapeCase {
+        const char* name;
+        const char* value;  // typed into the value field
+        const char* text;   // typed into the text field
+        bool added;         // and added with Enter
+        bool asks;
+    };
+    const EscapeCase cases[] = {{"Nothing", "", "", false, false},
+                                {"Added", "1", "Uno", true, true},
+                                {"ValueTyped", "1", "", false, true},
+                                {"TextTyped", "", "Uno", false, true}};
+    for (const EscapeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.calls.clear();
+        if (c.asks)
+            platform.answers = {Platform::Answer::No, Platform::Answer::Yes};
+        run(9, [&c](QDialog& d) {
+            field(d, "ListaTxt_0")->setText(QStringLiteral("s"));
+            field(d, "InsTxt_0")->setText(QString::fromUtf8(c.value));
+            field(d, "InsTxt_1")->setText(QString::fromUtf8(c.text));
+            if (c.added)
+                QTest::keyClick(field(d, "InsTxt_1"), Qt::Key_Return);
+            QTest::keyClick(field(d, "ListaTxt_0"), Qt::Key_Escape);
+            if (c.asks) {
+                EXPECT_TRUE(d.isVisible());
+                EXPECT_EQ(control<QListWidget>(d, "DescLst")->count(), c.added ? 1 : 0);
+                QTest::keyClick(field(d, "ListaTxt_0"), Qt::Key_Escape);
+            }
+            EXPECT_FALSE(d.isVisible());
+            return d.result();
+        });
+        EXPECT_EQ(text(), QStringLiteral("prima QUI dopo"));
+        const auto boxes = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
+        ASSERT_EQ(boxes.size(), c.asks ? 2 : 0);
+        for (const auto& box : boxes) {
+            EXPECT_EQ(box.text, QStringLiteral("Abbandonare le voci inserite?"));
+            EXPECT_EQ(box.buttons, Platform::Buttons::YesNo);
+        }
+    }
+}
+
 TEST_F(FormsWindows, ComboBoxDisablesTheRowCount)
 {
     run(9, [](QDialog& d) {
