@@ -21,6 +21,7 @@
 #include "style/BodyMarkup.h"
 #include "style/FontFrm.h"
 #include "tagedit/EditorWindow.h"
+#include "tagedit/OptionMerge.h"
 #include "tagedit/TagFields.h"
 #include "tagedit/TagMatching.h"
 #include "tagedit/TagMerge.h"
@@ -278,8 +279,7 @@ void editList(Workbench& wb, const EditorWindow& w, const Located& l)
         rename(start);
 }
 
-// A selection list: its tag takes what changed, its option lines are rewritten only when the
-// options changed.
+// A selection list: its tag takes what changed, and so do its options, one by one.
 void editSelect(Workbench& wb, const EditorWindow& w, const Located& l)
 {
     const TagSpan& start = l.element.startTag;
@@ -302,11 +302,12 @@ void editSelect(Workbench& wb, const EditorWindow& w, const Located& l)
         return;
     const QString original = w.text().mid(start.start, start.end - start.start);
     const QString merged = MergeTag(original, FirstStartTag(before), FirstStartTag(*result));
-    const bool linesChanged = innerLines(before) != innerLines(*result);
+    const QString content = w.text().mid(start.end, end.start - start.end);
+    const QString lines = MergeOptionLines(content, innerLines(before), innerLines(*result));
     EditorText& e = wb.editor;
     const UndoGroup step(&e);
-    if (linesChanged)
-        replaceBytes(e, w.bytePos(start.end), w.bytePos(end.start), innerLines(*result));
+    if (lines != content)
+        replaceBytes(e, w.bytePos(start.end), w.bytePos(end.start), lines);
     if (merged != original)
         replaceBytes(e, w.bytePos(start.start), w.bytePos(start.end), merged);
 }
