@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -299,6 +300,34 @@ TEST_F(FormsWindows, ListEscapeAsksBeforeOptionsAreLost)
             EXPECT_EQ(box.text, QStringLiteral("Abbandonare le voci inserite?"));
             EXPECT_EQ(box.buttons, Platform::Buttons::YesNo);
         }
+    }
+}
+
+// Choosing a kind never moves OK and Cancel under the mouse: the dialog keeps its size.
+TEST_F(FormsWindows, KindsKeepTheDialogSize)
+{
+    struct SizeCase {
+        int button;
+        const char* dialog;
+    };
+    for (const SizeCase& c : {SizeCase{3, "FormBtnFrm"}, SizeCase{11, "FormTxtFrm"}}) {
+        SCOPED_TRACE(c.dialog);
+        run(c.button, [&c](QDialog& d) {
+            d.layout()->activate();
+            const QSize size = d.size();
+            const QPoint ok = control<QWidget>(d, "InitImg_1")->pos();
+            for (int kind : {1, 2, 3, 0, 1}) {
+                control<QRadioButton>(d, QStringLiteral("TipoOpt_%1").arg(kind))->click();
+                d.layout()->activate();
+                EXPECT_EQ(d.width(), size.width()) << kind;
+                EXPECT_EQ(d.height(), size.height()) << kind;
+                const QPoint at = control<QWidget>(d, "InitImg_1")->pos();
+                EXPECT_EQ(at.x(), ok.x()) << kind;
+                EXPECT_EQ(at.y(), ok.y()) << kind;
+            }
+            checkDialogLook(d, QString::fromLatin1(c.dialog) + QStringLiteral("-kind1"));
+            return pressCancel(d);
+        });
     }
 }
 
