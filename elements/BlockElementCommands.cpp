@@ -20,12 +20,6 @@ template <typename Dialog> void runWithPlatform(Workbench& wb)
         wb, [&wb] { return std::make_unique<Dialog>(wb.state, wb.platform, wb.dialogParent); });
 }
 
-void makeList(Workbench& wb)
-{
-    RunSelectionDialog(wb,
-                       [&wb] { return std::make_unique<ElenchiFrm>(wb.state, wb.dialogParent); });
-}
-
 }  // namespace
 
 void installBlockElementCommands(Workbench& wb)
@@ -33,6 +27,6 @@ void installBlockElementCommands(Workbench& wb)
     Commands& commands = wb.commands;
     commands.setHandler(QStringLiteral("Image1(29)"), [&wb] { runWithPlatform<TabeFrm>(wb); });
     commands.setHandler(QStringLiteral("Image1(31)"), [&wb] { runWithPlatform<FrameFrm>(wb); });
-    commands.setHandler(QStringLiteral("Image2(25)"), [&wb] { makeList(wb); });
+    commands.setHandler(QStringLiteral("Image2(25)"), [&wb] { runWithPlatform<ElenchiFrm>(wb); });
     commands.setHandler(QStringLiteral("mnuHR(1)"), [&wb] { runWithPlatform<HRFrm>(wb); });
 }

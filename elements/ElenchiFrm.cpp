@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "elements/ListMarkup.h"
 #include "kit/DialogKit.h"
+#include "kit/EscapeGuard.h"
 #include "kit/ImageButton.h"
 
 #include <QGroupBox>
@@ -12,7 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-ElenchiFrm::ElenchiFrm(AppState& state, QWidget* parent)
+ElenchiFrm::ElenchiFrm(AppState& state, Platform& platform, QWidget* parent)
     : QDialog(parent)
     , state_(state)
 {
@@ -24,6 +25,8 @@ ElenchiFrm::ElenchiFrm(AppState& state, QWidget* parent)
     // What OK builds without a choice, shown as chosen.
     TipoOpt_1->setChecked(true);
     VoceTxt->setFocus();
+    GuardEscape(*this, platform,
+                [this] { return entries() != opened_ || !VoceTxt->text().isEmpty(); });
 }
 
 void ElenchiFrm::createControls()
@@ -115,13 +118,21 @@ void ElenchiFrm::setEntries(const QStringList& entries, bool bulleted)
     (bulleted ? TipoOpt_0 : TipoOpt_1)->setChecked(true);
     ElencoLst->clear();
     ElencoLst->addItems(entries);
+    opened_ = entries;
 }
 
-void ElenchiFrm::confirm()
+QStringList ElenchiFrm::entries() const
 {
     QStringList entries;
     for (int i = 0; i < ElencoLst->count(); ++i)
         entries.append(ElencoLst->item(i)->text());
-    state_.SelectionBuffer = ListText(entries, TipoOpt_0->isChecked());
+    return entries;
+}
+
+void ElenchiFrm::confirm()
+{
+    // What is still in the field was meant as the last entry.
+    addEntry();
+    state_.SelectionBuffer = ListText(entries(), TipoOpt_0->isChecked());
     accept();
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class Platform;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -9,11 +10,12 @@ class QRadioButton;
 struct AppState;
 
 // "Elenchi puntati e numerati": entries typed one by one (Enter adds, a double click takes one
-// back) become a bulleted or numbered list in SelectionBuffer.
+// back) become a bulleted or numbered list in SelectionBuffer. An entry still in the field on
+// OK is added too.
 class ElenchiFrm final : public QDialog {
     Q_OBJECT
 public:
-    explicit ElenchiFrm(AppState& state, QWidget* parent = nullptr);
+    ElenchiFrm(AppState& state, Platform& platform, QWidget* parent = nullptr);
     // Opens on the entries and the kind of an existing list.
     void setEntries(const QStringList& entries, bool bulleted);
 
@@ -23,9 +25,11 @@ private:
     void connectControls();
     bool addEntry();
     void takeBack(QListWidgetItem* item);
+    QStringList entries() const;
     void confirm();
 
     AppState& state_;
+    QStringList opened_;  // the entries the dialog opened on
 
     QRadioButton* TipoOpt_0 = nullptr;  // "Puntato"
     QRadioButton* TipoOpt_1 = nullptr;  // "Numerato"

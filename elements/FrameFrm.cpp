@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "files/FileDialogs.h"
 #include "kit/DialogKit.h"
+#include "kit/EscapeGuard.h"
 #include "kit/ImageButton.h"
 #include "platform/Platform.h"
 
@@ -69,6 +70,17 @@ FrameFrm::FrameFrm(AppState& state, Platform& platform, QWidget* parent)
     connectControls();
     resetFields();
     showList();
+    // Escape ends an edit in place; otherwise it asks before lines are thrown away.
+    GuardEscape(
+        *this, platform_, [this] { return lines_.lines() != opened_; },
+        [this] {
+            if (!lines_.editing())
+                return false;
+            lines_.edit(nullptr);
+            showList();
+            FrameLst->setFocus();
+            return true;
+        });
 }
 
 void FrameFrm::createControls()
@@ -407,6 +419,7 @@ void FrameFrm::setLines(const QStringList& lines)
     lines_ = FramesetLines();
     for (const QString& line : lines)
         lines_.insert(line);
+    opened_ = lines_.lines();
     showList();
 }
 

@@ -52,6 +52,7 @@ private:
     AppState& state_;
     Platform& platform_;
     FramesetLines lines_;
+    QStringList opened_;  // the lines the dialog opened on
 
     std::array<QRadioButton*, 2> FrameOpt{};
     std::array<QRadioButton*, 2> TipoOpt{};

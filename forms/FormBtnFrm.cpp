@@ -45,6 +45,9 @@ void FormBtnFrm::createLayout()
                                        QStringLiteral("Testo visualizzato"),
                                        QStringLiteral("Funzione da eseguire")},
                                       ControlTxt, DescLbl);
+    FormDialogParts::reserveCaptions(DescLbl[2],
+                                     {RuleForButtonKind(ButtonKind::Standard).functionLabel,
+                                      RuleForButtonKind(ButtonKind::Mail).functionLabel});
 
     const FormDialogParts::FormTagRow bottom = FormDialogParts::addFormTagRow(*this);
     InsFormChk = bottom.insertForm;

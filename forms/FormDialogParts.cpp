@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace FormDialogParts {
 
 QGroupBox* addKindOptions(QDialog& dialog, const QString& title,
@@ -46,6 +48,18 @@ void addLabelledEdits(QDialog& dialog, QGridLayout& grid, std::initializer_list<
         ++i;
     }
     edits[0]->setMinimumWidth(dialog.fontMetrics().horizontalAdvance(u'M') * 18);
+}
+
+void reserveCaptions(QLabel* label, std::initializer_list<QString> captions)
+{
+    const QString shown = label->text();
+    int width = 0;
+    for (const QString& caption : captions) {
+        label->setText(caption);
+        width = std::max(width, label->sizeHint().width());
+    }
+    label->setText(shown);
+    label->setMinimumWidth(width);
 }
 
 FormTagRow addFormTagRow(QDialog& dialog)

@@ -28,6 +28,10 @@ QGroupBox* addKindOptions(QDialog& dialog, const QString& title,
 void addLabelledEdits(QDialog& dialog, QGridLayout& grid, std::initializer_list<QString> captions,
                       QLineEdit** edits, QLabel** labels = nullptr);
 
+// Keeps `label` as wide as the widest of the captions it takes by kind, so that the dialog does
+// not change size (and move its buttons) when the kind changes.
+void reserveCaptions(QLabel* label, std::initializer_list<QString> captions);
+
 // The bottom row: the "Inserisci Tag <FORM>" tick (InsFormChk), then OK and Cancel.
 struct FormTagRow {
     QBoxLayout* row = nullptr;

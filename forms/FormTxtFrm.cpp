@@ -47,6 +47,10 @@ void FormTxtFrm::createLayout()
         {QStringLiteral("Nome controllo"), QStringLiteral("Dimensioni"),
          QStringLiteral("Numero di Caratteri"), QStringLiteral("Testo (facoltativo)")},
         ControlTxt, DescLbl);
+    const TextFieldKindRule box = RuleForTextFieldKind(TextFieldKind::TextBox);
+    const TextFieldKindRule area = RuleForTextFieldKind(TextFieldKind::TextArea);
+    FormDialogParts::reserveCaptions(DescLbl[1], {box.sizeLabel, area.sizeLabel});
+    FormDialogParts::reserveCaptions(DescLbl[2], {box.countLabel, area.countLabel});
 
     EventiCmb = new QComboBox(this);
     EventiCmb->setObjectName(QStringLiteral("EventiCmb"));

@@ -32,6 +32,10 @@ void installFormsRoom(Workbench& wb)
     installDialog<FormBtnFrm>(wb, 3);
     installDialog<ChoiceBtnFrm>(wb, 5, ChoiceKind::Radio);
     installDialog<ChoiceBtnFrm>(wb, 7, ChoiceKind::Check);
-    installDialog<ListFrm>(wb, 9);
+    wb.commands.setHandler(QStringLiteral("Image3(9)"), [&wb] {
+        RunSelectionDialog(wb, [&wb] {
+            return std::make_unique<ListFrm>(wb.state, wb.platform, wb.dialogParent);
+        });
+    });
     installDialog<FormTxtFrm>(wb, 11);
 }

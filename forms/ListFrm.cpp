@@ -1,6 +1,7 @@
 #include "forms/ListFrm.h"
 
 #include "kit/DialogKit.h"
+#include "kit/EscapeGuard.h"
 #include "kit/ImageButton.h"
 #include "core/AppState.h"
 
@@ -33,7 +34,7 @@ QLineEdit* twoDigitField(QWidget* parent, const QString& name)
 
 }  // namespace
 
-ListFrm::ListFrm(AppState& state, QWidget* parent)
+ListFrm::ListFrm(AppState& state, Platform& platform, QWidget* parent)
     : QDialog(parent)
     , state_(state)
 {
@@ -67,6 +68,7 @@ ListFrm::ListFrm(AppState& state, QWidget* parent)
     ListaTxt[0]->setFocus();
     adjustSize();
     DialogKit::centerOnScreen(*this);
+    GuardEscape(*this, platform, [this] { return unsaved(); });
 }
 
 void ListFrm::createControls()
@@ -189,6 +191,19 @@ void ListFrm::addOption()
     (withValue ? InsTxt[0] : InsTxt[1])->setFocus();
 }
 
+// A value or a text typed and not yet added with Enter.
+bool ListFrm::optionTyped() const
+{
+    return (NoValueChk->isChecked() && !InsTxt[0]->text().isEmpty()) ||
+        !InsTxt[1]->text().isEmpty();
+}
+
+bool ListFrm::unsaved() const
+{
+    return optionTyped() || entries_.values() != opened_.values() ||
+        entries_.texts() != opened_.texts();
+}
+
 // With "Seleziona la voce:" ticked a click pairs the two lists and gives the position; without
 // it a click selects nothing.
 void ListFrm::pick(QListWidget* list, int row)
@@ -219,6 +234,7 @@ void ListFrm::setFields(const SelectListFields& fields, const SelectListEntries&
     ListaTxt[1]->setText(fields.rows);
     NoValueChk->setChecked(fields.withValues);
     entries_ = entries;
+    opened_ = entries;
     ValueLst->clear();
     DescLst->clear();
     ValueLst->addItems(entries.values());
@@ -239,6 +255,8 @@ void ListFrm::confirm()
         ListaTxt[0]->setFocus();
         return;
     }
+    if (optionTyped())
+        addOption();
     state_.SelectionBuffer = SelectListText(fields, entries_);
     accept();
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class ImageButton;
+class Platform;
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
@@ -12,11 +13,12 @@ class QLineEdit;
 class QListWidget;
 struct AppState;
 
-// "Liste e Caselle combinate": a SELECT element with the options entered one by one.
+// "Liste e Caselle combinate": a SELECT element with the options entered one by one. An option
+// still in the two fields on OK is added too.
 class ListFrm final : public QDialog {
     Q_OBJECT
 public:
-    explicit ListFrm(AppState& state, QWidget* parent = nullptr);
+    ListFrm(AppState& state, Platform& platform, QWidget* parent = nullptr);
     // Opens on the fields and options of an existing list.
     void setFields(const SelectListFields& fields, const SelectListEntries& entries);
 
@@ -25,11 +27,14 @@ private:
     void createLayout();
     void applyKind(int kind);
     void addOption();
+    bool optionTyped() const;
+    bool unsaved() const;
     void pick(QListWidget* list, int row);
     void confirm();
 
     AppState& state_;
     SelectListEntries entries_;
+    SelectListEntries opened_;        // the options the dialog opened on
     bool pairing_ = false;            // one list follows the other; no echo back
     QButtonGroup* TipoOpt = nullptr;  // TipoOpt_0, TipoOpt_1
     QLineEdit* ListaTxt[2] = {};

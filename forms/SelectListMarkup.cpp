@@ -30,7 +30,8 @@ QString SelectListText(const SelectListFields& fields, const SelectListEntries& 
 {
     TemplateText t;
     t.tmpl(u"<SELECT NAME=%").value(fields.name.trimmed()).tmpl(u"%");
-    if (!fields.comboBox)
+    // No row count, no SIZE: "SIZE=>" would be a broken tag.
+    if (!fields.comboBox && !fields.rows.trimmed().isEmpty())
         t.tmpl(u" SIZE=").value(fields.rows.trimmed());
     t.tmpl(u">\r\n");
     const int selected = PreselectedPosition(fields.position);

@@ -38,7 +38,7 @@ bool SelectListHasName(const SelectListFields& fields);
 int PreselectedPosition(const QString& position);
 
 // The opening line, one "   <OPTION ...>" line per text and "</SELECT>", every line ending in
-// CR LF. Values and texts are written as typed.
+// CR LF. Values and texts are written as typed; a list box without a row count gets no SIZE.
 QString SelectListText(const SelectListFields& fields, const SelectListEntries& entries);
 
 // The row to select in the other list when `clicked` is clicked in one list and the other holds

@@ -18,7 +18,7 @@ TemplateRule Rule(const char* key, QString value)
     return {QString::fromLatin1(key), std::move(value)};
 }
 
-// The VALUE and EVENTO rules of the text box, text area and password box.
+// The initial text of a text box.
 TemplateRule ValueRule(const TextFieldFields& f)
 {
     if (f.text.isEmpty())
@@ -26,6 +26,22 @@ TemplateRule ValueRule(const TextFieldFields& f)
     return Rule(" VALUE", Quoted(u" VALUE=%", f.text));
 }
 
+// A number left empty leaves its attribute out: "MAXLENGTH=>" would be a broken tag.
+TemplateRule NumberRule(const char* key, QStringView written, const QString& typed)
+{
+    if (typed.trimmed().isEmpty())
+        return Rule(key, {});
+    return Rule(key, written.toString() + typed);
+}
+
+TemplateRule SizeRule(const TextFieldFields& f)
+{
+    if (f.size.trimmed().isEmpty())
+        return Rule(" SIZE", {});
+    return Rule(" SIZE", Quoted(u" SIZE=%", f.size));
+}
+
+// The event of a text box, text area or password box.
 TemplateRule EventRule(const TextFieldFields& f)
 {
     if (f.event.isEmpty() || f.event == StringTable::text(2320))
@@ -43,22 +59,21 @@ QString Element(const TextFieldFields& f)
 {
     switch (f.kind) {
     case TextFieldKind::TextBox:
-        return Fill({Rule(" NAME", Quoted(u" NAME=%", f.name)),
-                     Rule(" SIZE", Quoted(u" SIZE=%", f.size)),
-                     Rule(" MAXLENGHT", QStringLiteral(" MAXLENGTH=") + f.count), ValueRule(f),
+        return Fill({Rule(" NAME", Quoted(u" NAME=%", f.name)), SizeRule(f),
+                     NumberRule(" MAXLENGHT", u" MAXLENGTH=", f.count), ValueRule(f),
                      EventRule(f)});
     case TextFieldKind::TextArea:
+        // The initial text is the content; a VALUE beside it would only come to disagree.
         return Fill({Rule("INPUT TYPE=TEXT ", QStringLiteral("TEXTAREA ")),
                      Rule("NAME", Quoted(u"NAME=%", f.name)),
-                     Rule(" SIZE", QStringLiteral(" ROWS=") + f.size),
-                     Rule(" MAXLENGHT", QStringLiteral(" COLS=") + f.count), ValueRule(f),
-                     EventRule(f), Rule(">", QStringLiteral(" WRAP=physical>"))}) +
+                     NumberRule(" SIZE", u" ROWS=", f.size),
+                     NumberRule(" MAXLENGHT", u" COLS=", f.count), Rule(" VALUE", {}), EventRule(f),
+                     Rule(">", QStringLiteral(" WRAP=physical>"))}) +
             f.text + QStringLiteral("</TEXTAREA>");
     case TextFieldKind::Password:
         return Fill({Rule("TYPE=TEXT", QStringLiteral("TYPE=\"password\"")),
-                     Rule(" NAME", Quoted(u" NAME=%", f.name)),
-                     Rule(" SIZE", f.size.isEmpty() ? QString() : Quoted(u" SIZE=%", f.size)),
-                     Rule(" MAXLENGHT", {}), Rule(" VALUE", {}), EventRule(f)});
+                     Rule(" NAME", Quoted(u" NAME=%", f.name)), SizeRule(f), Rule(" MAXLENGHT", {}),
+                     Rule(" VALUE", {}), EventRule(f)});
     case TextFieldKind::Hidden:
         break;
     }

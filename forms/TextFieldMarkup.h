@@ -20,8 +20,9 @@ struct TextFieldFields {
 };
 
 // The element, built from "<INPUT TYPE=TEXT NAME SIZE MAXLENGHT VALUE EVENTO>" by kind; no
-// field is trimmed and every typed value is written as typed. A text area gets its initial text
-// as content and a closing tag.
+// field is trimmed and every typed value is written as typed. A size, length, row or column
+// count left blank leaves its attribute out. A text area gets its initial text as content and a
+// closing tag, and no VALUE.
 QString TextFieldTag(const TextFieldFields& fields);
 
 // How the dialog's fields look for a kind.

@@ -21,6 +21,7 @@
 #include "style/BodyMarkup.h"
 #include "style/FontFrm.h"
 #include "tagedit/EditorWindow.h"
+#include "tagedit/OptionMerge.h"
 #include "tagedit/TagFields.h"
 #include "tagedit/TagMatching.h"
 #include "tagedit/TagMerge.h"
@@ -252,7 +253,7 @@ void editList(Workbench& wb, const EditorWindow& w, const Located& l)
         return;
     }
     const bool bulleted = l.tokens.name.compare(u"UL", Qt::CaseInsensitive) == 0;
-    auto dialog = std::make_unique<ElenchiFrm>(wb.state, wb.dialogParent);
+    auto dialog = std::make_unique<ElenchiFrm>(wb.state, wb.platform, wb.dialogParent);
     dialog->setEntries(*items, bulleted);
     wb.state.SelectionBuffer.clear();
     const std::optional<QString> result = dialogResult(wb, *dialog);
@@ -278,8 +279,7 @@ void editList(Workbench& wb, const EditorWindow& w, const Located& l)
         rename(start);
 }
 
-// A selection list: its tag takes what changed, its option lines are rewritten only when the
-// options changed.
+// A selection list: its tag takes what changed, and so do its options, one by one.
 void editSelect(Workbench& wb, const EditorWindow& w, const Located& l)
 {
     const TagSpan& start = l.element.startTag;
@@ -294,7 +294,7 @@ void editSelect(Workbench& wb, const EditorWindow& w, const Located& l)
     }
     const SelectListFields fields = SelectFieldsFromTag(l.tokens, *options);
     const QString before = SelectListText(fields, options->entries);
-    auto dialog = std::make_unique<ListFrm>(wb.state, wb.dialogParent);
+    auto dialog = std::make_unique<ListFrm>(wb.state, wb.platform, wb.dialogParent);
     dialog->setFields(fields, options->entries);
     wb.state.SelectionBuffer.clear();
     const std::optional<QString> result = dialogResult(wb, *dialog);
@@ -302,11 +302,12 @@ void editSelect(Workbench& wb, const EditorWindow& w, const Located& l)
         return;
     const QString original = w.text().mid(start.start, start.end - start.start);
     const QString merged = MergeTag(original, FirstStartTag(before), FirstStartTag(*result));
-    const bool linesChanged = innerLines(before) != innerLines(*result);
+    const QString content = w.text().mid(start.end, end.start - start.end);
+    const QString lines = MergeOptionLines(content, innerLines(before), innerLines(*result));
     EditorText& e = wb.editor;
     const UndoGroup step(&e);
-    if (linesChanged)
-        replaceBytes(e, w.bytePos(start.end), w.bytePos(end.start), innerLines(*result));
+    if (lines != content)
+        replaceBytes(e, w.bytePos(start.end), w.bytePos(end.start), lines);
     if (merged != original)
         replaceBytes(e, w.bytePos(start.start), w.bytePos(start.end), merged);
 }

@@ -38,7 +38,8 @@ TEST_F(ElenchiFrmWindow, EntriesTypedTakenBackAndBulleted)
         QTest::keyClick(entry, Qt::Key_Return);
         EXPECT_EQ(list->item(2)->text(), QStringLiteral("uno"));
 
-        entry->setText(QStringLiteral("non inserita"));
+        // An entry still in the field on OK was meant for the list too.
+        entry->setText(QStringLiteral("ultima"));
         control<QRadioButton>(d, "TipoOpt_0")->click();
         EXPECT_EQ(d.focusWidget(), entry);
         checkDialogLook(d, QStringLiteral("ElenchiFrm"));
@@ -47,7 +48,50 @@ TEST_F(ElenchiFrmWindow, EntriesTypedTakenBackAndBulleted)
     ASSERT_TRUE(trigger(QStringLiteral("Image2(25)")));
     EXPECT_EQ(text(),
               replaced(QStringLiteral("<UL>\r\n   <LI>50% di sconto</LI>\r\n"
-                                      "   <LI>tre</LI>\r\n   <LI>uno</LI>\r\n</UL>\r\n")));
+                                      "   <LI>tre</LI>\r\n   <LI>uno</LI>\r\n"
+                                      "   <LI>ultima</LI>\r\n</UL>\r\n")));
+}
+
+// Escape cancels at once when nothing would be lost. With entries, added or still in the field,
+// it asks first: "No" keeps the dialog and the entries, "Sì" cancels.
+TEST_F(ElenchiFrmWindow, EscapeAsksBeforeEntriesAreLost)
+{
+    struct EscapeCase {
+        const char* added;  // entered with Enter
+        const char* typed;  // left in the field
+        bool asks;
+    };
+    const EscapeCase cases[] = {{"", "", false}, {"uno", "", true}, {"", "due", true}};
+    for (const EscapeCase& c : cases) {
+        SCOPED_TRACE(std::string(c.added) + "/" + c.typed);
+        platform.calls.clear();
+        if (c.asks)
+            platform.answers = {Platform::Answer::No, Platform::Answer::Yes};
+        platform.dialogs.push_back([&c](QDialog& d) {
+            auto* entry = control<QLineEdit>(d, "VoceTxt");
+            if (*c.added)
+                enter(entry, c.added);
+            entry->setText(QString::fromUtf8(c.typed));
+            QTest::keyClick(entry, Qt::Key_Escape);
+            if (c.asks) {
+                EXPECT_TRUE(d.isVisible());
+                EXPECT_EQ(control<QListWidget>(d, "ElencoLst")->count(), *c.added ? 1 : 0);
+                EXPECT_EQ(entry->text(), QString::fromUtf8(c.typed));
+                QTest::keyClick(entry, Qt::Key_Escape);
+            }
+            EXPECT_FALSE(d.isVisible());
+            return d.result();
+        });
+        ASSERT_TRUE(trigger(QStringLiteral("Image2(25)")));
+        expectUntouched();
+        const auto boxes = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
+        ASSERT_EQ(boxes.size(), c.asks ? 2 : 0);
+        for (const auto& box : boxes) {
+            EXPECT_EQ(box.title, QStringLiteral("Attenzione"));
+            EXPECT_EQ(box.text, QStringLiteral("Abbandonare le voci inserite?"));
+            EXPECT_EQ(box.buttons, Platform::Buttons::YesNo);
+        }
+    }
 }
 
 TEST_F(ElenchiFrmWindow, NumberedUnlessBulletedAndEmptyKeepsTheSelection)
@@ -86,7 +130,9 @@ TEST_F(ElenchiFrmWindow, KeyboardTakesAnEntryBack)
         return pressOk(d);
     });
     ASSERT_TRUE(trigger(QStringLiteral("Image2(25)")));
-    EXPECT_EQ(text(), replaced(QStringLiteral("<OL>\r\n   <LI>b</LI>\r\n</OL>\r\n")));
+    // The entry taken back and left in the field is not lost: OK adds it at the end.
+    EXPECT_EQ(text(),
+              replaced(QStringLiteral("<OL>\r\n   <LI>b</LI>\r\n   <LI>a</LI>\r\n</OL>\r\n")));
 }
 
 }  // namespace

@@ -126,6 +126,52 @@ TEST_F(FrameFrmWindow, WarningsAndTheInPlaceEditor)
     }
 }
 
+// Escape in the line editor ends only the edit. Then, with lines entered, it asks before they
+// are thrown away; with none it cancels at once.
+TEST_F(FrameFrmWindow, EscapeEndsAnEditAndAsksBeforeLinesAreLost)
+{
+    platform.answers = {Platform::Answer::No, Platform::Answer::Yes};
+    platform.dialogs.push_back([this](QDialog& d) {
+        control<QPushButton>(d, "InsCmd_0")->click();
+        addFrame(d, "menu", "menu.htm");
+        auto* list = control<QListWidget>(d, "FrameLst");
+        auto* edit = control<QPlainTextEdit>(d, "EditaTxt");
+        list->setCurrentRow(1);
+        control<QPushButton>(d, "InsCmd_2")->click();
+        edit->setPlainText(QStringLiteral("<!-- non confermata -->"));
+        QTest::keyClick(edit, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_EQ(edit->property("tag").toString(), QStringLiteral("OnBack"));
+        EXPECT_TRUE(control<QPushButton>(d, "InsCmd_1")->isEnabled());
+        EXPECT_EQ(listed(d), QStringList({Group, frameLine("menu", "menu.htm")}));
+        EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::MessageBox).isEmpty());
+
+        QTest::keyClick(list, Qt::Key_Escape);  // "No"
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(listed(d).size(), 2);
+        QTest::keyClick(list, Qt::Key_Escape);  // "Sì"
+        EXPECT_FALSE(d.isVisible());
+        return d.result();
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("Image1(31)")));
+    expectUntouched();
+    const auto boxes = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Abbandonare le voci inserite?"));
+    EXPECT_EQ(boxes[0].buttons, Platform::Buttons::YesNo);
+
+    platform.calls.clear();
+    platform.dialogs.push_back([](QDialog& d) {
+        QTest::keyClick(control<QLineEdit>(d, "SizeTxt_0"), Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+        return d.result();
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("Image1(31)")));
+    expectUntouched();
+    EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::MessageBox).isEmpty());
+}
+
 TEST_F(FrameFrmWindow, FieldCorrectionBrowsingAndAnEmptyList)
 {
     platform.fileNames.push_back(QStringLiteral("/siti/Pagine/Menu.HTM"));

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -172,7 +173,7 @@ TEST_F(FormsWindows, TextFieldKindsAndEvents)
     });
     EXPECT_EQ(
         text(),
-        withElement(QStringLiteral("<TEXTAREA NAME=\"note\" ROWS=5 COLS=40 VALUE=\"a > b\" "
+        withElement(QStringLiteral("<TEXTAREA NAME=\"note\" ROWS=5 COLS=40 "
                                    "onChange=\"verifica()\" WRAP=physical>a > b</TEXTAREA>")));
 }
 
@@ -236,6 +237,98 @@ TEST_F(FormsWindows, ListOptionsEnteredWithEnter)
                                          "   <OPTION VALUE=\"2\" SELECTED>Due\r\n"
                                          "   <OPTION VALUE=\"\">Tre\r\n"
                                          "</SELECT>\r\n")));
+}
+
+// An option typed into the two fields and not yet added with Enter is added by OK.
+TEST_F(FormsWindows, ListOptionStillInTheFieldsIsAddedOnOk)
+{
+    run(9, [](QDialog& d) {
+        field(d, "ListaTxt_0")->setText(QStringLiteral("s"));
+        field(d, "InsTxt_0")->setText(QStringLiteral("1"));
+        field(d, "InsTxt_1")->setText(QStringLiteral("Uno"));
+        QTest::keyClick(field(d, "InsTxt_1"), Qt::Key_Return);
+        field(d, "InsTxt_0")->setText(QStringLiteral("2"));
+        field(d, "InsTxt_1")->setText(QStringLiteral("Due"));
+        return pressOk(d, "initImg_1");
+    });
+    EXPECT_EQ(text(),
+              withElement(QStringLiteral("<SELECT NAME=\"s\">\r\n"
+                                         "   <OPTION VALUE=\"1\" SELECTED>Uno\r\n"
+                                         "   <OPTION VALUE=\"2\">Due\r\n"
+                                         "</SELECT>\r\n")));
+}
+
+// Escape cancels at once when nothing would be lost. With options, added or still being typed,
+// it asks first: "No" keeps the dialog and the options, "Sì" cancels.
+TEST_F(FormsWindows, ListEscapeAsksBeforeOptionsAreLost)
+{
+    struct EscapeCase {
+        const char* name;
+        const char* value;  // typed into the value field
+        const char* text;   // typed into the text field
+        bool added;         // and added with Enter
+        bool asks;
+    };
+    const EscapeCase cases[] = {{"Nothing", "", "", false, false},
+                                {"Added", "1", "Uno", true, true},
+                                {"ValueTyped", "1", "", false, true},
+                                {"TextTyped", "", "Uno", false, true}};
+    for (const EscapeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.calls.clear();
+        if (c.asks)
+            platform.answers = {Platform::Answer::No, Platform::Answer::Yes};
+        run(9, [&c](QDialog& d) {
+            field(d, "ListaTxt_0")->setText(QStringLiteral("s"));
+            field(d, "InsTxt_0")->setText(QString::fromUtf8(c.value));
+            field(d, "InsTxt_1")->setText(QString::fromUtf8(c.text));
+            if (c.added)
+                QTest::keyClick(field(d, "InsTxt_1"), Qt::Key_Return);
+            QTest::keyClick(field(d, "ListaTxt_0"), Qt::Key_Escape);
+            if (c.asks) {
+                EXPECT_TRUE(d.isVisible());
+                EXPECT_EQ(control<QListWidget>(d, "DescLst")->count(), c.added ? 1 : 0);
+                QTest::keyClick(field(d, "ListaTxt_0"), Qt::Key_Escape);
+            }
+            EXPECT_FALSE(d.isVisible());
+            return d.result();
+        });
+        EXPECT_EQ(text(), QStringLiteral("prima QUI dopo"));
+        const auto boxes = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
+        ASSERT_EQ(boxes.size(), c.asks ? 2 : 0);
+        for (const auto& box : boxes) {
+            EXPECT_EQ(box.text, QStringLiteral("Abbandonare le voci inserite?"));
+            EXPECT_EQ(box.buttons, Platform::Buttons::YesNo);
+        }
+    }
+}
+
+// Choosing a kind never moves OK and Cancel under the mouse: the dialog keeps its size.
+TEST_F(FormsWindows, KindsKeepTheDialogSize)
+{
+    struct SizeCase {
+        int button;
+        const char* dialog;
+    };
+    for (const SizeCase& c : {SizeCase{3, "FormBtnFrm"}, SizeCase{11, "FormTxtFrm"}}) {
+        SCOPED_TRACE(c.dialog);
+        run(c.button, [&c](QDialog& d) {
+            d.layout()->activate();
+            const QSize size = d.size();
+            const QPoint ok = control<QWidget>(d, "InitImg_1")->pos();
+            for (int kind : {1, 2, 3, 0, 1}) {
+                control<QRadioButton>(d, QStringLiteral("TipoOpt_%1").arg(kind))->click();
+                d.layout()->activate();
+                EXPECT_EQ(d.width(), size.width()) << kind;
+                EXPECT_EQ(d.height(), size.height()) << kind;
+                const QPoint at = control<QWidget>(d, "InitImg_1")->pos();
+                EXPECT_EQ(at.x(), ok.x()) << kind;
+                EXPECT_EQ(at.y(), ok.y()) << kind;
+            }
+            checkDialogLook(d, QString::fromLatin1(c.dialog) + QStringLiteral("-kind1"));
+            return pressCancel(d);
+        });
+    }
 }
 
 TEST_F(FormsWindows, ComboBoxDisablesTheRowCount)

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextFieldCase{"TextBoxNoTextNoEvent", Field(K::TextBox, "campo", "20", "30", ""),
                       "<INPUT TYPE=TEXT NAME=\"campo\" SIZE=\"20\" MAXLENGTH=30>"},
         TextFieldCase{"TextBoxAllEmpty", Field(K::TextBox, "", "", "", ""),
-                      "<INPUT TYPE=TEXT NAME=\"\" SIZE=\"\" MAXLENGTH=>"},
+                      "<INPUT TYPE=TEXT NAME=\"\">"},
         TextFieldCase{"NoneEventWritesNothing",
                       Field(K::TextBox, "a", "1", "2", "", "<nessuno>", "f()"),
                       "<INPUT TYPE=TEXT NAME=\"a\" SIZE=\"1\" MAXLENGTH=2>"},
@@ -47,10 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "<INPUT TYPE=TEXT NAME=\"a\" SIZE=\"1\" MAXLENGTH=2 onBlur=\"\">"},
         TextFieldCase{"TextArea",
                       Field(K::TextArea, "campo", "5", "40", "abc", "onChange", "verifica()"),
-                      "<TEXTAREA NAME=\"campo\" ROWS=5 COLS=40 VALUE=\"abc\" "
-                      "onChange=\"verifica()\" WRAP=physical>abc</TEXTAREA>"},
+                      "<TEXTAREA NAME=\"campo\" ROWS=5 COLS=40 onChange=\"verifica()\" "
+                      "WRAP=physical>abc</TEXTAREA>"},
         TextFieldCase{"TextAreaEmpty", Field(K::TextArea, "note", "", "", ""),
-                      "<TEXTAREA NAME=\"note\" ROWS= COLS= WRAP=physical></TEXTAREA>"},
+                      "<TEXTAREA NAME=\"note\" WRAP=physical></TEXTAREA>"},
         TextFieldCase{"Password",
                       Field(K::Password, "campo", "", "30", "abc", "onChange", "verifica()"),
                       "<INPUT TYPE=\"password\" NAME=\"campo\" onChange=\"verifica()\">"},
@@ -62,6 +62,24 @@ INSTANTIATE_TEST_SUITE_P(
                       "<INPUT TYPE=\"hidden\" NAME=\"campo\" VALUE=\"\">"},
         TextFieldCase{"InForm", Field(K::Hidden, "id", "", "", "7", "", "", true),
                       "<FORM>\r\n<INPUT TYPE=\"hidden\" NAME=\"id\" VALUE=\"7\">\r\n</FORM>"}),
+    [](const auto& tc) { return std::string(tc.param.name); });
+
+// A number the author left empty (or blank) leaves its attribute out: no "SIZE=>" or
+// "MAXLENGTH=>". The other number of the pair is still written.
+INSTANTIATE_TEST_SUITE_P(
+    EmptyNumbers, TextFieldTable,
+    ::testing::Values(TextFieldCase{"TextBoxNoSize", Field(K::TextBox, "a", "", "30", ""),
+                                    "<INPUT TYPE=TEXT NAME=\"a\" MAXLENGTH=30>"},
+                      TextFieldCase{"TextBoxNoLength", Field(K::TextBox, "a", "20", "", "x"),
+                                    "<INPUT TYPE=TEXT NAME=\"a\" SIZE=\"20\" VALUE=\"x\">"},
+                      TextFieldCase{"TextBoxBlankNumbers", Field(K::TextBox, "a", " ", "  ", ""),
+                                    "<INPUT TYPE=TEXT NAME=\"a\">"},
+                      TextFieldCase{"TextAreaNoRows", Field(K::TextArea, "n", "", "40", "t"),
+                                    "<TEXTAREA NAME=\"n\" COLS=40 WRAP=physical>t</TEXTAREA>"},
+                      TextFieldCase{"TextAreaNoColumns", Field(K::TextArea, "n", "5", "", ""),
+                                    "<TEXTAREA NAME=\"n\" ROWS=5 WRAP=physical></TEXTAREA>"},
+                      TextFieldCase{"PasswordBlankSize", Field(K::Password, "pw", " ", "", ""),
+                                    "<INPUT TYPE=\"password\" NAME=\"pw\">"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 // What the author types is written as typed: placeholder words, markers and ">" in a value are
@@ -77,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "<INPUT TYPE=\"hidden\" NAME=\"TYPE=TEXT\" VALUE=\"TYPE=TEXT\">"},
         TextFieldCase{"GreaterThanInTextArea",
                       Field(K::TextArea, "a>b", "2", "3", "x > y", "onFocus", "f(a>b)"),
-                      "<TEXTAREA NAME=\"a>b\" ROWS=2 COLS=3 VALUE=\"x > y\" onFocus=\"f(a>b)\" "
+                      "<TEXTAREA NAME=\"a>b\" ROWS=2 COLS=3 onFocus=\"f(a>b)\" "
                       "WRAP=physical>x > y</TEXTAREA>"},
         TextFieldCase{"PercentKept", Field(K::TextBox, "p%", "50%", "9", "100%"),
                       "<INPUT TYPE=TEXT NAME=\"p%\" SIZE=\"50%\" MAXLENGTH=9 VALUE=\"100%\">"}),

@@ -276,9 +276,39 @@ TEST_F(TagEditRoom, SelectTagAndOptionLinesChangeOnlyWhereTheAuthorChangedThem)
         return pressOk(d, "initImg_1");
     });
     EXPECT_EQ(text(),
-              S("<select name=colore size=2 class=x>\r\n   <OPTION VALUE=\"r\">Rosso\r\n"
-                "   <OPTION VALUE=\"v\">Verde\r\n   <OPTION VALUE=\"b\">Blu\r\n"
+              S("<select name=colore size=2 class=x>\r\n<option value=r>Rosso\r\n"
+                "<option value=v>Verde</option>\r\n<OPTION VALUE=\"b\">Blu</OPTION>\r\n"
                 "</select>"));
+}
+
+// A hand-written list with an option added: the untouched options keep their bytes (no
+// VALUE="" for the one without a value, the closing tags stay); a moved selection changes only
+// the two tags it concerns.
+TEST_F(TagEditRoom, SelectOptionsTheAuthorDidNotTouchKeepTheirBytes)
+{
+    const char* page = "<SELECT NAME=scelta>\r\n  <option value=1>Uno</option>\r\n"
+                       "  <option selected>Altro</option>\r\n</SE|LECT>";
+    setMarked(page);
+    editTag([](QDialog& d) {
+        EXPECT_EQ(control<QLineEdit>(d, "SelectedTxt")->text(), S("1"));
+        control<QLineEdit>(d, "InsTxt_0")->setText(S("3"));
+        control<QLineEdit>(d, "InsTxt_1")->setText(S("Tre"));
+        QTest::keyClick(control<QLineEdit>(d, "InsTxt_1"), Qt::Key_Return);
+        return pressOk(d, "initImg_1");
+    });
+    EXPECT_EQ(text(),
+              S("<SELECT NAME=scelta>\r\n  <option value=1>Uno</option>\r\n"
+                "  <option selected>Altro</option>\r\n"
+                "  <OPTION VALUE=\"3\">Tre</OPTION>\r\n</SELECT>"));
+
+    setMarked(page);
+    editTag([](QDialog& d) {
+        control<QLineEdit>(d, "SelectedTxt")->setText(S("0"));
+        return pressOk(d, "initImg_1");
+    });
+    EXPECT_EQ(text(),
+              S("<SELECT NAME=scelta>\r\n  <option value=1 SELECTED>Uno</option>\r\n"
+                "  <option>Altro</option>\r\n</SELECT>"));
 }
 
 TEST_F(TagEditRoom, FramesetLinesComeBackChanged)
