@@ -49,6 +49,8 @@ inline QStringList tabThrough(QDialog& dialog, const QMap<QString, QString>& typ
 {
     dialog.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    if (!QApplication::focusWidget())
+        QTest::keyClick(&dialog, Qt::Key_Tab);
     QWidget* first = QApplication::focusWidget();
     EXPECT_NE(first, nullptr);
     QStringList visited;
