@@ -72,8 +72,6 @@ void TabeFrm::createControls()
         VAlignOpt[i] = named(new QRadioButton(QString::fromLatin1(vNames[i]), this),
                              indexed("VAlignOpt", i));
     }
-    AlignOpt[3]->setChecked(true);
-    VAlignOpt[3]->setChecked(true);
     WidthChk = makeCheck(this, QStringLiteral("WidthChk"),
                          QStringLiteral("Inserisci ampiezza delle celle in "));
     PixelTxt = makeField(this, QStringLiteral("PixelTxt"), 5);
@@ -205,6 +203,10 @@ void TabeFrm::createLayout()
                               VAlignOpt);
     bordersFra_ = bordersFrame();
     backgroundFra_ = backgroundFrame();
+    // "Nessuno" in each group, once every option sits in its own frame and group: before
+    // that, all the options of the dialog exclude one another.
+    AlignOpt[3]->setChecked(true);
+    VAlignOpt[3]->setChecked(true);
     auto* grid = new QGridLayout;
     grid->addWidget(countsFra_, 0, 0);
     grid->addWidget(captionFra_, 0, 1);

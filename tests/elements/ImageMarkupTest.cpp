@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                          f.horizontalSpace.clear();
                          f.verticalSpace.clear();
                      }),
-                "<IMG SRC=\"a.gif\" ALIGN=LEFT HSPACE= VSPACE= BORDER=\"0\" ALT=\"\">"},
+                "<IMG SRC=\"a.gif\" ALIGN=LEFT BORDER=\"0\" ALT=\"\">"},
         TagCase{"Top",
                 With({},
                      [](ImageFields& f) {

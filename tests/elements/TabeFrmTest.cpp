@@ -105,6 +105,9 @@ TEST_F(TabeFrmWindow, TabbingThroughWritesOnlyWhatWasTyped)
         setText(QStringLiteral("uno due tre"));
         select(4, 3);
         platform.dialogs.push_back([&c](QDialog& d) {
+            EXPECT_TRUE(control<QRadioButton>(d, "AlignOpt_3")->isChecked());
+            EXPECT_TRUE(control<QRadioButton>(d, "VAlignOpt_3")->isChecked());
+            EXPECT_TRUE(control<QRadioButton>(d, "CaptionOpt_1")->isChecked());
             const QStringList visited = tabThrough(d, c.typed);
             for (const char* field : {"PixelTxt", "BordoTxt_0", "BordoTxt_3", "BordoTxt_4"})
                 EXPECT_TRUE(visited.contains(QString::fromLatin1(field))) << field;

@@ -62,6 +62,7 @@ QString selectList()
     SelectListEntries entries;
     entries.add(S("a\"b"), S("voce \"uno\""), true);
     SelectListFields f;
+    f.comboBox = true;
     f.name = S("lista");
     return SelectListText(f, entries);
 }
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         BuiltCase{"TextFieldValue", TextFieldTag({.name = S("t"), .text = S("di \"tutto\"")}),
                   "VALUE=\"di &quot;tutto&quot;\"", ""},
         BuiltCase{"SelectOptionValueAndText", selectList(),
-                  "<OPTION VALUE=\"a&quot;b\">voce \"uno\"", ""}),
+                  "<OPTION VALUE=\"a&quot;b\" SELECTED>voce \"uno\"", ""}),
     [](const auto& param) { return std::string(param.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
