@@ -40,8 +40,8 @@ void replacing(FuzzedDataProvider& data)
     // "&quot;" between the template's own.
     const QString value = takeText(data);
     FUZZ_CHECK(TemplateText().tmpl(u"<A HREF=%").value(value).tmpl(u"%>").take() ==
-               QStringLiteral("<A HREF=\"") + QString(value).replace(u'"', u"&quot;") +
-                   QStringLiteral("\">"));
+               QStringLiteral("<A HREF=\"") +
+                   QString(value).replace(u'"', QStringLiteral("&quot;")) + QStringLiteral("\">"));
 }
 
 void documents(FuzzedDataProvider& data)
