@@ -111,12 +111,24 @@ TemplateText::TemplateText(QString marker)
 
 TemplateText& TemplateText::tmpl(QStringView piece)
 {
-    text_ += FillTemplate(piece, {{marker_, QStringLiteral("\"")}});
+    const QString filled = FillTemplate(piece, {{marker_, QStringLiteral("\"")}});
+    if (filled.count(u'"') % 2 != 0)
+        inQuotes_ = !inQuotes_;
+    text_ += filled;
     return *this;
 }
 
 TemplateText& TemplateText::value(QStringView typed)
 {
-    text_ += typed;
+    if (!inQuotes_) {
+        text_ += typed;
+        return *this;
+    }
+    for (QChar c : typed) {
+        if (c == u'"')
+            text_ += QLatin1StringView("&quot;");
+        else
+            text_ += c;
+    }
     return *this;
 }

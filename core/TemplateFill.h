@@ -25,7 +25,9 @@ QString FillTemplate(QStringView tmpl, std::initializer_list<TemplateRule> rules
 QString FillTemplate(QStringView tmpl, std::span<const TemplateRule> rules);
 
 // Markup assembled piece by piece: template pieces have their marker turned into a double
-// quote, typed values go in as they are.
+// quote, typed values go in as they are. A value that lands between the template's double
+// quotes has its own double quotes written as "&quot;", so it cannot end the attribute early;
+// everything else in it stays as typed.
 //
 //   TemplateText t(QStringLiteral("$"));
 //   t.tmpl(u"<TABLE WIDTH=$").value(width).tmpl(u"$>");
@@ -35,7 +37,7 @@ public:
 
     // A template piece: every marker becomes a double quote.
     TemplateText& tmpl(QStringView piece);
-    // A typed value, verbatim.
+    // A typed value, verbatim (but for "&quot;" inside a quoted attribute value).
     TemplateText& value(QStringView typed);
 
     const QString& text() const { return text_; }
@@ -44,4 +46,5 @@ public:
 private:
     QString marker_;
     QString text_;
+    bool inQuotes_ = false;  // the template pieces so far opened a quoted value
 };

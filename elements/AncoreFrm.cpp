@@ -74,5 +74,5 @@ void AncoreFrm::confirm()
 void AncoreFrm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    DialogKit::centerOnScreen(*this);
+    DialogKit::centerOnParent(*this);
 }

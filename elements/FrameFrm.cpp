@@ -131,8 +131,9 @@ void FrameFrm::createControls()
     const QFontMetrics lineMetrics(courier);
     for (QWidget* w : {static_cast<QWidget*>(FrameLst), static_cast<QWidget*>(EditaTxt)}) {
         w->setFont(courier);
-        // Wide enough for a whole frame line with the usual names.
-        w->setMinimumSize(lineMetrics.horizontalAdvance(u'M') * 100, lineMetrics.height() * 9);
+        // Wide enough for most of a frame line; longer lines scroll. The whole dialog must fit
+        // on an 800 x 600 screen.
+        w->setMinimumSize(lineMetrics.horizontalAdvance(u'M') * 64, lineMetrics.height() * 9);
     }
 }
 
@@ -409,6 +410,8 @@ void FrameFrm::chooseDocument()
     const ResultForm form = FullPathChk->isChecked() ? ResultForm::FullPath : ResultForm::NameAlone;
     QString path = ChooseFile(platform_, filters, QString(), QStringLiteral("*.htm"), form, this,
                               QString());
+    if (path.isEmpty())
+        return;  // cancelled: the typed document stays
     if (LcaseChk->isChecked())
         path = path.toLower();
     FrameTxt[1]->setText(path);

@@ -134,7 +134,9 @@ void HRFrm::connectControls()
     for (QRadioButton* option : AlignOpt)
         connect(option, &QRadioButton::clicked, this, &HRFrm::showRule);
     connect(ColoreCmd, &QPushButton::clicked, this, &HRFrm::takePresetColor);
-    connect(TreDChk, &QCheckBox::clicked, this, &HRFrm::takePresetColor);
+    // "Effetto 3D" changes the look of the preview only: a typed colour stays.
+    connect(TreDChk, &QCheckBox::clicked, this,
+            [this] { HRPct->setLook(HRPct->shape()->color(), TreDChk->isChecked()); });
 }
 
 // Every opening starts the same way: the preset colour in the preview, "Al Centro", both bars

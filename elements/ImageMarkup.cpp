@@ -17,7 +17,7 @@ void ImageLayout::chooseTextFlow(int index)
         align_ = 0;
 }
 
-void ImageLayout::distanceFocused()
+void ImageLayout::distanceTyped()
 {
     if (textFlow_ == 0)
         chooseTextFlow(1);
@@ -32,8 +32,13 @@ QString AlignmentPart(const ImageFields& f)
         return QString::fromLatin1(aligns[f.align]);
     if (f.textFlow == 1 || f.textFlow == 2) {
         const QString side = f.textFlow == 1 ? QStringLiteral("LEFT") : QStringLiteral("RIGHT");
-        return QStringLiteral(" ALIGN=") + side + QStringLiteral(" HSPACE=") +
-            f.horizontalSpace.trimmed() + QStringLiteral(" VSPACE=") + f.verticalSpace.trimmed();
+        QString part = QStringLiteral(" ALIGN=") + side;
+        // A distance left empty is left out rather than written as "HSPACE= ".
+        if (!f.horizontalSpace.trimmed().isEmpty())
+            part += QStringLiteral(" HSPACE=") + f.horizontalSpace.trimmed();
+        if (!f.verticalSpace.trimmed().isEmpty())
+            part += QStringLiteral(" VSPACE=") + f.verticalSpace.trimmed();
+        return part;
     }
     return {};
 }
@@ -60,6 +65,22 @@ qsizetype RootLength(const QString& path)
     return i;
 }
 
+// The names between separators, empty ones and "." left out.
+QList<QStringView> Folders(QStringView path)
+{
+    QList<QStringView> names;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= path.size(); ++i) {
+        if (i < path.size() && path[i] != u'/' && path[i] != u'\\')
+            continue;
+        const QStringView name = path.mid(from, i - from);
+        if (!name.isEmpty() && name != u".")
+            names << name;
+        from = i + 1;
+    }
+    return names;
+}
+
 }  // namespace
 
 QString ImageTag(const ImageFields& fields)
@@ -73,17 +94,37 @@ QString ImageTag(const ImageFields& fields)
     return tag.take();
 }
 
-QString ImagePathFromRoot(const QString& path)
+QString ImagePathFromPage(const QString& path, const QString& pageFile)
 {
-    QString rest = path.mid(RootLength(path));
-    rest.replace(u'\\', u'/');
-    return QStringLiteral("../") + rest;
+    // "C:\" and "c:/" are the same root.
+    const auto rootOf = [](const QString& p) {
+        return p.left(RootLength(p)).replace(u'\\', u'/').toLower();
+    };
+    const QString root = rootOf(path);
+    if (pageFile.isEmpty() || root.isEmpty() || rootOf(pageFile) != root)
+        return path;
+    const QList<QStringView> target = Folders(QStringView(path).mid(root.size()));
+    QList<QStringView> page = Folders(QStringView(pageFile).mid(root.size()));
+    if (!page.isEmpty())
+        page.removeLast();  // the page's own name
+    qsizetype common = 0;
+    while (common < page.size() && common + 1 < target.size() && page[common] == target[common])
+        ++common;
+    QString relative = QStringLiteral("../").repeated(page.size() - common);
+    for (qsizetype i = common; i < target.size(); ++i) {
+        relative += target[i];
+        if (i + 1 < target.size())
+            relative += u'/';
+    }
+    return relative;
 }
 
-ImageBrowseResult ImageFromBrowse(const QString& result, ResultForm form, qint64 length)
+ImageBrowseResult ImageFromBrowse(const QString& result, ResultForm form, qint64 length,
+                                  const QString& pageFile)
 {
     const bool full = form == ResultForm::FullPath;
-    return {full ? ImagePathFromRoot(result) : result, full ? NomeBreveFile(result) : result,
+    return {full ? ImagePathFromPage(result, pageFile) : result,
+            full ? NomeBreveFile(result) : result,
             QStringLiteral(" (") + QString::number(length) + QStringLiteral(" bytes/") +
                 result.right(4) + QStringLiteral(")")};
 }

@@ -21,8 +21,8 @@ public:
 
     void chooseAlign(int index);
     void chooseTextFlow(int index);
-    // A distance field got the focus: distances only mean something when text flows round.
-    void distanceFocused();
+    // A distance was typed: distances only mean something when text flows round.
+    void distanceTyped();
 
 private:
     int align_ = 0;
@@ -47,18 +47,21 @@ struct ImageFields {
 // are trimmed.
 QString ImageTag(const ImageFields& fields);
 
-// The source field for a full path: the file-system root dropped ("/", a drive "C:\" or a
-// "\\server\share\" prefix), every "\" turned into "/", one "../" in front.
-// C:\Web\img\a.gif and /Web/img/a.gif both give ../Web/img/a.gif.
-QString ImagePathFromRoot(const QString& path);
+// The source field for a full path: the picture's path from the folder of the page
+// `pageFile`, with "/" between folders: Foto.GIF beside the page, img/Foto.GIF below it,
+// ../img/Foto.GIF beside its folder. Without a page (an untitled one), or when the two lie
+// under different roots (drives, servers), the full path as it is. "\" and "/" both separate
+// folders; names are compared exactly.
+QString ImagePathFromPage(const QString& path, const QString& pageFile);
 
 // The fields a browse fills in from the file dialog's result.
 struct ImageBrowseResult {
-    QString source;     // the file name alone, or the full path mapped by ImagePathFromRoot
+    QString source;     // the file name alone, or the path mapped by ImagePathFromPage
     QString alt;        // the bare file name
     QString sizeLabel;  // " (" + length + " bytes/" + last four characters + ")"
 };
-ImageBrowseResult ImageFromBrowse(const QString& result, ResultForm form, qint64 length);
+ImageBrowseResult ImageFromBrowse(const QString& result, ResultForm form, qint64 length,
+                                  const QString& pageFile);
 
 // Files up to this many bytes are previewed.
 inline constexpr qint64 ImagePreviewLimit = 120000;

@@ -166,9 +166,10 @@ QWidget* ImgSrcFrm::buildTextFlow()
         label->setBuddy(DistTxt_[i]);
         grid->addWidget(label, 3 + i, 0, 1, 2);
         grid->addWidget(DistTxt_[i], 3 + i, 2);
-        // Distances only mean something when text flows round the image.
-        DialogKit::onFocusIn(DistTxt_[i], [this] {
-            layout_.distanceFocused();
+        // Distances only mean something when text flows round the image; typing one (not
+        // passing through the field) lets the text flow.
+        connect(DistTxt_[i], &QLineEdit::textEdited, this, [this] {
+            layout_.distanceTyped();
             showLayout();
         });
     }
@@ -239,13 +240,12 @@ void ImgSrcFrm::browse()
     const QString path = ChooseFile(platform_, ImageBrowseFilters(), QString(),
                                     ImageBrowseDefaultExtension, ResultForm::FullPath, this,
                                     QString());
-    if (path.isEmpty()) {
-        ImgTxt_->clear();
-        return;
-    }
+    if (path.isEmpty())
+        return;  // cancelled: the typed name stays
     const QString result = FileNames::InResultForm(path, form);
     const qint64 length = readLength(path);
-    const ImageBrowseResult browsed = ImageFromBrowse(result, form, std::max<qint64>(length, 0));
+    const ImageBrowseResult browsed = ImageFromBrowse(result, form, std::max<qint64>(length, 0),
+                                                      state_.CurrentFileName);
     ImgTxt_->setText(browsed.source);
     if (length < 0)
         PrevImg_->clear();
@@ -332,5 +332,5 @@ void ImgSrcFrm::confirm()
 void ImgSrcFrm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    DialogKit::centerOnScreen(*this);
+    DialogKit::centerOnParent(*this);
 }

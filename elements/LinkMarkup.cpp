@@ -44,7 +44,11 @@ void AppendTarget(TemplateText& tag, const LinkFields& f)
         tag.tmpl(u" TARGET=%_Top%>");
         break;
     case LinkTarget::Named:
-        tag.tmpl(u" TARGET=%").value(f.frame).tmpl(u"%>");
+        // No frame name, no TARGET: an empty one names no frame.
+        if (f.frame.isEmpty())
+            tag.tmpl(u">");
+        else
+            tag.tmpl(u" TARGET=%").value(f.frame).tmpl(u"%>");
         break;
     }
 }

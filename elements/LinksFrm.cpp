@@ -104,8 +104,11 @@ QGroupBox* LinksFrm::buildTargets()
     FrameTxt_ = makeField(targetFra, "FrameTxt", 20);
     grid->addWidget(FrameTxt_, 2, 1);
     grid->setColumnStretch(1, 1);
-    // Entering the frame name is the way to name a frame.
-    DialogKit::tickOnFocus(FrameTxt_, TargetOpt_[2]);
+    // Typing a frame name is the way to name a frame; passing through the field is not.
+    connect(FrameTxt_, &QLineEdit::textEdited, this, [this] {
+        if (target_ != LinkTarget::Named)
+            TargetOpt_[2]->setChecked(true);
+    });
     connect(targetGroup_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (on)
             chooseTarget(LinkTarget(id));
@@ -171,18 +174,18 @@ void LinksFrm::fillAnchors()
 void LinksFrm::chooseTarget(LinkTarget target)
 {
     target_ = target;
-    const bool editable = LinkTargetInfo(target).frameEditable;
-    if (!editable)
+    // The field stays editable, so that typing into it names a frame.
+    if (!LinkTargetInfo(target).frameEditable)
         FrameTxt_->clear();
-    FrameTxt_->setReadOnly(!editable);
 }
 
 void LinksFrm::browse()
 {
     const ResultForm form = PathChk_->isChecked() ? ResultForm::FullPath : ResultForm::NameAlone;
-    // A cancelled file dialog empties the field.
-    LinkTxt_->setText(ChooseFile(platform_, LinkBrowseFilters(), LinkBrowseDefaultName,
-                                 LinkBrowseDefaultExtension, form, this, QString()));
+    const QString chosen = ChooseFile(platform_, LinkBrowseFilters(), LinkBrowseDefaultName,
+                                      LinkBrowseDefaultExtension, form, this, QString());
+    if (!chosen.isEmpty())  // cancelled: the typed address stays
+        LinkTxt_->setText(chosen);
 }
 
 void LinksFrm::setFields(const LinkFields& fields)
@@ -210,5 +213,5 @@ void LinksFrm::confirm()
 void LinksFrm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    DialogKit::centerOnScreen(*this);
+    DialogKit::centerOnParent(*this);
 }

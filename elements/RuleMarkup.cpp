@@ -18,7 +18,7 @@ QString RuleTag(const RuleFields& f)
     }
     tag.tmpl(u" SIZE=").value(f.thickness.trimmed());
     tag.tmpl(u" WIDTH=@").value(f.width.trimmed()).tmpl(u"@");
-    if (!f.color.isEmpty())
+    if (!f.color.trimmed().isEmpty())
         tag.tmpl(u" COLOR=").value(f.color.trimmed());
     tag.tmpl(u">");
     return tag.take();

@@ -72,8 +72,6 @@ void TabeFrm::createControls()
         VAlignOpt[i] = named(new QRadioButton(QString::fromLatin1(vNames[i]), this),
                              indexed("VAlignOpt", i));
     }
-    AlignOpt[3]->setChecked(true);
-    VAlignOpt[3]->setChecked(true);
     WidthChk = makeCheck(this, QStringLiteral("WidthChk"),
                          QStringLiteral("Inserisci ampiezza delle celle in "));
     PixelTxt = makeField(this, QStringLiteral("PixelTxt"), 5);
@@ -197,18 +195,26 @@ void TabeFrm::createLayout()
     cellWidthRow->addWidget(new QLabel(QStringLiteral("Pixels"), this));
     cellWidthRow->addStretch(1);
 
+    countsFra_ = countsFrame();
+    captionFra_ = captionFrame();
+    alignFra_[0] = alignFrame(QStringLiteral("Allineamenti Orizzontali Celle: "), alignGroup_,
+                              AlignOpt);
+    alignFra_[1] = alignFrame(QStringLiteral("Allineamenti Verticali Celle: "), vAlignGroup_,
+                              VAlignOpt);
+    bordersFra_ = bordersFrame();
+    backgroundFra_ = backgroundFrame();
+    // "Nessuno" in each group, once every option sits in its own frame and group: before
+    // that, all the options of the dialog exclude one another.
+    AlignOpt[3]->setChecked(true);
+    VAlignOpt[3]->setChecked(true);
     auto* grid = new QGridLayout;
-    grid->addWidget(countsFrame(), 0, 0);
-    grid->addWidget(captionFrame(), 0, 1);
-    grid->addWidget(
-        alignFrame(QStringLiteral("Allineamenti Orizzontali Celle: "), alignGroup_, AlignOpt), 1,
-        0);
-    grid->addWidget(
-        alignFrame(QStringLiteral("Allineamenti Verticali Celle: "), vAlignGroup_, VAlignOpt), 1,
-        1);
+    grid->addWidget(countsFra_, 0, 0);
+    grid->addWidget(captionFra_, 0, 1);
+    grid->addWidget(alignFra_[0], 1, 0);
+    grid->addWidget(alignFra_[1], 1, 1);
     grid->addLayout(cellWidthRow, 2, 0, 1, 2);
-    grid->addWidget(bordersFrame(), 3, 0);
-    grid->addWidget(backgroundFrame(), 3, 1);
+    grid->addWidget(bordersFra_, 3, 0);
+    grid->addWidget(backgroundFra_, 3, 1);
 
     auto* buttons = new QHBoxLayout;
     const DialogKit::OkCancel okCancel = DialogKit::addOkCancel(*this, buttons,
@@ -238,11 +244,15 @@ void TabeFrm::connectControls()
     DialogKit::enableWhileTicked(BackChk[1], {BackTxt[1], BackCmd});
     connect(BackChk[0], &QCheckBox::clicked, this,
             [this] { BackTxt[0]->setText(state_.PresetColor); });
+    // Typing into a field chooses its option; passing through it with Tab does not.
+    const auto tickOnTyping = [this](QLineEdit* field, QCheckBox* option) {
+        connect(field, &QLineEdit::textEdited, option, [option] { option->setChecked(true); });
+    };
     for (int i = 0; i < 3; ++i)
-        DialogKit::tickOnFocus(BordoTxt[i], BordiChk);
-    DialogKit::tickOnFocus(BordoTxt[3], AmpiezzaChk[0]);
-    DialogKit::tickOnFocus(BordoTxt[4], AmpiezzaChk[1]);
-    DialogKit::tickOnFocus(PixelTxt, WidthChk);
+        tickOnTyping(BordoTxt[i], BordiChk);
+    tickOnTyping(BordoTxt[3], AmpiezzaChk[0]);
+    tickOnTyping(BordoTxt[4], AmpiezzaChk[1]);
+    tickOnTyping(PixelTxt, WidthChk);
     connect(BackCmd, &QPushButton::clicked, this, &TabeFrm::chooseImage);
 }
 
@@ -251,9 +261,11 @@ void TabeFrm::chooseImage()
     const FileFilters filters{{QStringLiteral("immagini GIF"), QStringLiteral("*.gif")},
                               {QStringLiteral("immagini JPEG"), QStringLiteral("*.jpg")},
                               {QStringLiteral("All Files"), QStringLiteral("*.*")}};
-    BackTxt[1]->setText(ChooseFile(platform_, filters, QString(), QStringLiteral("*.gif"),
-                                   ResultForm::FullPath, this,
-                                   QStringLiteral("Seleziona immagine:")));
+    const QString chosen = ChooseFile(platform_, filters, QString(), QStringLiteral("*.gif"),
+                                      ResultForm::FullPath, this,
+                                      QStringLiteral("Seleziona immagine:"));
+    if (!chosen.isEmpty())  // cancelled: the typed path stays
+        BackTxt[1]->setText(chosen);
 }
 
 void TabeFrm::setFields(const TableFields& f)
@@ -280,6 +292,20 @@ void TabeFrm::setFields(const TableFields& f)
     AmpiezzaChk[1]->setChecked(f.heightOn);
     WidthCmb[0]->setCurrentText(f.widthUnit);
     WidthCmb[1]->setCurrentText(f.heightUnit);
+}
+
+void TabeFrm::limitTo(TablePart part, bool counts)
+{
+    const bool table = part == TablePart::NewTable || part == TablePart::Table;
+    const bool cells = part != TablePart::Table;
+    countsFra_->setEnabled(part == TablePart::NewTable || (part == TablePart::Table && counts));
+    captionFra_->setEnabled(part == TablePart::NewTable);
+    for (QGroupBox* frame : alignFra_)
+        frame->setEnabled(cells);
+    WidthChk->setEnabled(part == TablePart::NewTable || part == TablePart::Cell);
+    PixelTxt->setEnabled(WidthChk->isEnabled());
+    bordersFra_->setEnabled(table);
+    backgroundFra_->setEnabled(table);
 }
 
 TableFields TabeFrm::fields() const
@@ -315,6 +341,8 @@ TableFields TabeFrm::fields() const
 void TabeFrm::confirm()
 {
     const TableFields f = WithBorderDefaults(fields());
+    RigheColTxt[0]->setText(f.rows);
+    RigheColTxt[1]->setText(f.columns);
     BordoTxt[1]->setText(f.spacing);
     BordoTxt[2]->setText(f.padding);
     state_.SelectionBuffer = TableText(f);

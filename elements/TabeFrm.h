@@ -23,6 +23,9 @@ public:
     TabeFrm(AppState& state, Platform& platform, QWidget* parent = nullptr);
     // Opens on the fields of an existing table or cell.
     void setFields(const TableFields& fields);
+    // Only the fields that apply to `part` stay enabled (a cell has no borders of its own);
+    // `counts`: whether the rows and columns of an existing table can be changed.
+    void limitTo(TablePart part, bool counts = true);
 
 private:
     void createControls();
@@ -58,4 +61,10 @@ private:
     std::array<QLineEdit*, 5> BordoTxt{};
     std::array<QCheckBox*, 2> AmpiezzaChk{};
     std::array<QComboBox*, 2> WidthCmb{};
+    // The frames, enabled or not as a whole by limitTo().
+    QGroupBox* countsFra_ = nullptr;
+    QGroupBox* captionFra_ = nullptr;
+    std::array<QGroupBox*, 2> alignFra_{};
+    QGroupBox* bordersFra_ = nullptr;
+    QGroupBox* backgroundFra_ = nullptr;
 };

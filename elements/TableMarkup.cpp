@@ -45,34 +45,41 @@ QStringView unitEnd(const QString& unit)
     return unit == QStringLiteral("Pixel") ? QStringView(u"$ ") : QStringView(u"%$ ");
 }
 
+// An attribute the author left empty is left out: "BORDER= " is no border width.
+void appendNumber(TemplateText& tag, QStringView name, const QString& typed)
+{
+    if (!typed.trimmed().isEmpty())
+        tag.tmpl(name).value(typed.trimmed());
+}
+
 void appendBorders(TemplateText& tag, const TableFields& f)
 {
     if (!f.bordersOn)
         return;
-    tag.tmpl(u" BORDER=").value(f.border.trimmed());
-    tag.tmpl(u" CELLSPACING=").value(f.spacing.trimmed());
-    tag.tmpl(u" CELLPADDING=").value(f.padding.trimmed());
+    appendNumber(tag, u" BORDER=", f.border);
+    appendNumber(tag, u" CELLSPACING=", f.spacing);
+    appendNumber(tag, u" CELLPADDING=", f.padding);
 }
 
 void appendSize(TemplateText& tag, const TableFields& f)
 {
-    tag.tmpl(u" COLS=").value(f.columns.trimmed());
-    if (f.widthOn)
+    appendNumber(tag, u" COLS=", f.columns);
+    const bool width = f.widthOn && !f.width.trimmed().isEmpty();
+    if (width)
         tag.tmpl(u" WIDTH=$").value(f.width.trimmed()).tmpl(unitEnd(f.widthUnit));
-    if (f.heightOn) {
-        tag.tmpl(f.widthOn ? u"HEIGHT=$" : u" HEIGHT=$");
+    if (f.heightOn && !f.height.trimmed().isEmpty()) {
+        tag.tmpl(width ? u"HEIGHT=$" : u" HEIGHT=$");
         tag.value(f.height.trimmed()).tmpl(unitEnd(f.heightUnit));
     }
 }
 
 void appendBackground(TemplateText& tag, const TableFields& f)
 {
-    if (f.colorOn)
+    if (f.colorOn && !f.color.trimmed().isEmpty())
         tag.tmpl(u" BGCOLOR=").value(f.color);
-    if (f.imageOn) {
-        const QString path = f.fullPath ? f.imagePath : NomeBreveFile(f.imagePath);
+    const QString path = f.fullPath ? f.imagePath : NomeBreveFile(f.imagePath);
+    if (f.imageOn && !path.isEmpty())
         tag.tmpl(u" BACKGROUND=$").value(path).tmpl(u"$");
-    }
 }
 
 QString openingTag(const TableFields& f)
@@ -99,7 +106,7 @@ QString captionLine(const TableFields& f)
 QString rowText(const TableFields& f)
 {
     QString cell = QStringLiteral("<TD ");
-    if (f.cellWidthOn)
+    if (f.cellWidthOn && !f.cellWidth.trimmed().isEmpty())
         cell += QStringLiteral(" WIDTH=") + f.cellWidth.trimmed();
     cell += hAlignText(f.hAlign) + vAlignText(f.vAlign);
     cell += QStringLiteral("> <!-- txt --> </TD>") + Crlf;
@@ -117,6 +124,8 @@ TableFields WithBorderDefaults(TableFields fields)
         if (fields.padding.isEmpty())
             fields.padding = QStringLiteral("1");
     }
+    fields.rows = CorrectedCount(fields.rows);
+    fields.columns = CorrectedCount(fields.columns);
     return fields;
 }
 

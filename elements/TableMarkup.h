@@ -41,12 +41,18 @@ struct TableFields {
     QString heightUnit = QStringLiteral("% Finestra");
 };
 
+// What the dialog edits: a new table, or the tag of an existing table, row or cell. Each part
+// has the fields it can apply.
+enum class TablePart { NewTable, Table, Row, Cell };
+
 // The fields as OK leaves them: with the border option on, an empty spacing or padding
-// becomes "1" (the dialog shows the new values).
+// becomes "1"; a row or column count that reads 0 or less becomes "1", as when its field loses
+// the focus (the dialog shows the new values).
 TableFields WithBorderDefaults(TableFields fields);
 
 // The whole table text; lines end in CR LF except the last, "</TABLE>". Typed values go in
-// verbatim; only the dialog's own markup carries quotes.
+// verbatim; only the dialog's own markup carries quotes. An attribute whose value was left
+// empty is left out.
 QString TableText(const TableFields& fields);
 
 // What a row or column count field shows when it loses the focus: "1" instead of a count that

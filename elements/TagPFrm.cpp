@@ -84,5 +84,5 @@ void TagPFrm::confirm()
 void TagPFrm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    DialogKit::centerOnScreen(*this);
+    DialogKit::centerOnParent(*this);
 }

@@ -36,10 +36,12 @@ void replacing(FuzzedDataProvider& data)
     if (search.isEmpty() || !text.contains(search))
         FUZZ_CHECK(result == text);
     FUZZ_CHECK(ReplaceAll(search, text, search) == text);
-    // A value goes into a template verbatim, "%" and all.
+    // A value goes into a template verbatim, "%" and all; only its double quotes become
+    // "&quot;" between the template's own.
     const QString value = takeText(data);
     FUZZ_CHECK(TemplateText().tmpl(u"<A HREF=%").value(value).tmpl(u"%>").take() ==
-               QStringLiteral("<A HREF=\"") + value + QStringLiteral("\">"));
+               QStringLiteral("<A HREF=\"") +
+                   QString(value).replace(u'"', QStringLiteral("&quot;")) + QStringLiteral("\">"));
 }
 
 void documents(FuzzedDataProvider& data)

@@ -39,6 +39,9 @@ OkCancel addOkCancel(QDialog& dialog, QBoxLayout* row,
 
 // Centres the window on its screen (CenterForm).
 void centerOnScreen(QWidget& window);
+// Centres a dialog on the window it belongs to (on the screen when it has none), moved as
+// little as needed to lie wholly on that screen.
+void centerOnParent(QWidget& dialog);
 
 // Tab order along the given widgets.
 void chainTabOrder(std::initializer_list<QWidget*> widgets);

@@ -22,6 +22,7 @@
 #include "style/FontFrm.h"
 #include "tagedit/EditorWindow.h"
 #include "tagedit/OptionMerge.h"
+#include "tagedit/TableGrid.h"
 #include "tagedit/TagFields.h"
 #include "tagedit/TagMatching.h"
 #include "tagedit/TagMerge.h"
@@ -119,8 +120,13 @@ std::unique_ptr<QDialog> makeDialog(Workbench& wb, TagDialog kind, const TagToke
     case TagDialog::Table:
     case TagDialog::TableRow:
     case TagDialog::TableCell:
-        return filled(std::make_unique<TabeFrm>(s, wb.platform, parent),
-                      [&](TabeFrm& d) { d.setFields(TableFieldsFromTag(tag)); });
+        return filled(std::make_unique<TabeFrm>(s, wb.platform, parent), [&](TabeFrm& d) {
+            d.setFields(TableFieldsFromTag(tag));
+            d.limitTo(kind == TagDialog::TableCell      ? TablePart::Cell
+                          : kind == TagDialog::TableRow ? TablePart::Row
+                                                        : TablePart::Table,
+                      false);
+        });
     case TagDialog::Rule:
         return filled(std::make_unique<HRFrm>(s, wb.platform, parent),
                       [&](HRFrm& d) { d.setFields(RuleFieldsFromTag(tag)); });
@@ -338,6 +344,63 @@ void editFrameset(Workbench& wb, const EditorWindow& w, const Located& l)
     replaceBytes(wb.editor, w.bytePos(start.start), w.bytePos(end.end), *result);
 }
 
+// The line break the content already uses, CR LF when it has none.
+QString lineEndOf(QStringView content)
+{
+    if (content.contains(u"\r\n") || !content.contains(u'\n'))
+        return QStringLiteral("\r\n");
+    return QStringLiteral("\n");
+}
+
+// A table: its tag takes what changed, and a change of its rows or columns adds or takes away
+// rows and cells at the end, or is refused with the reason; never half done.
+void editTable(Workbench& wb, const EditorWindow& w, const Located& l)
+{
+    const TagSpan& start = l.element.startTag;
+    const TagSpan& end = l.element.endTag;
+    const QStringView content = end.isValid()
+        ? QStringView(w.text()).mid(start.end, end.start - start.end)
+        : QStringView();
+    const TableGrid grid = ReadTableGrid(content);
+    const bool counts = end.isValid() && !grid.rows.isEmpty() && grid.columns > 0;
+    TableFields fields = TableFieldsFromTag(l.tokens);
+    if (counts) {
+        fields.rows = QString::number(grid.rows.size());
+        fields.columns = QString::number(grid.columns);
+    }
+    const QString before = TableDialogTag(TagDialog::Table, TableText(fields));
+    auto dialog = std::make_unique<TabeFrm>(wb.state, wb.platform, wb.dialogParent);
+    dialog->setFields(fields);
+    dialog->limitTo(TablePart::Table, counts);
+    wb.state.SelectionBuffer.clear();
+    const std::optional<QString> result = dialogResult(wb, *dialog);
+    if (!result)
+        return;
+    const QString original = w.text().mid(start.start, start.end - start.start);
+    // COLS only where the author keeps it.
+    const QStringList ignored = l.tokens.has(u"COLS") ? QStringList()
+                                                      : QStringList{QStringLiteral("COLS")};
+    const QString merged = MergeTag(original, before, TableDialogTag(TagDialog::Table, *result),
+                                    ignored);
+    std::optional<QString> newContent;
+    const TableGrid now = ReadTableGrid(innerLines(*result));
+    if (counts && (now.rows.size() != grid.rows.size() || now.columns != grid.columns)) {
+        const TableResize resized = ResizeTable(content, grid, int(now.rows.size()), now.columns,
+                                                lineEndOf(content));
+        if (!resized.content) {
+            tell(wb, QStringLiteral("Modifica tag"), resized.refusal);
+            return;
+        }
+        newContent = resized.content;
+    }
+    EditorText& e = wb.editor;
+    const UndoGroup step(&e);
+    if (newContent)
+        replaceBytes(e, w.bytePos(start.end), w.bytePos(end.start), *newContent);
+    if (merged != original)
+        replaceBytes(e, w.bytePos(start.start), w.bytePos(start.end), merged);
+}
+
 // The page body dialog reads and rewrites a whole page: it gets a page of the one tag, and the
 // tag it writes there is taken back.
 void editBody(Workbench& wb, const EditorWindow& w, const Located& l)
@@ -378,7 +441,8 @@ void EditTagAtCaret(Workbench& wb)
     const std::pair<TagDialog, WholeEditor> whole[] = {{TagDialog::List, editList},
                                                        {TagDialog::Body, editBody},
                                                        {TagDialog::Select, editSelect},
-                                                       {TagDialog::Frameset, editFrameset}};
+                                                       {TagDialog::Frameset, editFrameset},
+                                                       {TagDialog::Table, editTable}};
     for (const auto& [dialog, edit] : whole) {
         if (l.dialog == dialog) {
             edit(wb, w, l);

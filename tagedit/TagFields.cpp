@@ -242,7 +242,8 @@ bool readSize(const QString& value, QString& number, QString& unit)
 {
     const bool percent = value.endsWith(u'%');
     number = digits(percent ? value.chopped(1) : value);
-    unit = percent ? QStringLiteral("% Finestra") : QStringLiteral("Pixel");
+    // A size the tag lacks keeps the dialog's own unit.
+    unit = percent || value.isEmpty() ? QStringLiteral("% Finestra") : QStringLiteral("Pixel");
     return !number.isEmpty();
 }
 

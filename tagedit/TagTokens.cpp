@@ -43,6 +43,18 @@ public:
         return tag_.mid(from, pos - from).toString();
     }
     void readValue(TagAttribute& a);
+    // At "name=": a letter, then letters, digits, "-", "_", ":" or ".", then "=".
+    bool startsAttribute() const
+    {
+        if (atEnd() || !peek().isLetter())
+            return false;
+        qsizetype i = pos;
+        while (i < end_ &&
+               (tag_[i].isLetterOrNumber() || tag_[i] == u'-' || tag_[i] == u'_' ||
+                tag_[i] == u':' || tag_[i] == u'.'))
+            ++i;
+        return i < end_ && tag_[i] == u'=';
+    }
 
 private:
     QStringView tag_;
@@ -134,9 +146,17 @@ TagTokens TokenizeTag(QStringView tag)
         const qsizetype afterName = r.pos;
         QString eq = r.blanks();
         if (!r.atEnd() && r.peek() == u'=') {
-            ++r.pos;
-            a.equals = eq + u'=' + r.blanks();
-            r.readValue(a);
+            const qsizetype afterEquals = ++r.pos;
+            const QString blanksAfter = r.blanks();
+            if (!blanksAfter.isEmpty() && r.startsAttribute()) {
+                // "BORDER= CELLSPACING=5": an empty value, never the next attribute.
+                r.pos = afterEquals;
+                a.equals = eq + u'=';
+                a.value = QStringLiteral("");
+            } else {
+                a.equals = eq + u'=' + blanksAfter;
+                r.readValue(a);
+            }
         } else {
             r.pos = afterName;  // the blanks belong to the next attribute
         }

@@ -59,4 +59,19 @@ TEST(TemplateFill, TemplateTextKeepsTypedValuesVerbatim)
     EXPECT_EQ(t.take(), s("<TABLE WIDTH=\"50$%\">"));
 }
 
+// A typed double quote cannot end a quoted value early; outside quotes it stays as typed.
+TEST(TemplateFill, TemplateTextWritesAQuoteInsideAQuotedValueAsAnEntity)
+{
+    TemplateText t;
+    t.tmpl(u"<IMG SRC=%").value(u"a\"b.gif").tmpl(u"% ALIGN=").value(u"x\"y");
+    t.tmpl(u" ALT=%").value(u"Una \"bella\" foto &amp; '1'").tmpl(u"%>").value(u"dopo \"q\"");
+    EXPECT_EQ(t.take(),
+              s("<IMG SRC=\"a&quot;b.gif\" ALIGN=x\"y ALT=\"Una &quot;bella&quot; "
+                "foto &amp; '1'\">dopo \"q\""));
+    // A piece that opens and closes its own quotes leaves the state as it was.
+    TemplateText u;
+    u.tmpl(u"<INPUT TYPE=%text% NAME=%").value(u"\"").tmpl(u"% X=").value(u"\"");
+    EXPECT_EQ(u.take(), s("<INPUT TYPE=\"text\" NAME=\"&quot;\" X=\""));
+}
+
 }  // namespace

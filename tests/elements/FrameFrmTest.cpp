@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 namespace {
 
@@ -193,6 +194,46 @@ TEST_F(FrameFrmWindow, FieldCorrectionBrowsingAndAnEmptyList)
     ASSERT_TRUE(trigger(QStringLiteral("Image1(31)")));
     // OK with an empty list inserts nothing and keeps the selection.
     expectUntouched();
+}
+
+}  // namespace
+
+namespace {
+
+// On an 800 x 600 screen every block element dialog fits, and it opens centred on the main
+// window (moved only as far as the screen requires).
+TEST_F(FrameFrmWindow, DialogsFitASmallScreenCentredOnTheMainWindow)
+{
+    const struct {
+        const char* command;
+        const char* shot;
+        const char* cancel;
+    } dialogs[] = {{"Image1(31)", "FrameFrm-800x600", "InitImg_3"},
+                   {"Image1(29)", "TabeFrm-800x600", "initImg_3"},
+                   {"mnuHR(1)", "HRFrm-800x600", "InitImg_3"},
+                   {"Image2(25)", "ElenchiFrm-800x600", "InitImg_3"}};
+    window.setGeometry(40, 60, 700, 500);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const auto& dialog : dialogs) {
+        platform.dialogs.push_back([this, &dialog](QDialog& d) {
+            const QRect screen = d.screen()->availableGeometry();
+            EXPECT_LE(screen.width(), 800);  // the test screen
+            const QRect frame = d.frameGeometry();
+            EXPECT_TRUE(screen.contains(frame)) << dialog.command << " " << frame.width() << "x"
+                                                << frame.height();
+            const QPoint centre = window.frameGeometry().center();
+            const bool clampedX = frame.left() == screen.left() || frame.right() == screen.right();
+            const bool clampedY = frame.top() == screen.top() || frame.bottom() == screen.bottom();
+            if (!clampedX)
+                EXPECT_NEAR(frame.center().x(), centre.x(), 2) << dialog.command;
+            if (!clampedY)
+                EXPECT_NEAR(frame.center().y(), centre.y(), 2) << dialog.command;
+            checkDialogLook(d, QString::fromLatin1(dialog.shot));
+            return pressCancel(d, dialog.cancel);
+        });
+        ASSERT_TRUE(trigger(QString::fromLatin1(dialog.command)));
+    }
 }
 
 }  // namespace

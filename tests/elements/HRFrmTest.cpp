@@ -64,9 +64,9 @@ TEST_F(HRFrmWindow, ShadedAndFlatPreviewsDifferAndTypedColourIsKept)
         const QImage shaded = previewPicture(d);
         saveShot(d, QStringLiteral("HRFrm-3D"));
         auto* treD = control<QCheckBox>(d, "TreDChk");
-        treD->click();  // flat, and the preset colour replaces the typed one
+        treD->click();  // flat; the typed colour stays, only the preview changes
         EXPECT_FALSE(shape->shaded());
-        EXPECT_EQ(colour->text(), QStringLiteral("\"#FF0000\""));
+        EXPECT_EQ(colour->text(), QStringLiteral("@blu@ 10%"));
         const QImage flat = previewPicture(d);
         saveShot(d, QStringLiteral("HRFrm-flat"));
         EXPECT_NE(shaded, flat);
@@ -74,7 +74,9 @@ TEST_F(HRFrmWindow, ShadedAndFlatPreviewsDifferAndTypedColourIsKept)
         EXPECT_EQ(flat.pixelColor(top), QColor(255, 0, 0));
         EXPECT_NE(shaded.pixelColor(top), QColor(255, 0, 0));
 
-        colour->setText(QStringLiteral("@blu@ 10%"));
+        treD->click();
+        EXPECT_TRUE(shape->shaded());
+        EXPECT_EQ(colour->text(), QStringLiteral("@blu@ 10%"));
         return pressOk(d);
     });
     ASSERT_TRUE(trigger(QStringLiteral("mnuHR(1)")));

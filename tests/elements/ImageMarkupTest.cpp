@@ -7,10 +7,11 @@
 
 namespace {
 
-// The dialog's fields after browsing `result` (a file of 1534 bytes) with `form`.
-ImageFields Browsed(const char* result, ResultForm form)
+// The dialog's fields after browsing `result` (a file of 1534 bytes) with `form`, for the page
+// `page`.
+ImageFields Browsed(const char* result, ResultForm form, const char* page = "")
 {
-    const ImageBrowseResult browse = ImageFromBrowse(S(result), form, 1534);
+    const ImageBrowseResult browse = ImageFromBrowse(S(result), form, 1534, S(page));
     ImageFields f;
     f.source = browse.source;
     f.alt = browse.alt;
@@ -44,18 +45,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TagCase{"ByNameDefaults", ByName,
                 "<IMG SRC=\"foto.gif\" BORDER=\"0\" ALT=\"Foto.GIF (1534 bytes/.GIF)\">"},
-        TagCase{"FullPathMiddle",
-                With(Browsed("C:\\Web\\img\\Foto.GIF", ResultForm::FullPath),
-                     [](ImageFields& f) {
-                         f.lowerCase = false;
-                         f.align = 2;
-                     }),
-                "<IMG SRC=\"../Web/img/Foto.GIF\" ALIGN=MIDDLE BORDER=\"0\" "
-                "ALT=\"Foto.GIF (1534 bytes/.GIF)\">"},
-        TagCase{"FullPathOnThisSystem",
-                With(Browsed("/home/anna/web/Foto.GIF", ResultForm::FullPath),
+        TagCase{
+            "FullPathMiddle",
+            With(Browsed("C:\\Web\\img\\Foto.GIF", ResultForm::FullPath, "C:\\Pagine\\index.htm"),
+                 [](ImageFields& f) {
+                     f.lowerCase = false;
+                     f.align = 2;
+                 }),
+            "<IMG SRC=\"../Web/img/Foto.GIF\" ALIGN=MIDDLE BORDER=\"0\" "
+            "ALT=\"Foto.GIF (1534 bytes/.GIF)\">"},
+        TagCase{"FullPathBesideThePage",
+                With(Browsed("/home/anna/web/Foto.GIF", ResultForm::FullPath,
+                             "/home/anna/web/index.htm"),
                      [](ImageFields& f) { f.lowerCase = false; }),
-                "<IMG SRC=\"../home/anna/web/Foto.GIF\" BORDER=\"0\" "
+                "<IMG SRC=\"Foto.GIF\" BORDER=\"0\" "
                 "ALT=\"Foto.GIF (1534 bytes/.GIF)\">"},
         TagCase{"RightWithDistancesAndBorder",
                 With(ByName,
@@ -91,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                          f.horizontalSpace.clear();
                          f.verticalSpace.clear();
                      }),
-                "<IMG SRC=\"a.gif\" ALIGN=LEFT HSPACE= VSPACE= BORDER=\"0\" ALT=\"\">"},
+                "<IMG SRC=\"a.gif\" ALIGN=LEFT BORDER=\"0\" ALT=\"\">"},
         TagCase{"Top",
                 With({},
                      [](ImageFields& f) {
@@ -128,35 +131,50 @@ struct PathCase {
     const char* expected;
 };
 
-class ImagePathFromRootTable : public ::testing::TestWithParam<PathCase> { };
+class ImagePathFromPageTable : public ::testing::TestWithParam<PathCase> { };
 
-TEST_P(ImagePathFromRootTable, DropsTheRoot)
+// The pages are in /home/anna/sito, C:\Pagine and \\server\pub\sito.
+TEST_P(ImagePathFromPageTable, RelativeToThePagesFolder)
 {
-    EXPECT_EQ(ImagePathFromRoot(S(GetParam().path)), S(GetParam().expected));
+    const QString path = S(GetParam().path);
+    const QString page = path.startsWith(u'/') ? S("/home/anna/sito/index.htm")
+        : path.startsWith(S("\\\\"))           ? S("\\\\server\\pub\\sito\\a.htm")
+                                               : S("C:\\Pagine\\index.htm");
+    EXPECT_EQ(ImagePathFromPage(path, page), S(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ImagePathFromRootTable,
-    ::testing::Values(PathCase{"Drive", "C:\\Web\\img\\a.gif", "../Web/img/a.gif"},
-                      PathCase{"DriveAtTop", "D:\\a.gif", "../a.gif"},
-                      PathCase{"DriveForwardSlashes", "c:/Web/a.gif", "../Web/a.gif"},
-                      PathCase{"Unix", "/home/anna/img/a.gif", "../home/anna/img/a.gif"},
-                      PathCase{"UnixAtTop", "/a.gif", "../a.gif"},
-                      PathCase{"Unc", "\\\\server\\pub\\img\\a.gif", "../img/a.gif"},
-                      PathCase{"NoRoot", "img\\a.gif", "../img/a.gif"},
-                      PathCase{"ShortNamesKept", "/me/a.gif", "../me/a.gif"}),
+    Cases, ImagePathFromPageTable,
+    ::testing::Values(PathCase{"Beside", "/home/anna/sito/Foto.GIF", "Foto.GIF"},
+                      PathCase{"Below", "/home/anna/sito/img/Foto.GIF", "img/Foto.GIF"},
+                      PathCase{"BesideTheFolder", "/home/anna/img/Foto.GIF", "../img/Foto.GIF"},
+                      PathCase{"FarAway", "/srv/a.gif", "../../../srv/a.gif"},
+                      PathCase{"SameNameElsewhere", "/home/sito/a.gif", "../../sito/a.gif"},
+                      PathCase{"DriveOneLevelDown", "C:\\Web\\img\\a.gif", "../Web/img/a.gif"},
+                      PathCase{"DriveSpelledOtherwise", "c:/Pagine/img/a.gif", "img/a.gif"},
+                      PathCase{"OtherDriveKeepsTheFullPath", "D:\\a.gif", "D:\\a.gif"},
+                      PathCase{"Server", "\\\\server\\pub\\img\\a.gif", "../img/a.gif"},
+                      PathCase{"OtherServer", "\\\\altro\\pub\\a.gif", "\\\\altro\\pub\\a.gif"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST(ImagePathFromPage, UntitledOrRootPages)
+{
+    EXPECT_EQ(ImagePathFromPage(S("/home/anna/a.gif"), {}), S("/home/anna/a.gif"));
+    EXPECT_EQ(ImagePathFromPage(S("/home/anna/a.gif"), S("/index.htm")), S("home/anna/a.gif"));
+    EXPECT_EQ(ImagePathFromPage(S("/home/anna/a.gif"), S("/")), S("home/anna/a.gif"));
+}
 
 TEST(ImageFromBrowse, NameAloneAndFullPath)
 {
-    const ImageBrowseResult alone = ImageFromBrowse(S("Foto.GIF"), ResultForm::NameAlone, 1534);
+    const ImageBrowseResult alone = ImageFromBrowse(S("Foto.GIF"), ResultForm::NameAlone, 1534,
+                                                    S("/srv/www/index.htm"));
     EXPECT_EQ(alone.source, S("Foto.GIF"));
     EXPECT_EQ(alone.alt, S("Foto.GIF"));
     EXPECT_EQ(alone.sizeLabel, S(" (1534 bytes/.GIF)"));
 
     const ImageBrowseResult full = ImageFromBrowse(S("/srv/www/img/banner.jpeg"),
-                                                   ResultForm::FullPath, 0);
-    EXPECT_EQ(full.source, S("../srv/www/img/banner.jpeg"));
+                                                   ResultForm::FullPath, 0, S("/srv/www/a.htm"));
+    EXPECT_EQ(full.source, S("img/banner.jpeg"));
     EXPECT_EQ(full.alt, S("banner.jpeg"));
     EXPECT_EQ(full.sizeLabel, S(" (0 bytes/jpeg)"));
 }
@@ -200,19 +218,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, ImageLayoutTable,
                                                           l.chooseAlign(0);
                                                       },
                                                       0, 2},
-                                           LayoutCase{"DistanceFocusChoosesLeft",
-                                                      [](ImageLayout& l) { l.distanceFocused(); },
-                                                      0, 1},
-                                           LayoutCase{"DistanceFocusDropsTheAlignment",
+                                           LayoutCase{"DistanceTypedChoosesLeft",
+                                                      [](ImageLayout& l) { l.distanceTyped(); }, 0,
+                                                      1},
+                                           LayoutCase{"DistanceTypedDropsTheAlignment",
                                                       [](ImageLayout& l) {
                                                           l.chooseAlign(3);
-                                                          l.distanceFocused();
+                                                          l.distanceTyped();
                                                       },
                                                       0, 1},
-                                           LayoutCase{"DistanceFocusKeepsRight",
+                                           LayoutCase{"DistanceTypedKeepsRight",
                                                       [](ImageLayout& l) {
                                                           l.chooseTextFlow(2);
-                                                          l.distanceFocused();
+                                                          l.distanceTyped();
                                                       },
                                                       0, 2}),
                          [](const auto& param) { return std::string(param.param.name); });

@@ -109,24 +109,51 @@ TEST_F(ImageWindow, BrowseMessagesAndTheFullPathForm)
         EXPECT_EQ(browse(d, "manca.gif"), QStringList{S("53 Impossibile trovare il file")});
         EXPECT_EQ(control<QLabel>(d, "AltTxtLbl")->text(), S(" (0 bytes/.gif)"));
 
+        // An untitled page: the full path.
         control<QCheckBox>(d, "FullPathChk")->setChecked(true);
         EXPECT_EQ(browse(d, "Foto.PNG"), QStringList());
-        EXPECT_EQ(field(d, "ImgTxt"), ImagePathFromRoot(path("Foto.PNG")));
-        EXPECT_TRUE(field(d, "ImgTxt").startsWith(S("../")));
+        EXPECT_EQ(field(d, "ImgTxt"), path("Foto.PNG"));
         EXPECT_EQ(field(d, "AltTxt"), S("Foto.PNG"));
-        EXPECT_EQ(browse(d, nullptr), QStringList());  // cancelled: the name is emptied
-        EXPECT_EQ(field(d, "ImgTxt"), QString());
+        // A page in a folder beside the picture's: the way from there.
+        state.CurrentFileName = dir.filePath(S("pagine/index.htm"));
+        EXPECT_EQ(browse(d, "Foto.PNG"), QStringList());
+        EXPECT_EQ(field(d, "ImgTxt"), S("../Foto.PNG"));
+        control<QLineEdit>(d, "ImgTxt")->setText(S("a mano.gif"));
+        EXPECT_EQ(browse(d, nullptr), QStringList());  // cancelled: the typed name stays
+        EXPECT_EQ(field(d, "ImgTxt"), S("a mano.gif"));
         EXPECT_EQ(field(d, "AltTxt"), S("Foto.PNG"));
 
-        QApplication::setActiveWindow(&d);
-        control<QLineEdit>(d, "DistTxt_1")->setFocus();
-        EXPECT_TRUE(control<QRadioButton>(d, "TextOpt_1")->isChecked());
         EXPECT_EQ(control<QLineEdit>(d, "DistTxt_1")->maxLength(), 2);
         return pressCancel(d);
     });
     ASSERT_TRUE(trigger(S("Image2(35)")));
     EXPECT_EQ(text(), S("testo"));
     EXPECT_EQ(editor->selectedText(), S("testo"));
+}
+
+// Tabbing through every control chooses nothing: only the typed name and text appear. A typed
+// distance lets the text flow round the image.
+TEST_F(ImageWindow, TabbingThroughWritesOnlyWhatWasTyped)
+{
+    struct Case {
+        QMap<QString, QString> typed;
+        const char* tag;
+    };
+    const Case cases[] = {
+        {{{S("ImgTxt"), S("logo.gif")}, {S("AltTxt"), S("Logo")}},
+         "<IMG SRC=\"logo.gif\" BORDER=\"0\" ALT=\"Logo\">"},
+        {{{S("ImgTxt"), S("logo.gif")}, {S("DistTxt_0"), S("5")}},
+         "<IMG SRC=\"logo.gif\" ALIGN=LEFT HSPACE=5 VSPACE=0 BORDER=\"0\" ALT=\"\">"}};
+    for (const Case& c : cases) {
+        setText(QString());
+        platform.dialogs.push_back([&c](QDialog& d) {
+            const QStringList visited = tabThrough(d, c.typed);
+            EXPECT_TRUE(visited.contains(S("DistTxt_1")));
+            return pressOk(d);
+        });
+        ASSERT_TRUE(trigger(S("Image2(35)")));
+        EXPECT_EQ(text(), S(c.tag));
+    }
 }
 
 }  // namespace

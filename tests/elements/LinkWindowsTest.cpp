@@ -78,13 +78,13 @@ TEST_F(LinkWindows, LinkToAnAnchorInANamedFrame)
         click(d, "LinksOpt_0");
         click(d, "LinksOpt_2");  // read again, not added twice
         EXPECT_EQ(entries(anchors), (QStringList{S("b"), S("a")}));
+        // Typing a frame name names a frame; the focus passing through does not.
         QApplication::setActiveWindow(&d);
         auto* frame = control<QLineEdit>(d, "FrameTxt");
-        EXPECT_TRUE(frame->isReadOnly());
         frame->setFocus();
+        EXPECT_TRUE(control<QRadioButton>(d, "TargetOpt_0")->isChecked());
+        QTest::keyClicks(frame, S("main"));
         EXPECT_TRUE(control<QRadioButton>(d, "TargetOpt_2")->isChecked());
-        EXPECT_FALSE(frame->isReadOnly());
-        frame->setText(S("main"));
         return pressOk(d);
     });
     ASSERT_TRUE(trigger(S("Image2(23)")));
@@ -110,8 +110,9 @@ TEST_F(LinkWindows, BrowsingFillsTheLinkAndCancelLeavesTheDocument)
         control<QCheckBox>(d, "PathChk")->setChecked(true);
         browse->click();
         EXPECT_EQ(link->text(), S("/home/anna/sito/Pagina.htm"));
-        browse->click();  // cancelled: the field is emptied
-        EXPECT_EQ(link->text(), QString());
+        link->setText(S("scritto.htm"));
+        browse->click();  // cancelled: the typed name stays
+        EXPECT_EQ(link->text(), S("scritto.htm"));
         const auto request = platform.callsOf(ScriptedPlatform::Kind::OpenFileName)[0].request;
         EXPECT_EQ(request.proposedName, S("documento.htm"));
         EXPECT_EQ(request.filters, FileNames::DialogFilters(LinkBrowseFilters()));
@@ -121,6 +122,32 @@ TEST_F(LinkWindows, BrowsingFillsTheLinkAndCancelLeavesTheDocument)
     });
     ASSERT_TRUE(trigger(S("Image2(23)")));
     expectUntouched(Anchors, S("testo"));
+}
+
+// A keyboard user who tabs through every control and types only the address gets only the
+// address: no TARGET, whatever fields the focus passed through.
+TEST_F(LinkWindows, TabbingThroughWritesOnlyWhatWasTyped)
+{
+    struct Case {
+        QMap<QString, QString> typed;
+        const char* link;
+    };
+    const Case cases[] = {
+        {{{S("LinkTxt"), S("example.org")}}, "<A HREF=\"http://example.org\">testo</A>"},
+        {{{S("LinkTxt"), S("example.org")}, {S("FrameTxt"), S("main")}},
+         "<A HREF=\"http://example.org\" TARGET=\"main\">testo</A>"}};
+    for (const Case& c : cases) {
+        start(S("un testo"), S("testo"));
+        platform.dialogs.push_back([&c](QDialog& d) {
+            const QStringList visited = tabThrough(d, c.typed);
+            EXPECT_TRUE(visited.contains(S("FrameTxt")));
+            EXPECT_EQ(control<QRadioButton>(d, "TargetOpt_2")->isChecked(),
+                      c.typed.contains(S("FrameTxt")));
+            return pressOk(d);
+        });
+        ASSERT_TRUE(trigger(S("Image2(23)")));
+        EXPECT_EQ(text(), S("un ") + S(c.link));
+    }
 }
 
 TEST_F(LinkWindows, AnchorDialogListsSortedNamesAndEnterConfirms)

@@ -22,12 +22,12 @@ TEST_F(TabeFrmWindow, WorkedExampleFromTheToolbarButton)
         control<QLineEdit>(d, "RigheColTxt_1")->setText(QStringLiteral("2"));
         control<QRadioButton>(d, "AlignOpt_1")->click();
         control<QRadioButton>(d, "VAlignOpt_0")->click();
-        // Each field ticks its option when it gets the focus.
-        typeInto(control<QLineEdit>(d, "PixelTxt"), QStringLiteral("100"), rows);
+        // Typing into a field ticks its option.
+        QTest::keyClicks(control<QLineEdit>(d, "PixelTxt"), QStringLiteral("100"));
         EXPECT_TRUE(control<QCheckBox>(d, "WidthChk")->isChecked());
-        typeInto(control<QLineEdit>(d, "BordoTxt_0"), QStringLiteral("1"), rows);
+        QTest::keyClicks(control<QLineEdit>(d, "BordoTxt_0"), QStringLiteral("1"));
         EXPECT_TRUE(control<QCheckBox>(d, "BordiChk")->isChecked());
-        typeInto(control<QLineEdit>(d, "BordoTxt_3"), QStringLiteral("80"), rows);
+        QTest::keyClicks(control<QLineEdit>(d, "BordoTxt_3"), QStringLiteral("80"));
         EXPECT_TRUE(control<QCheckBox>(d, "AmpiezzaChk_0")->isChecked());
         EXPECT_FALSE(control<QCheckBox>(d, "AmpiezzaChk_1")->isChecked());
         auto* captionTxt = control<QLineEdit>(d, "CaptionTxt");
@@ -74,8 +74,9 @@ TEST_F(TabeFrmWindow, FieldRulesAndCancel)
         EXPECT_TRUE(browse->isEnabled());
         browse->click();
         EXPECT_EQ(image->text(), QStringLiteral("/siti/img/fondo.gif"));
-        browse->click();  // cancelled: the field is emptied
-        EXPECT_EQ(image->text(), QString());
+        image->setText(QStringLiteral("a mano.gif"));
+        browse->click();  // cancelled: the typed path stays
+        EXPECT_EQ(image->text(), QStringLiteral("a mano.gif"));
         return pressCancel(d, "initImg_3");
     });
     ASSERT_TRUE(trigger(QStringLiteral("Image1(29)")));
@@ -83,6 +84,55 @@ TEST_F(TabeFrmWindow, FieldRulesAndCancel)
     ASSERT_EQ(browsed.size(), 2);
     EXPECT_EQ(browsed[0].request.title, QStringLiteral("Seleziona immagine:"));
     expectUntouched();
+}
+
+// Tabbing through every control ticks nothing: the default table, or only what was typed.
+TEST_F(TabeFrmWindow, TabbingThroughWritesOnlyWhatWasTyped)
+{
+    const QString cell = QStringLiteral("<TD > <!-- txt --> </TD>\r\n");
+    struct Case {
+        QMap<QString, QString> typed;
+        QString table;
+    };
+    const Case cases[] = {{{},
+                           QStringLiteral("<TABLE  COLS=1>\r\n<TR>\r\n") + cell +
+                               QStringLiteral("</TR>\r\n</TABLE>")},
+                          {{{QStringLiteral("RigheColTxt_1"), QStringLiteral("2")},
+                            {QStringLiteral("BordoTxt_3"), QStringLiteral("80")}},
+                           QStringLiteral("<TABLE  COLS=2 WIDTH=\"80%\" >\r\n<TR>\r\n") + cell +
+                               cell + QStringLiteral("</TR>\r\n</TABLE>")}};
+    for (const Case& c : cases) {
+        setText(QStringLiteral("uno due tre"));
+        select(4, 3);
+        platform.dialogs.push_back([&c](QDialog& d) {
+            EXPECT_TRUE(control<QRadioButton>(d, "AlignOpt_3")->isChecked());
+            EXPECT_TRUE(control<QRadioButton>(d, "VAlignOpt_3")->isChecked());
+            EXPECT_TRUE(control<QRadioButton>(d, "CaptionOpt_1")->isChecked());
+            const QStringList visited = tabThrough(d, c.typed);
+            for (const char* field : {"PixelTxt", "BordoTxt_0", "BordoTxt_3", "BordoTxt_4"})
+                EXPECT_TRUE(visited.contains(QString::fromLatin1(field))) << field;
+            return pressOk(d, "initImg_1");
+        });
+        ASSERT_TRUE(trigger(QStringLiteral("Image1(29)")));
+        EXPECT_EQ(text(), replaced(c.table));
+    }
+}
+
+// Counts of 0 or less confirmed straight away read as 1, as leaving the field does.
+TEST_F(TabeFrmWindow, ZeroOrNegativeCountsConfirmedAtOnceGiveOne)
+{
+    platform.dialogs.push_back([](QDialog& d) {
+        control<QLineEdit>(d, "RigheColTxt_0")->setText(QStringLiteral("-3"));
+        control<QLineEdit>(d, "RigheColTxt_1")->setText(QStringLiteral("0"));
+        const int result = pressOk(d, "initImg_1");
+        EXPECT_EQ(control<QLineEdit>(d, "RigheColTxt_0")->text(), QStringLiteral("1"));
+        EXPECT_EQ(control<QLineEdit>(d, "RigheColTxt_1")->text(), QStringLiteral("1"));
+        return result;
+    });
+    ASSERT_TRUE(trigger(QStringLiteral("Image1(29)")));
+    EXPECT_EQ(text(),
+              replaced(QStringLiteral("<TABLE  COLS=1>\r\n<TR>\r\n<TD > <!-- txt --> "
+                                      "</TD>\r\n</TR>\r\n</TABLE>")));
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TagCase{"EmptyBordersGetSpacingAndPadding",
                 {.bordersOn = true},
-                "<TABLE  BORDER= CELLSPACING=1 CELLPADDING=1 COLS=1>"},
+                "<TABLE  CELLSPACING=1 CELLPADDING=1 COLS=1>"},
         TagCase{"BordersTrimmed",
                 {.bordersOn = true, .border = " 2 ", .spacing = " 3", .padding = "4 "},
                 "<TABLE  BORDER=2 CELLSPACING=3 CELLPADDING=4 COLS=1>"},
@@ -175,11 +175,14 @@ TEST(TableText, CaptionAboveOrBelowTheRows)
 TEST(TableText, CountsFollowTheLeadingNumber)
 {
     EXPECT_EQ(TableText({.columns = "3x"}).count(QStringLiteral("<TD ")), 3);
+    // A count of 0 or less reads 1, as its field shows once it loses the focus.
+    const QString row = QStringLiteral("<TR>\r\n") + Cell + QStringLiteral("</TR>\r\n");
     EXPECT_EQ(TableText({.rows = "0", .captionOn = true, .caption = "T"}),
-              QStringLiteral("<TABLE  COLS=1>\r\n<CAPTION>T</CAPTION>\r\n</TABLE>"));
+              QStringLiteral("<TABLE  COLS=1>\r\n<CAPTION>T</CAPTION>\r\n") + row +
+                  QStringLiteral("</TABLE>"));
     EXPECT_EQ(TableText({.rows = "2", .columns = "0"}),
-              QStringLiteral("<TABLE  COLS=0>\r\n<TR>\r\n</TR>\r\n<TR>\r\n</TR>\r\n</TABLE>"));
-    EXPECT_EQ(TableText({.rows = "-3"}), QStringLiteral("<TABLE  COLS=1>\r\n</TABLE>"));
+              QStringLiteral("<TABLE  COLS=1>\r\n") + row + row + QStringLiteral("</TABLE>"));
+    EXPECT_EQ(TableText({.rows = "-3"}), TableText({}));
 }
 
 TEST(TableText, NinetyNineByNinetyNine)
@@ -199,6 +202,9 @@ TEST(WithBorderDefaults, FillsOnlyEmptySpacingAndPaddingWhenOn)
     const TableFields off = WithBorderDefaults({});
     EXPECT_EQ(off.spacing, QString());
     EXPECT_EQ(off.padding, QString());
+    const TableFields counts = WithBorderDefaults({.rows = "-1", .columns = "3x"});
+    EXPECT_EQ(counts.rows, QStringLiteral("1"));
+    EXPECT_EQ(counts.columns, QStringLiteral("3x"));
 }
 
 }  // namespace

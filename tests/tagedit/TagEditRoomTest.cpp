@@ -328,6 +328,124 @@ TEST_F(TagEditRoom, FramesetLinesComeBackChanged)
                 "</FRAMESET>\r\n</HTML>"));
 }
 
+struct TableCountCase {
+    const char* name;
+    const char* page;  // "|" marks the caret, in the TABLE tag
+    int rowsShown;
+    int columnsShown;
+    const char* rows;  // typed into "Righe:", nullptr to leave it
+    const char* columns;
+    const char* expected;  // the page afterwards; nullptr: refused with a message
+};
+
+class TableCounts : public TagEditRoom, public ::testing::WithParamInterface<TableCountCase> { };
+
+// F2 on a table shows its real rows and columns; a change adds or takes away rows and cells,
+// new ones empty, or is refused whole.
+TEST_P(TableCounts, ChangeTheTableOrAreRefused)
+{
+    const TableCountCase& c = GetParam();
+    setMarked(c.page);
+    const QString before = text();
+    editTag([&c](QDialog& d) {
+        EXPECT_EQ(d.objectName(), S("TabeFrm"));
+        auto* rows = control<QLineEdit>(d, "RigheColTxt_0");
+        auto* columns = control<QLineEdit>(d, "RigheColTxt_1");
+        EXPECT_EQ(rows->text(), QString::number(c.rowsShown));
+        EXPECT_EQ(columns->text(), QString::number(c.columnsShown));
+        EXPECT_TRUE(rows->isEnabled());
+        // What a table's tag cannot hold is not offered.
+        EXPECT_FALSE(control<QLineEdit>(d, "CaptionTxt")->isEnabled());
+        EXPECT_FALSE(control<QRadioButton>(d, "AlignOpt_0")->isEnabled());
+        EXPECT_FALSE(control<QLineEdit>(d, "PixelTxt")->isEnabled());
+        if (c.rows)
+            rows->setText(S(c.rows));
+        if (c.columns)
+            columns->setText(S(c.columns));
+        return pressOk(d, "initImg_1");
+    });
+    const auto told = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
+    if (c.expected) {
+        EXPECT_EQ(text(), S(c.expected));
+        EXPECT_TRUE(told.isEmpty());
+        editor->undo();  // one step
+        EXPECT_EQ(text(), before);
+    } else {
+        EXPECT_EQ(text(), before);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(told[0].title, S("Modifica tag"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableCounts,
+    ::testing::Values(
+        TableCountCase{
+            "OneMoreColumn", "<TABLE|>\r\n<TR>\r\n<TD>a</TD>\r\n<TD>b</TD>\r\n</TR>\r\n</TABLE>", 1,
+            2, nullptr, "3",
+            "<TABLE>\r\n<TR>\r\n<TD>a</TD>\r\n<TD>b</TD>\r\n<TD></TD>\r\n</TR>\r\n</TABLE>"},
+        TableCountCase{
+            "RowsAndColumnsInline", "<table| cols=2><tr><td>a<td>b</tr></table>", 1, 2, "2", "3",
+            "<table cols=3><tr><td>a<td>b<TD></TD></tr>\r\n<TR>\r\n<TD></TD>\r\n<TD></TD>\r\n"
+            "<TD></TD>\r\n</TR></table>"},
+        TableCountCase{"EmptyCellsTakenAway",
+                       "<TABLE BORDER=1|>\n<TR><TD>a</TD><TD> <!-- txt --> </TD></TR>\n"
+                       "<TR><TD></TD><TD></TD></TR>\n</TABLE>",
+                       2, 2, "1", "1", "<TABLE BORDER=1>\n<TR><TD>a</TD></TR>\n</TABLE>"},
+        TableCountCase{"NestedTableLookedThrough",
+                       "<TABLE|><TBODY><TR><TD><TABLE><TR><TD>x</TD><TD>y</TD></TR></TABLE></TD>"
+                       "</TR></TBODY></TABLE>",
+                       1, 1, "2", nullptr,
+                       "<TABLE><TBODY><TR><TD><TABLE><TR><TD>x</TD><TD>y</TD></TR></TABLE></TD>"
+                       "</TR>\r\n<TR>\r\n<TD></TD>\r\n</TR></TBODY></TABLE>"},
+        TableCountCase{"TextIsNeverTakenAway", "<TABLE|><TR><TD>a</TD><TD>b</TD></TR></TABLE>", 1,
+                       2, nullptr, "1", nullptr},
+        TableCountCase{"MergedCellsRefused",
+                       "<TABLE|><TR><TD COLSPAN=2>a</TD></TR><TR><TD>b</TD><TD>c</TD></TR>"
+                       "</TABLE>",
+                       2, 2, "3", nullptr, nullptr}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// An attribute without a value reads as empty, never as the next attribute, and stays as it is.
+TEST_F(TagEditRoom, BorderWithoutValueKeepsTheNextAttribute)
+{
+    setMarked("<TABLE BORDER CELLSPACING=5|>\r\n<TR><TD>a</TD></TR>\r\n</TABLE>");
+    editTag([](QDialog& d) {
+        EXPECT_TRUE(control<QCheckBox>(d, "BordiChk")->isChecked());
+        EXPECT_EQ(control<QLineEdit>(d, "BordoTxt_0")->text(), QString());
+        EXPECT_EQ(control<QLineEdit>(d, "BordoTxt_1")->text(), S("5"));
+        control<QLineEdit>(d, "BordoTxt_1")->setText(S("7"));
+        control<QCheckBox>(d, "AmpiezzaChk_0")->setChecked(true);
+        control<QLineEdit>(d, "BordoTxt_3")->setText(S("90"));
+        return pressOk(d, "initImg_1");
+    });
+    EXPECT_EQ(text(),
+              S("<TABLE BORDER CELLSPACING=7 WIDTH=\"90%\">\r\n<TR><TD>a</TD></TR>\r\n</TABLE>"));
+}
+
+// A cell or a row offers only its own settings.
+TEST_F(TagEditRoom, CellAndRowOfferOnlyTheirOwnSettings)
+{
+    const char* page = "<TABLE>\r\n<TR>\r\n<TD>un|o</TD>\r\n</TR>\r\n</TABLE>";
+    for (int part : {0, 1}) {
+        setMarked(page);
+        platform.menus.push_back([part](QMenu& menu) { menu.actions().value(part)->trigger(); });
+        editTag([part](QDialog& d) {
+            for (const char* name : {"RigheColTxt_0", "CaptionTxt", "BordoTxt_0", "BordoTxt_3"})
+                EXPECT_FALSE(control<QLineEdit>(d, name)->isEnabled()) << name;
+            EXPECT_FALSE(control<QCheckBox>(d, "BackChk_0")->isEnabled());
+            EXPECT_TRUE(control<QRadioButton>(d, "AlignOpt_1")->isEnabled());
+            EXPECT_EQ(control<QCheckBox>(d, "WidthChk")->isEnabled(), part == 0);
+            control<QRadioButton>(d, "AlignOpt_1")->click();
+            return pressOk(d, "initImg_1");
+        });
+        EXPECT_EQ(text(),
+                  part == 0
+                      ? S("<TABLE>\r\n<TR>\r\n<TD ALIGN=CENTER>uno</TD>\r\n</TR>\r\n</TABLE>")
+                      : S("<TABLE>\r\n<TR ALIGN=CENTER>\r\n<TD>uno</TD>\r\n</TR>\r\n</TABLE>"));
+    }
+}
+
 TEST_F(TagEditRoom, CancelAndNoTagChangeNothing)
 {
     setMarked("<IMG SRC=a.gif|>");

@@ -46,7 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
         AttributeCase{"<FONT COLOR=\"#FF0000\" >", "SIZE", nullptr, 0},
         AttributeCase{"<A HREF=\"open>", "HREF", "open", '"'},
         AttributeCase{"<BR/>", "BR", nullptr, 0},
-        AttributeCase{"<IMG SRC=x.gif />", "SRC", "x.gif", 0}));
+        AttributeCase{"<IMG SRC=x.gif />", "SRC", "x.gif", 0},
+        // An empty value never takes the next attribute as its value.
+        AttributeCase{"<TABLE BORDER= CELLSPACING=5>", "BORDER", "", 0},
+        AttributeCase{"<TABLE BORDER= CELLSPACING=5>", "CELLSPACING", "5", 0},
+        AttributeCase{"<TABLE BORDER =\r\n data-x=1 >", "data-x", "1", 0},
+        AttributeCase{"<A HREF= pagina.htm?a=b>", "HREF", "pagina.htm?a=b", 0},
+        AttributeCase{"<IMG ALT= \"x=y\">", "ALT", "x=y", '"'}));
 
 struct ShapeCase {
     const char* tag;
