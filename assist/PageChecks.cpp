@@ -4,6 +4,7 @@
 #include "assist/HtmlValidation.h"
 #include "assist/LinkCheck.h"
 #include "files/FileCommands.h"
+#include "kit/DialogFlows.h"
 #include "kit/EditorOps.h"
 #include "kit/EditorText.h"
 #include "kit/Workbench.h"
@@ -77,7 +78,7 @@ ProblemsFrm& PageChecks::frame()
 
 void PageChecks::showProblems()
 {
-    bench_.platform.showWindow(frame());
+    ShowToolWindow(bench_, frame());
 }
 
 void PageChecks::message(const QString& text)

@@ -43,8 +43,12 @@ const QList<PageCommands>& commandPages()
         edit += names({"EditMnu(4)", "EditMnu(6)"});
         edit += arrayRange("EditMnu", 8, 11);
         edit += names({"EditMnu(13)", "mnuModificaTag", "mnuTagCorrisp", "mnuSelElemento",
-                       "mnuVerifica", "mnuSpell", "mnuValida", "mnuLinks", "mnuSito",
-                       "mnuProblemi"});
+                       "mnuInserisci", "mnuInsDocumento", "mnuInsBody", "mnuInsColore",
+                       "mnuInsLink", "mnuInsAncora", "mnuInsImmagine", "mnuInsTabella",
+                       "mnuInsFrameset", "mnuInsElenchi", "mnuInsLinea", "mnuInsParagrafo",
+                       "mnuInsCarattere", "mnuInsForm", "mnuInsCommand", "mnuInsOption",
+                       "mnuInsCheck", "mnuInsCombo", "mnuInsTesto", "mnuVerifica", "mnuSpell",
+                       "mnuValida", "mnuLinks", "mnuSito", "mnuProblemi"});
         t.append({"menu-modifica.html", edit});
         t.append(
             {"menu-visualizza.html",

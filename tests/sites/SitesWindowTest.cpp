@@ -45,16 +45,15 @@ TEST(DolPaFrmWindow, OpensEmptyAndFollowsTheNameInLowerCase)
     leave(files);
     EXPECT_EQ(files->text(), QStringLiteral("montealto"));
 
-    // Enter goes from field to field; in the last one it stores the values.
+    // Enter in any field stores the values; the rule of the field it leaves runs first.
     control<QCheckBox>(dialog, "StemmaChk")->setChecked(false);
     dialog.activateWindow();
-    control<QLineEdit>(dialog, "DolTxt_7")->setFocus();
-    QTest::keyClick(control<QLineEdit>(dialog, "DolTxt_7"), Qt::Key_Return);
-    EXPECT_TRUE(dialog.isVisible());
-    QTest::keyClick(control<QLineEdit>(dialog, "DolTxt_8"), Qt::Key_Return);
+    name->setFocus();
+    name->setText(QStringLiteral("Valle Bassa"));
+    QTest::keyClick(name, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(state.MunicipalityData[0], QStringLiteral("Monte Alto"));
-    EXPECT_EQ(state.MunicipalityData[1], QStringLiteral("montealto"));
+    EXPECT_EQ(state.MunicipalityData[0], QStringLiteral("Valle Bassa"));
+    EXPECT_EQ(state.MunicipalityData[1], QStringLiteral("valle bassa"));
     EXPECT_EQ(state.MunicipalityData[9], QStringLiteral("0"));
 }
 
@@ -98,11 +97,9 @@ TEST(ListParFrmWindow, ShowsThePaths)
     dialog.show();
     checkDialogLook(dialog, QStringLiteral("ListParFrm"));
     EXPECT_EQ(control<QLineEdit>(dialog, "ListTxt_3")->text(), QStringLiteral("../images/3.gif"));
-    // Enter goes from field to field; in the last one it stores the paths.
-    QTest::keyClick(control<QLineEdit>(dialog, "ListTxt_0"), Qt::Key_Return);
-    EXPECT_TRUE(dialog.isVisible());
+    // Enter in any field stores the paths.
     control<QLineEdit>(dialog, "ListTxt_4")->setText(QStringLiteral(" nuovo.gif "));
-    QTest::keyClick(control<QLineEdit>(dialog, "ListTxt_4"), Qt::Key_Enter);
+    QTest::keyClick(control<QLineEdit>(dialog, "ListTxt_0"), Qt::Key_Enter);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(state.PriceIconPaths[4], QStringLiteral("nuovo.gif"));
 }
