@@ -1,6 +1,7 @@
 #include "core/Mnemonics.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace Mnemonics {
 
@@ -58,18 +59,37 @@ QStringList assign(const QStringList& captions)
         if (const QChar key = keyOf(c); !key.isNull())
             taken.insert(key);
     }
+    // The captions with the fewest characters to choose from choose first ("11" before "10").
+    QList<qsizetype> order;
+    QList<qsizetype> choices(captions.size());
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        QSet<QChar> distinct;
+        for (const qsizetype at : candidates(captions[i]))
+            distinct.insert(captions[i][at].toLower());
+        choices[i] = distinct.size();
+        order.append(i);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&choices](qsizetype a, qsizetype b) { return choices[a] < choices[b]; });
     QStringList out = captions;
-    for (QString& caption : out) {
+    for (const qsizetype i : order) {
+        QString& caption = out[i];
         if (!keyOf(caption).isNull())
             continue;
-        for (const qsizetype at : candidates(caption)) {
-            const QChar key = caption[at].toLower();
-            if (taken.contains(key))
-                continue;
-            taken.insert(key);
-            caption.insert(at, u'&');
-            break;
+        const QList<qsizetype> at = candidates(caption);
+        if (at.isEmpty())
+            continue;
+        // When every character is taken, the best one is shared: the key then moves the focus
+        // from one to the next.
+        qsizetype chosen = at.first();
+        for (const qsizetype a : at) {
+            if (!taken.contains(caption[a].toLower())) {
+                chosen = a;
+                break;
+            }
         }
+        taken.insert(caption[chosen].toLower());
+        caption.insert(chosen, u'&');
     }
     return out;
 }

@@ -10,7 +10,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHash>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -86,27 +86,44 @@ bool passesEnterOn(QWidget* w)
         qobject_cast<QAbstractItemView*>(w);
 }
 
+// Every caption has a key, and two share one only when one of them had no letter left (a
+// dialog with more captions than letters).
 void checkAccessKeys(QDialog& d, const std::string& where)
 {
-    QHash<QChar, QString> owners;
-    const auto take = [&](QWidget* w, const QString& caption) {
-        const QChar key = Mnemonics::keyOf(caption);
-        EXPECT_FALSE(key.isNull()) << where << ": no key in \"" << caption.toStdString() << "\"";
-        if (key.isNull())
-            return;
-        EXPECT_FALSE(owners.contains(key))
-            << where << ": '" << QString(key).toStdString() << "' in \"" << caption.toStdString()
-            << "\" and \"" << owners.value(key).toStdString() << "\"";
-        owners.insert(key, caption);
-        Q_UNUSED(w);
-    };
+    QStringList captions;
     for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) {
         if (hasLetter(b->text()))
-            take(b, b->text());
+            captions.append(b->text());
     }
     for (QLabel* l : d.findChildren<QLabel*>()) {
         if (l->buddy() && hasLetter(l->text()))
-            take(l, l->text());
+            captions.append(l->text());
+    }
+    QList<QChar> keys;
+    for (const QString& c : captions) {
+        keys.append(Mnemonics::keyOf(c));
+        EXPECT_FALSE(keys.last().isNull()) << where << ": no key in \"" << c.toStdString() << "\"";
+    }
+    // True when every letter and digit of caption i is the key of another caption.
+    const auto stuck = [&](qsizetype i) {
+        for (const QChar c : QString(captions[i]).remove(u'&').toLower()) {
+            const bool eligible = (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+            if (eligible && keys.count(c) == 0)
+                return false;
+        }
+        return true;
+    };
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        bool shared = false;
+        bool excused = stuck(i);
+        for (qsizetype j = 0; j < captions.size(); ++j) {
+            if (j != i && keys[j] == keys[i]) {
+                shared = true;
+                excused = excused || stuck(j);
+            }
+        }
+        EXPECT_TRUE(!shared || excused)
+            << where << ": \"" << captions[i].toStdString() << "\" shares its key needlessly";
     }
 }
 

@@ -20,8 +20,10 @@ TEST(Mnemonics, EveryCaptionGetsAKeyOfItsOwnAndKeepsItsVisibleText)
         {S{"Larghezza", "Larghezza tabella"}, S{"&Larghezza", "Larghezza &tabella"}},
         // Keys the captions already carry are kept and taken first, whatever their place.
         {S{"Ok", "&Annulla", "Abort"}, S{"&Ok", "&Annulla", "A&bort"}},
-        // Upper and lower case are one key.
-        {S{"a", "A", "aA"}, S{"&a", "A", "aA"}},
+        // Upper and lower case are one key; with nothing free a key is shared.
+        {S{"a", "A", "aB"}, S{"&a", "&A", "a&B"}},
+        // The captions with fewest choices choose first.
+        {S{"10", "11", "12"}, S{"1&0", "&11", "1&2"}},
         // Literal ampersands stay literal; blanks and punctuation never carry a key.
         {S{"Sostituisci &&, \"", "&& ..."}, S{"&Sostituisci &&, \"", "&& ..."}},
         // Accented letters are passed over; digits come last.
