@@ -47,12 +47,13 @@ TEST(EditorContextMenu, ItalianCaptionsEnabledAsTheyApply)
     enabled.clear();
     for (const Entry& entry : entries(e))
         enabled.append(entry.enabled);
-    EXPECT_EQ(enabled, (QList<bool>{true, false, true, true, true, true, true}));
+    EXPECT_EQ(enabled, (QList<bool>{false, false, true, true, true, true, true}));
 
     // The items do what they say.
     const std::unique_ptr<QMenu> m(e.createStandardContextMenu());
     m->actions().at(6)->trigger();  // Elimina (after Annulla, Ripeti, a separator, 3 items)
     EXPECT_EQ(e.text(), QStringLiteral(" due"));
+    EXPECT_TRUE(entries(e).first().enabled);  // now there is something to undo
     e.setReadOnly(true);
     enabled.clear();
     for (const Entry& entry : entries(e))

@@ -48,6 +48,7 @@ TEST(DolPaFrmWindow, OpensEmptyAndFollowsTheNameInLowerCase)
     // Enter in any field stores the values; the rule of the field it leaves runs first.
     control<QCheckBox>(dialog, "StemmaChk")->setChecked(false);
     dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     name->setFocus();
     name->setText(QStringLiteral("Valle Bassa"));
     QTest::keyClick(name, Qt::Key_Return);
@@ -70,7 +71,7 @@ TEST(DolPagFrmWindow, DefaultsAndTheNavigationBoxes)
     auto* home = control<QCheckBox>(dialog, "HomeChk");
     auto* links = control<QCheckBox>(dialog, "LinksChk");
     auto* ditta = control<QCheckBox>(dialog, "DittaChk");
-    EXPECT_EQ(links->text(), QStringLiteral("\"Stampalinks( );\""));
+    EXPECT_EQ(QString(links->text()).remove(u'&'), QStringLiteral("\"Stampalinks( );\""));
 
     relogo->click();
     home->click();
