@@ -158,7 +158,6 @@ void InsTxtFrm::saveFile()
     if (saved) {
         modified_ = false;
         setWindowTitle(InsTxtFileCaption(path_));
-    }
-    else
+    } else
         InsTxt_->setFocus();
 }

@@ -107,9 +107,9 @@ QString tail(const QString& path, qsizetype folders)
 {
     qsizetype cut = path.size();
     for (qsizetype n = 0; n <= folders; ++n) {
-        const qsizetype slash = cut > 0 ? std::max(path.lastIndexOf(u'/', cut - 1),
-                                                   path.lastIndexOf(u'\\', cut - 1))
-                                        : -1;
+        const qsizetype slash = cut > 0
+            ? std::max(path.lastIndexOf(u'/', cut - 1), path.lastIndexOf(u'\\', cut - 1))
+            : -1;
         if (slash < 0)
             return path;
         cut = slash;

@@ -57,15 +57,24 @@ TEST_F(CommandTable, TheInsertSubmenuReachesEveryBuilderFromTheKeyboard)
     EXPECT_TRUE(c.menu(QStringLiteral("mnuEdit"))->actions().contains(insert->menuAction()));
     EXPECT_EQ(insert->title(), QStringLiteral("I&nserisci"));
     const std::pair<const char*, const char*> items[] = {
-        {"mnuInsDocumento", "Image2(1)"}, {"mnuInsBody", "Image2(3)"},
-        {"mnuInsColore", "mnuColors(0)"}, {"mnuInsLink", "Image2(23)"},
-        {"mnuInsAncora", "Image2(33)"},   {"mnuInsImmagine", "Image2(35)"},
-        {"mnuInsTabella", "Image1(29)"},  {"mnuInsFrameset", "Image1(31)"},
-        {"mnuInsElenchi", "Image2(25)"},  {"mnuInsLinea", "mnuHR(1)"},
-        {"mnuInsParagrafo", "mnuParagrafo(1)"}, {"mnuInsCarattere", "Image2(27)"},
-        {"mnuInsForm", "Image3(1)"},      {"mnuInsCommand", "Image3(3)"},
-        {"mnuInsOption", "Image3(5)"},    {"mnuInsCheck", "Image3(7)"},
-        {"mnuInsCombo", "Image3(9)"},     {"mnuInsTesto", "Image3(11)"},
+        {"mnuInsDocumento", "Image2(1)"},
+        {"mnuInsBody", "Image2(3)"},
+        {"mnuInsColore", "mnuColors(0)"},
+        {"mnuInsLink", "Image2(23)"},
+        {"mnuInsAncora", "Image2(33)"},
+        {"mnuInsImmagine", "Image2(35)"},
+        {"mnuInsTabella", "Image1(29)"},
+        {"mnuInsFrameset", "Image1(31)"},
+        {"mnuInsElenchi", "Image2(25)"},
+        {"mnuInsLinea", "mnuHR(1)"},
+        {"mnuInsParagrafo", "mnuParagrafo(1)"},
+        {"mnuInsCarattere", "Image2(27)"},
+        {"mnuInsForm", "Image3(1)"},
+        {"mnuInsCommand", "Image3(3)"},
+        {"mnuInsOption", "Image3(5)"},
+        {"mnuInsCheck", "Image3(7)"},
+        {"mnuInsCombo", "Image3(9)"},
+        {"mnuInsTesto", "Image3(11)"},
     };
     QSet<QChar> keys;
     for (const auto& [name, target] : items) {
@@ -88,6 +97,15 @@ TEST_F(CommandTable, TheInsertSubmenuReachesEveryBuilderFromTheKeyboard)
     for (QAction* a : c.menu(QStringLiteral("mnuEdit"))->actions()) {
         if (!a->isSeparator() && a != insert->menuAction()) {
             EXPECT_NE(Mnemonics::keyOf(a->text()), QChar(u'n')) << a->text().toStdString();
+        }
+    }
+    // Pictures of the window and the two menus when ZENFO_SHOT_DIR is set.
+    if (const QString shots = qEnvironmentVariable("ZENFO_SHOT_DIR"); !shots.isEmpty()) {
+        frm->show();
+        frm->grab().save(shots + QStringLiteral("/EditorFrm.png"));
+        for (QMenu* m : {c.menu(QStringLiteral("mnuEdit")), insert}) {
+            m->popup(frm->mapToGlobal(QPoint(40, 40)));
+            m->grab().save(shots + u'/' + m->objectName() + QStringLiteral(".png"));
         }
     }
 }

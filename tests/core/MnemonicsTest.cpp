@@ -37,8 +37,9 @@ TEST(Mnemonics, EveryCaptionGetsAKeyOfItsOwnAndKeepsItsVisibleText)
 TEST(Mnemonics, KeyOfACaption)
 {
     const std::pair<const char*, char> cases[] = {
-        {"&Apri...", 'a'}, {"Salva &come...", 'c'}, {"&&Fonts", 0},
-        {"Fonts && &Caratteri", 'c'}, {"nessuno", 0}, {"fine&", 0},
+        {"&Apri...", 'a'}, {"Salva &come...", 'c'},
+        {"&&Fonts", 0},    {"Fonts && &Caratteri", 'c'},
+        {"nessuno", 0},    {"fine&", 0},
     };
     for (const auto& [caption, key] : cases)
         EXPECT_EQ(Mnemonics::keyOf(QString::fromUtf8(caption)), QChar(key)) << caption;

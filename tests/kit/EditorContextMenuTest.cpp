@@ -30,8 +30,8 @@ TEST(EditorContextMenu, ItalianCaptionsEnabledAsTheyApply)
 {
     QApplication::clipboard()->setText(QStringLiteral("dagli appunti"));
     EditorText e;
-    const QStringList captions{"&Annulla", "&Ripeti", "&Taglia", "&Copia", "&Incolla", "E&limina",
-                               "&Seleziona tutto"};
+    const QStringList captions{"&Annulla", "&Ripeti",  "&Taglia",         "&Copia",
+                               "&Incolla", "E&limina", "&Seleziona tutto"};
     QList<Entry> menu = entries(e);
     ASSERT_EQ(menu.size(), captions.size());
     QList<bool> enabled;
