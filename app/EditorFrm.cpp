@@ -84,6 +84,8 @@ EditorFrm::EditorFrm(Platform& platform, const QStringList& arguments, QWidget* 
         lastFocusWindow_ = window;
     });
     arrangeEditor();
+    // The keyboard is in the document from the start, with or without a file.
+    editor_->setFocus();
 }
 
 EditorFrm::~EditorFrm() = default;
@@ -299,6 +301,17 @@ bool EditorFrm::closeGuard()
     return answer == Platform::Answer::Yes;
 }
 
+bool EditorFrm::closeOtherWindows()
+{
+    // A window with unsaved work of its own (the insert-text window) may ask and stay.
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        if (w != this && w->isVisible() && !w->close())
+            return false;
+    }
+    return true;
+}
+
 void EditorFrm::shutDown()
 {
     shutDown_ = true;
@@ -321,7 +334,7 @@ void EditorFrm::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (!closeGuard()) {
+    if (!closeGuard() || !closeOtherWindows()) {
         event->ignore();
         return;
     }

@@ -69,6 +69,7 @@ private:
     int twipsToPxX(int twips) const;
     int twipsToPxY(int twips) const;
     bool closeGuard();
+    bool closeOtherWindows();
     void shutDown();
 
     Platform& platform_;

@@ -6,6 +6,7 @@
 #include "kit/EventHook.h"
 
 #include <QEvent>
+#include <QStatusTipEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSizeGrip>
@@ -119,11 +120,26 @@ bool StatusBarWidget::setPartText(int part, int drawingType, const QString& text
     return true;
 }
 
+void StatusBarWidget::setSimpleText(const QString& text)
+{
+    if (text == simple_)
+        return;
+    simple_ = text;
+    update();
+}
+
 void StatusBarWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), palette().window());
     p.setPen(palette().color(QPalette::WindowText));
+    if (!simple_.isEmpty()) {
+        const QRect r = rect().adjusted(0, 2, -grip_->width(), 0);
+        qDrawShadePanel(&p, r, palette(), true, 1);
+        p.drawText(r.adjusted(4, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                   fontMetrics().elidedText(simple_, Qt::ElideMiddle, r.width() - 7));
+        return;
+    }
     for (int part = 0; part < partCount(); ++part) {
         // Parts keep their width: a narrow window cuts the last ones off.
         const QRect r = partRect(part).adjusted(0, 2, -2, 0);
@@ -205,4 +221,9 @@ void installStatusBar(EditorFrm& frm)
     QObject::connect(frm.editor(), &EditorText::keyPressed, &frm,
                      [&frm] { UpdateKeyIndicators(frm); });
     new EventHook(frm.editor(), [&frm](QEvent* e) { rereadAfterLockKey(frm, e); });
+    // The help of the menu item under the pointer; an empty one when the pointer leaves it.
+    new EventHook(&frm, [&frm](QEvent* e) {
+        if (e->type() == QEvent::StatusTip && StatusBarOf(frm))
+            StatusBarOf(frm)->setSimpleText(static_cast<QStatusTipEvent*>(e)->tip());
+    });
 }

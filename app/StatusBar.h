@@ -35,6 +35,11 @@ public:
     // Writes a part's text with its drawing type; false for a part that does not exist.
     bool setPartText(int part, int drawingType, const QString& text);
 
+    // One text across the whole bar instead of the parts (the help of the menu item under the
+    // pointer, such as a recent document's full path); "" shows the parts again.
+    void setSimpleText(const QString& text);
+    QString simpleText() const { return simple_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -43,6 +48,7 @@ private:
     QList<int> edges_;  // -1: the part runs to the right end
     QStringList texts_;
     QList<int> types_;
+    QString simple_;
     QSizeGrip* grip_ = nullptr;
 };
 

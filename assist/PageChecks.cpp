@@ -5,6 +5,7 @@
 #include "assist/LinkCheck.h"
 #include "files/DocumentWatch.h"
 #include "files/FileCommands.h"
+#include "kit/DialogFlows.h"
 #include "kit/EditorOps.h"
 #include "kit/EditorText.h"
 #include "kit/Workbench.h"
@@ -119,7 +120,7 @@ ProblemsFrm& PageChecks::frame()
 
 void PageChecks::showProblems()
 {
-    bench_.platform.showWindow(frame());
+    ShowToolWindow(bench_, frame());
 }
 
 void PageChecks::message(const QString& text)

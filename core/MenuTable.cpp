@@ -4,12 +4,12 @@ namespace {
 
 MenuItemSpec item(const char* name, const QString& caption, const char* shortcut = "")
 {
-    return {QString::fromLatin1(name), caption, QString::fromLatin1(shortcut), false, {}};
+    return {QString::fromLatin1(name), caption, QString::fromLatin1(shortcut), false, {}, {}};
 }
 
 MenuItemSpec tick(const char* name, const QString& caption)
 {
-    return {QString::fromLatin1(name), caption, {}, true, {}};
+    return {QString::fromLatin1(name), caption, {}, true, {}, {}};
 }
 
 MenuItemSpec separator()
@@ -19,7 +19,7 @@ MenuItemSpec separator()
 
 MenuItemSpec submenu(const char* name, const QString& caption, QList<MenuItemSpec> children)
 {
-    return {QString::fromLatin1(name), caption, {}, false, std::move(children)};
+    return {QString::fromLatin1(name), caption, {}, false, std::move(children), {}};
 }
 
 MenuItemSpec element(const char* array, int index, const QString& caption,
@@ -29,6 +29,7 @@ MenuItemSpec element(const char* array, int index, const QString& caption,
             caption,
             QString::fromLatin1(shortcut),
             false,
+            {},
             {}};
 }
 
@@ -39,6 +40,40 @@ QList<MenuItemSpec> recentFileItems()
     for (int i = 0; i < 10; ++i)
         items.append(element("mnuRecent", i, {}));
     return items;
+}
+
+MenuItemSpec runs(const char* name, const QString& caption, const char* command)
+{
+    return {QString::fromLatin1(name), caption, {}, false, {}, QString::fromLatin1(command)};
+}
+
+// Every dialog that builds markup, for the keyboard: the toolbar buttons and their popup
+// items, in a submenu of Modifica.
+QList<MenuItemSpec> insertItems()
+{
+    using S = QString;
+    return {separator(),
+            submenu("mnuInserisci", S("I&nserisci"),
+                    {runs("mnuInsDocumento", S("&Inizializza documento..."), "Image2(1)"),
+                     runs("mnuInsBody", S("Corpo pagina (&BODY)..."), "Image2(3)"),
+                     runs("mnuInsColore", S("Scelta c&olore..."), "mnuColors(0)"),
+                     separator(),
+                     runs("mnuInsLink", S("Iperlin&ks..."), "Image2(23)"),
+                     runs("mnuInsAncora", S("&Ancora su documento..."), "Image2(33)"),
+                     runs("mnuInsImmagine", S("I&mmagine..."), "Image2(35)"),
+                     runs("mnuInsTabella", S("&Tabella..."), "Image1(29)"),
+                     runs("mnuInsFrameset", S("&Frameset..."), "Image1(31)"),
+                     runs("mnuInsElenchi", S("&Elenchi..."), "Image2(25)"),
+                     runs("mnuInsLinea", S("&Linea orizzontale..."), "mnuHR(1)"),
+                     runs("mnuInsParagrafo", S("&Paragrafo..."), "mnuParagrafo(1)"),
+                     runs("mnuInsCarattere", S("Tipo &carattere..."), "Image2(27)"),
+                     separator(),
+                     runs("mnuInsForm", S("Fo&rm..."), "Image3(1)"),
+                     runs("mnuInsCommand", S("Command B&utton..."), "Image3(3)"),
+                     runs("mnuInsOption", S("Option Butto&n..."), "Image3(5)"),
+                     runs("mnuInsCheck", S("C&heck Button..."), "Image3(7)"),
+                     runs("mnuInsCombo", S("Ca&sella combinata..."), "Image3(9)"),
+                     runs("mnuInsTesto", S("Casella &di testo..."), "Image3(11)")})};
 }
 
 // The assistants, in a submenu of Modifica: the menu bar has no room for another menu.
@@ -85,6 +120,7 @@ QList<MenuSpec> buildTable()
                item("mnuModificaTag", S("&Modifica tag"), "F2"),
                item("mnuTagCorrisp", S("&Vai al tag corrispondente"), "Ctrl+J"),
                item("mnuSelElemento", S("Seleziona &elemento"), "Ctrl+Shift+J")}});
+    t.last().items += insertItems();
     t.last().items += checkItems();
     t.append({S("mnuVisual"),
               S("&Visualizza"),

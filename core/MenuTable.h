@@ -12,6 +12,7 @@ struct MenuItemSpec {
     QString shortcut;  // portable key text, "Ctrl+O"
     bool checkable = false;
     QList<MenuItemSpec> children;  // a submenu when not empty
+    QString runs;  // another command (a toolbar button) that this item reaches, or ""
 
     bool isSeparator() const { return name.isEmpty(); }
     bool isSubmenu() const { return !children.isEmpty(); }

@@ -7,6 +7,7 @@
 
 #include <Qsci/qsciscintilla.h>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -60,6 +61,15 @@ void CercaFrm::build()
             EditorSearch::clearMarks(editor_);
     });
     DialogKit::chainTabOrder({CercaTxt_, find, cancel});
+    DialogKit::giveAccessKeys(*this);
+}
+
+void CercaFrm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void CercaFrm::hideEvent(QHideEvent* event)

@@ -10,7 +10,7 @@ class QLineEdit;
 
 // "Cerca nel testo": a tool window beside the main one. "Cerca..." (or Enter in the field)
 // selects the next occurrence in the document and marks the others on screen; the window
-// stays open for the next search. Cancel and the close box close it.
+// stays open for the next search. Cancel, Escape and the close box close it.
 class CercaFrm final : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +22,7 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build();

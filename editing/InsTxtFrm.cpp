@@ -8,7 +8,9 @@
 #include "editing/EditingCommands.h"
 #include "editing/InsertTextFile.h"
 #include "files/FileDialogs.h"
+#include "platform/Platform.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -26,6 +28,7 @@ InsTxtFrm::InsTxtFrm(Platform& platform, QWidget* parent)
     InsTxt_->setLexer(nullptr);
     InsTxt_->setMarginWidth(0, 0);
     setFocusProxy(InsTxt_);
+    connect(InsTxt_, &EditorText::textChanged, this, [this] { modified_ = true; });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -104,6 +107,21 @@ void InsTxtFrm::changeEvent(QEvent* event)
         setWindowTitle(InsTxtCaption(path_));
 }
 
+void InsTxtFrm::closeEvent(QCloseEvent* event)
+{
+    // Typed text lives nowhere else: the same question as the main window's before it goes.
+    const bool holdsText = InsTxt_->SendScintilla(QsciScintilla::SCI_GETLENGTH) > 0;
+    if (modified_ && holdsText &&
+        platform_.messageBox(
+            this, windowTitle(),
+            QStringLiteral("Il testo dell'editor è stato modificato!\r\nUscire comunque?"),
+            Platform::Icon::Question, Platform::Buttons::YesNo) != Platform::Answer::Yes) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
 void InsTxtFrm::openFile()
 {
     const QString chosen = ChooseFile(platform_, FileNames::OpenFilters(), QString(),
@@ -116,8 +134,10 @@ void InsTxtFrm::openFile()
         loaded = DisplayFile(
             platform_, chosen, InsTxt_, this, name, &encoding,
             [this, chosen](const QString&) { setWindowTitle(InsTxtFileCaption(chosen)); });
-        if (loaded)
+        if (loaded) {
             encoding_ = encoding;
+            modified_ = false;
+        }
     }
     path_ = PathAfterOpen(path_, chosen, loaded);
     if (!loaded)
@@ -135,8 +155,9 @@ void InsTxtFrm::saveFile()
     }
     const bool saved = SalvaBox(platform_, this, target, InsTxt_, encoding_);
     path_ = PathAfterSave(path_, target, saved);
-    if (saved)
+    if (saved) {
+        modified_ = false;
         setWindowTitle(InsTxtFileCaption(path_));
-    else
+    } else
         InsTxt_->setFocus();
 }

@@ -20,8 +20,13 @@ public:
     void openFile();
     void saveFile();
 
+    // True when the text was changed since it was opened or saved.
+    bool isModified() const { return modified_; }
+
 protected:
     void changeEvent(QEvent* event) override;
+    // "Uscita" and the close box ask first when typed text would be lost.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* buildStrip();
@@ -31,4 +36,5 @@ private:
     EditorText* InsTxt_ = nullptr;
     QString path_;
     DocumentEncoding encoding_;
+    bool modified_ = false;
 };

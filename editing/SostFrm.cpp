@@ -63,12 +63,14 @@ QGroupBox* buildNote(QWidget* parent)
 void SostFrm::build()
 {
     auto* layout = new QVBoxLayout(this);
-    addLabel(this, layout, QStringLiteral("StringsLbl_0"),
-             QStringLiteral("Testo da trovare nel documento..."));
+    QLabel* findLabel = addLabel(this, layout, QStringLiteral("StringsLbl_0"),
+                                 QStringLiteral("Testo da trovare nel documento..."));
     TxtToFind_ = addField(this, layout, QStringLiteral("TxtToFind"));
-    addLabel(this, layout, QStringLiteral("StringsLbl_1"),
-             QString::fromUtf8("...che sarà sostituito con il seguente:"));
+    findLabel->setBuddy(TxtToFind_);
+    QLabel* replaceLabel = addLabel(this, layout, QStringLiteral("StringsLbl_1"),
+                                    QString::fromUtf8("...che sarà sostituito con il seguente:"));
     TxtToSost_ = addField(this, layout, QStringLiteral("TxtToSost"));
+    replaceLabel->setBuddy(TxtToSost_);
     layout->addSpacing(4);
     auto* row = new QHBoxLayout;
     row->addWidget(buildNote(this), 1);

@@ -55,7 +55,7 @@ void togglePalette(Workbench& wb, ToolWindows& windows)
                              InsertAtSelection(&wb.editor, wb.state.SelectionBuffer);
                          });
     }
-    wb.platform.showWindow(*windows.palette);
+    ShowToolWindow(wb, *windows.palette);
     if (first)  // placed once its size is final; later it shows where the author left it
         windows.palette->placeAtTopRight(*wb.dialogParent->window());
 }
@@ -71,7 +71,7 @@ void toggleSearch(Workbench& wb, ToolWindows& windows)
         windows.search->adjustSize();
         DialogKit::centerOnScreen(*windows.search);
     }
-    wb.platform.showWindow(*windows.search);
+    ShowToolWindow(wb, *windows.search);
     windows.search->activateWindow();
 }
 
@@ -81,7 +81,7 @@ void showInsertText(Workbench& wb, ToolWindows& windows)
         windows.insertText = new InsTxtFrm(wb.platform, wb.dialogParent);
     if (windows.insertText->isMinimized())
         windows.insertText->showNormal();
-    wb.platform.showWindow(*windows.insertText);
+    ShowToolWindow(wb, *windows.insertText);
     windows.insertText->activateWindow();
     windows.insertText->textBox()->setFocus();
 }

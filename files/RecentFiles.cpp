@@ -3,6 +3,7 @@
 #include "core/TextOps.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QSaveFile>
 
@@ -92,10 +93,67 @@ bool RecentFiles::save(const QString& folder) const
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
 }
 
-QString RecentFiles::caption(int index, const QString& path)
+namespace {
+
+QString numbered(int index, QString name)
 {
     const QString number = index < 9 ? u'&' + QString::number(index + 1) : QStringLiteral("1&0");
-    QString name = NomeBreveFile(path);
     name.replace(u'&', QStringLiteral("&&"));
     return number + u' ' + name;
+}
+
+// The last `folders` folders of `path` and its name; the whole path when it has no more.
+QString tail(const QString& path, qsizetype folders)
+{
+    qsizetype cut = path.size();
+    for (qsizetype n = 0; n <= folders; ++n) {
+        const qsizetype slash = cut > 0
+            ? std::max(path.lastIndexOf(u'/', cut - 1), path.lastIndexOf(u'\\', cut - 1))
+            : -1;
+        if (slash < 0)
+            return path;
+        cut = slash;
+    }
+    return path.mid(cut + 1);
+}
+
+}  // namespace
+
+QString RecentFiles::caption(int index, const QString& path)
+{
+    return numbered(index, NomeBreveFile(path));
+}
+
+QStringList RecentFiles::captions() const
+{
+    QStringList paths;
+    for (const RecentFile& f : entries_)
+        paths.append(f.path);
+    const QStringList names = shownNames(paths);
+    QStringList out;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        out.append(numbered(int(i), names[i]));
+    return out;
+}
+
+QStringList RecentFiles::shownNames(const QStringList& paths)
+{
+    QStringList shown;
+    for (const QString& path : paths) {
+        QString name = NomeBreveFile(path);
+        // One more folder each time, until no other path of the same name ends the same way.
+        for (qsizetype folders = 1;; ++folders) {
+            bool alike = false;
+            for (const QString& other : paths) {
+                alike = alike ||
+                    (&other != &path && NomeBreveFile(other) == NomeBreveFile(path) &&
+                     tail(other, folders - 1) == name);
+            }
+            if (!alike || name == path)
+                break;
+            name = tail(path, folders);
+        }
+        shown.append(name);
+    }
+    return shown;
 }

@@ -38,6 +38,13 @@ public:
 
     // The menu caption of entry `index`: "&1 pagina.htm" ... "1&0 pagina.htm".
     static QString caption(int index, const QString& path);
+    // The captions of all entries. Documents of the same name are told apart by the fewest
+    // folders before the name that differ: "&1 sito1/index.htm", "&2 sito2/index.htm".
+    QStringList captions() const;
+
+    // The name shown for each path: its file name, or, where other paths have that name too,
+    // the last folders of its path, as few as tell it apart, and the name.
+    static QStringList shownNames(const QStringList& paths);
 
 private:
     QList<RecentFile> entries_;

@@ -60,14 +60,17 @@ void RecentMenu::refresh()
 {
     if (list_.prune([](const QString& p) { return QFileInfo(p).isFile(); }))
         store();
+    const QStringList captions = list_.captions();
     for (int i = 0; i < RecentFiles::Most; ++i) {
         QAction* a = bench_.commands.action(itemName(i));
         if (!a)
             continue;
         const bool used = i < list_.entries().size();
+        const QString path = used ? list_.entries()[i].path : QString();
         a->setVisible(used);
-        a->setText(used ? RecentFiles::caption(i, list_.entries()[i].path) : QString());
-        a->setToolTip(used ? list_.entries()[i].path : QString());
+        a->setText(used ? captions[i] : QString());
+        a->setToolTip(path);
+        a->setStatusTip(path);
     }
 }
 

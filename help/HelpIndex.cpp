@@ -42,8 +42,13 @@ const QList<PageCommands>& commandPages()
         QStringList edit = arrayRange("EditMnu", 0, 2);
         edit += names({"EditMnu(4)", "EditMnu(6)"});
         edit += arrayRange("EditMnu", 8, 11);
-        edit += names({"EditMnu(13)", "mnuModificaTag", "mnuTagCorrisp", "mnuSelElemento",
-                       "mnuVerifica", "mnuSpell", "mnuValida", "mnuLinks", "mnuSito",
+        edit += names({"EditMnu(13)",     "mnuModificaTag",  "mnuTagCorrisp",  "mnuSelElemento",
+                       "mnuInserisci",    "mnuInsDocumento", "mnuInsBody",     "mnuInsColore",
+                       "mnuInsLink",      "mnuInsAncora",    "mnuInsImmagine", "mnuInsTabella",
+                       "mnuInsFrameset",  "mnuInsElenchi",   "mnuInsLinea",    "mnuInsParagrafo",
+                       "mnuInsCarattere", "mnuInsForm",      "mnuInsCommand",  "mnuInsOption",
+                       "mnuInsCheck",     "mnuInsCombo",     "mnuInsTesto",    "mnuVerifica",
+                       "mnuSpell",        "mnuValida",       "mnuLinks",       "mnuSito",
                        "mnuProblemi"});
         t.append({"menu-modifica.html", edit});
         t.append(

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolButton>
@@ -111,12 +112,13 @@ HelpWindow::HelpWindow(Platform& platform, QWidget* parent)
     split->addWidget(contents_);
     split->addWidget(page_);
     split->setStretchFactor(1, 1);
-    split->setSizes({280, 640});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(split, 1);
     buildContents();
+    // The contents as wide as their longest entry, so none is cut off.
+    split->setSizes({contentsWidth(), 640});
 
     back_->setEnabled(false);
     forward_->setEnabled(false);
@@ -127,10 +129,14 @@ HelpWindow::HelpWindow(Platform& platform, QWidget* parent)
     connect(page_, &QTextBrowser::forwardAvailable, forward_, &QWidget::setEnabled);
     connect(page_, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
     connect(page_, &QTextBrowser::sourceChanged, this, &HelpWindow::pageChanged);
-    connect(contents_, &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem* item) { openTopic(item->data(0, Qt::UserRole).toString()); });
-    connect(contents_, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { openTopic(item->data(0, Qt::UserRole).toString()); });
+    const auto openItem = [this](QTreeWidgetItem* item) {
+        if (item)
+            openTopic(item->data(0, Qt::UserRole).toString());
+    };
+    connect(contents_, &QTreeWidget::itemActivated, this, openItem);
+    connect(contents_, &QTreeWidget::itemClicked, this, openItem);
+    // The arrow keys move through the contents and show each page on the way.
+    connect(contents_, &QTreeWidget::currentItemChanged, this, openItem);
     connect(find_, &QLineEdit::returnPressed, this, &HelpWindow::findNext);
     connect(find_, &QLineEdit::textChanged, findStatus_, &QLabel::clear);
     // Shortcuts of their own: a button's shortcut clicks it only after a short animation.
@@ -151,6 +157,10 @@ void HelpWindow::buildContents()
 {
     contents_->setHeaderHidden(true);
     contents_->setColumnCount(1);
+    // The column grows with its longest entry and scrolls; nothing is elided.
+    contents_->header()->setStretchLastSection(false);
+    contents_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    contents_->setTextElideMode(Qt::ElideNone);
     QList<QTreeWidgetItem*> parents;
     for (const HelpEntry& e : Help::Contents()) {
         QTreeWidgetItem* item = e.level == 0 || parents.size() < e.level
@@ -162,6 +172,13 @@ void HelpWindow::buildContents()
         parents.append(item);
     }
     contents_->expandAll();
+}
+
+int HelpWindow::contentsWidth() const
+{
+    contents_->resizeColumnToContents(0);
+    const int scrollBar = contents_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return contents_->columnWidth(0) + 2 * contents_->frameWidth() + scrollBar + 4;
 }
 
 void HelpWindow::openTopic(const QString& topic)
@@ -201,13 +218,15 @@ void HelpWindow::selectContentsFor(const QString& topic)
     for (QTreeWidgetItemIterator it(contents_); *it; ++it) {
         const QString target = (*it)->data(0, Qt::UserRole).toString();
         if (target == topic) {
-            contents_->setCurrentItem(*it);
-            return;
+            samePage = *it;
+            break;
         }
         if (!samePage && Help::PageOf(target) == Help::PageOf(topic))
             samePage = *it;
     }
+    // Only shows where the page is: choosing the entry here must not open its own topic.
     // A page outside the contents (the missing page) leaves nothing selected.
+    const QSignalBlocker quiet(contents_);
     contents_->setCurrentItem(samePage);
 }
 

@@ -41,6 +41,7 @@ private:
     void followLink(const QUrl& url);
     void pageChanged(const QUrl& url);
     void selectContentsFor(const QString& topic);
+    int contentsWidth() const;
 
     Platform& platform_;
     QTreeWidget* contents_;

@@ -117,6 +117,7 @@ InfoFrm::InfoFrm(Platform& platform, const QString& programTitle, QWidget* paren
             [this] { openAddress(About::AuthorMailUrl()); });
     connect(webLink_, &LinkLabel::activated, this, [this] { openAddress(About::AuthorHomeUrl()); });
     DialogKit::chainTabOrder({mailLink_, webLink_, close_, sysInfo_});
+    DialogKit::setKeyButtons(*this, close_);
     close_->setFocus();
 }
 

@@ -63,6 +63,8 @@ void Commands::fill(QMenu* menu, const QList<MenuItemSpec>& items)
         } else {
             QAction* action = addAction(spec.name, spec.caption);
             action->setCheckable(spec.checkable);
+            if (!spec.runs.isEmpty())
+                aliases_.insert(spec.name, spec.runs);
             if (!spec.shortcut.isEmpty())
                 action->setShortcut(QKeySequence(spec.shortcut, QKeySequence::PortableText));
             menu->addAction(action);
@@ -94,6 +96,11 @@ void Commands::setHandler(const QString& name, std::function<void()> handler)
         throw std::logic_error("unknown command: " + name.toStdString());
     handlers_.insert(command, std::move(handler));
     action->setEnabled(true);
+    // Menu items that reach the same command.
+    for (auto it = aliases_.cbegin(); it != aliases_.cend(); ++it) {
+        if (it.value() == command && actions_.contains(it.key()))
+            actions_.value(it.key())->setEnabled(true);
+    }
 }
 
 bool Commands::hasHandler(const QString& name) const
@@ -114,6 +121,10 @@ bool Commands::trigger(const QString& name)
 
 QAction* Commands::action(const QString& name) const
 {
+    // A menu item that reaches another command is an item of its own; a toolbar button
+    // name is its command's item.
+    if (QAction* own = actions_.value(name))
+        return own;
     return actions_.value(resolve(name));
 }
 

@@ -16,7 +16,8 @@ struct AppState;
 // Every command of the main window by name: the menu items of the menu table and the toolbar
 // buttons, all known from the start. A command is enabled once a handler is installed for it,
 // so a feature that is not there yet shows as a disabled item. A toolbar button's own name
-// ("Image1(3)") runs the command the button runs. Installing a handler for a name that neither
+// ("Image1(3)") runs the command the button runs, and so does a menu item that names the
+// command it reaches (MenuItemSpec::runs). Installing a handler for a name that neither
 // the menu table nor the toolbars know is a programming error and throws std::logic_error.
 class Commands final : public QObject {
     Q_OBJECT

@@ -6,7 +6,11 @@
 #include "kit/Workbench.h"
 #include "platform/Platform.h"
 
+#include "kit/EventHook.h"
+
 #include <QDialog>
+#include <QEvent>
+#include <QPointer>
 #include <utility>
 
 bool RunSelectionDialog(Workbench& bench, const DialogFactory& make)
@@ -40,4 +44,23 @@ bool RewriteDocument(Workbench& bench, const QString& text)
         return false;
     ReplaceDocument(&bench.editor, utf8);
     return true;
+}
+
+void ShowToolWindow(Workbench& bench, QWidget& window)
+{
+    const char* const hooked = "returnsFocusToEditor";
+    if (!window.property(hooked).toBool()) {
+        window.setProperty(hooked, true);
+        new EventHook(&window, [editor = QPointer<EditorText>(&bench.editor)](QEvent* e) {
+            // Closed or hidden by the author or a command; not when the desktop minimises it.
+            if (e->type() != QEvent::Hide || e->spontaneous() || !editor)
+                return;
+            QWidget* main = editor->window();
+            if (!main->isVisible() || main->isMinimized())
+                return;
+            main->activateWindow();
+            editor->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    bench.platform.showWindow(window);
 }

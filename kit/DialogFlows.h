@@ -5,6 +5,7 @@
 #include <memory>
 
 class QDialog;
+class QWidget;
 struct Workbench;
 
 // The two ways a dialog works on the document. Both build the dialog after the state is
@@ -24,3 +25,7 @@ bool RunDocumentDialog(Workbench& bench, const DialogFactory& make);
 // A whole-document command without a dialog: replaces the document by `text` as one undo step
 // only when it differs. True when it did.
 bool RewriteDocument(Workbench& bench, const QString& text);
+
+// Shows a window that stays open beside the main one (search, insert-text, palette, problems).
+// When it is closed or hidden, the keyboard goes back to the document editor.
+void ShowToolWindow(Workbench& bench, QWidget& window);

@@ -34,10 +34,25 @@ struct OkCancel {
     ImageButton* cancel = nullptr;
 };
 // Adds OK (`prefix`_1) and Cancel (`prefix`_3) at the end of `row`; Cancel is wired to reject().
+// They are the dialog's key buttons (setKeyButtons).
 OkCancel addOkCancel(QDialog& dialog, QBoxLayout* row,
                      const QString& prefix = QStringLiteral("InitImg"));
 
-// Centres the window on its screen (CenterForm).
+// The keyboard of a dialog. Enter and Return (main or keypad) press `confirm` wherever the
+// focus is, unless the focused control has a use of its own for the key: a multi-line field,
+// a field or list with an Enter action, a button (which presses itself). Escape presses
+// `cancel`, or rejects the dialog when there is none. When the dialog is first shown, its
+// captions get their access keys (giveAccessKeys).
+void setKeyButtons(QDialog& dialog, QWidget* confirm, QWidget* cancel = nullptr);
+
+// Gives every button caption and every label of a field in `window` an access key that no
+// other caption of the window has, keeping the visible text. An unnamed label without a buddy
+// takes the field beside it (or below it) in the layout; a label beside no field (a unit, a
+// note) and a named label without a buddy (it shows a value) get no key.
+void giveAccessKeys(QWidget& window);
+
+// Centres the window on its screen (CenterForm); a window not shown yet is centred again
+// with its final size when it first shows, unless it has been moved in between.
 void centerOnScreen(QWidget& window);
 // Centres a dialog on the window it belongs to (on the screen when it has none), moved as
 // little as needed to lie wholly on that screen.
@@ -50,7 +65,8 @@ void chainTabOrder(std::initializer_list<QWidget*> widgets);
 void onFocusIn(QWidget* widget, std::function<void()> action);
 void onFocusOut(QWidget* widget, std::function<void()> action);
 // Runs `action` when Enter or Return is pressed in `widget`; the key goes no further (not to
-// the widget, not to a default button) when `action` returns true.
+// the widget, not to the dialog's confirm button) when `action` returns true. The widget is
+// marked with the property "enterAction".
 void onEnter(QWidget* widget, std::function<bool()> action);
 // Ticks `option` each time `field` gets the focus.
 void tickOnFocus(QWidget* field, QAbstractButton* option);

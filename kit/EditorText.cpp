@@ -8,7 +8,9 @@
 #include <Qsci/qscilexerhtml.h>
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -178,6 +180,44 @@ void EditorText::keyPressEvent(QKeyEvent* event)
     if (!handled)
         QsciScintilla::keyPressEvent(event);
     Q_EMIT keyPressed();
+}
+
+QMenu* EditorText::createStandardContextMenu()
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("EditorMnu"));
+    const bool writable = !isReadOnly();
+    const bool selected = hasSelectedText();
+    const auto add = [this, menu](const char* caption, QKeySequence::StandardKey key, bool on,
+                                  void (EditorText::*run)()) {
+        // The key is shown beside the caption; the editor itself answers it.
+        const QString keyText = QKeySequence(key).toString(QKeySequence::NativeText);
+        QAction* a = menu->addAction(QString::fromUtf8(caption) + u'\t' + keyText, this, run);
+        a->setEnabled(on);
+    };
+    add("&Annulla", QKeySequence::Undo, writable && isUndoAvailable(), &EditorText::undo);
+    add("&Ripeti", QKeySequence::Redo, writable && isRedoAvailable(), &EditorText::redo);
+    menu->addSeparator();
+    add("&Taglia", QKeySequence::Cut, writable && selected, &EditorText::cut);
+    add("&Copia", QKeySequence::Copy, selected, &EditorText::copy);
+    add("&Incolla", QKeySequence::Paste, writable && SendScintilla(SCI_CANPASTE) != 0,
+        &EditorText::paste);
+    add("E&limina", QKeySequence::Delete, writable && selected, &EditorText::removeSelectedText);
+    menu->addSeparator();
+    add("&Seleziona tutto", QKeySequence::SelectAll, SendScintilla(SCI_GETLENGTH) > 0,
+        &EditorText::selectEverything);
+    return menu;
+}
+
+void EditorText::selectEverything()
+{
+    selectAll(true);
+}
+
+void EditorText::contextMenuEvent(QContextMenuEvent* event)
+{
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    menu->exec(event->globalPos());
 }
 
 void EditorText::inputMethodEvent(QInputMethodEvent* event)

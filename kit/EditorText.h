@@ -6,8 +6,10 @@
 #include <vector>
 
 class EditorBehaviour;
+class QContextMenuEvent;
 class QInputMethodEvent;
 class QKeyEvent;
+class QMenu;
 
 // The document text box: QScintilla with HTML colouring, line numbers and CR LF for new lines.
 // The text is kept exactly as loaded; nothing converts line ends.
@@ -33,6 +35,11 @@ public:
     // width makes the component lay out every line on screen again (costly for one long line).
     void fitLineNumbers();
 
+    // The right-click menu, in Italian: Annulla, Ripeti, Taglia, Copia, Incolla, Elimina,
+    // Seleziona tutto, each enabled as it applies. It takes the place of QScintilla's own
+    // (English) menu; the caller owns it and may add its commands.
+    QMenu* createStandardContextMenu();
+
 Q_SIGNALS:
     // After each key press has been handled.
     void keyPressed();
@@ -43,9 +50,11 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void changing(int position, int type, const char* text, int length);
+    void selectEverything();
     int lineNumberDigits() const;
 
     int marginDigits_ = 0;

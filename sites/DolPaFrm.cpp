@@ -90,6 +90,8 @@ void DolPaFrm::build()
     AbortCmd_->setObjectName(QStringLiteral("AbortCmd"));
     connect(OkCmd_, &QPushButton::clicked, this, &DolPaFrm::confirm);
     connect(AbortCmd_, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter presses "Ok", which takes the focus first: the rules above run for the field left.
+    DialogKit::setKeyButtons(*this, OkCmd_, AbortCmd_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(StemmaChk_);
     buttons->addStretch(1);
@@ -106,16 +108,6 @@ void DolPaFrm::build()
     // The file names follow the municipality's name, in lower case.
     OnLeave(DolTxt_[0], [this] { DolTxt_[1]->setText(ChangeCase(DolTxt_[0]->text(), 1)); });
     OnLeave(DolTxt_[1], [this] { DolTxt_[1]->setText(ChangeCase(DolTxt_[1]->text(), 1)); });
-    // Enter moves on to the next field, so the rules above always run; the last one confirms.
-    for (int i = 0; i < 9; ++i) {
-        DialogKit::onEnter(DolTxt_[i], [this, i] {
-            if (i < 8)
-                DolTxt_[i + 1]->setFocus(Qt::TabFocusReason);
-            else
-                OkCmd_->click();
-            return true;
-        });
-    }
     DialogKit::chainTabOrder({DolTxt_[0], DolTxt_[1], DolTxt_[2], DolTxt_[3], DolTxt_[4],
                               DolTxt_[5], DolTxt_[6], DolTxt_[7], DolTxt_[8], StemmaChk_, OkCmd_,
                               AbortCmd_});

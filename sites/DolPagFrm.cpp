@@ -60,6 +60,7 @@ void DolPagFrm::build()
     AnnullaCmd_->setObjectName(QStringLiteral("AnnullaCmd"));
     connect(InsCmd_, &QPushButton::clicked, this, &DolPagFrm::confirm);
     connect(AnnullaCmd_, &QPushButton::clicked, this, &QDialog::reject);
+    DialogKit::setKeyButtons(*this, InsCmd_, AnnullaCmd_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(InsCmd_);
@@ -71,16 +72,6 @@ void DolPagFrm::build()
     main->addLayout(buttons);
     main->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Enter moves on to the next field; in the last one it inserts the page.
-    for (int i = 0; i < 3; ++i) {
-        DialogKit::onEnter(DolPagTxt_[i], [this, i] {
-            if (i < 2)
-                DolPagTxt_[i + 1]->setFocus(Qt::TabFocusReason);
-            else
-                confirm();
-            return true;
-        });
-    }
     DialogKit::chainTabOrder({DolPagTxt_[0], DolPagTxt_[1], DolPagTxt_[2], CharOpt_->button(0),
                               CharOpt_->button(1), CharOpt_->button(2), RelogoChk_, HomeChk_,
                               LinksChk_, DittaChk_, InsCmd_, AnnullaCmd_});

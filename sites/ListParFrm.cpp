@@ -46,14 +46,6 @@ void ListParFrm::build()
         grid->addWidget(label, 2 * i, 0, 1, 2);
         grid->addWidget(ListTxt_[i], 2 * i + 1, 0);
         grid->addWidget(SfogliaImg_[i], 2 * i + 1, 1);
-        // Enter moves on to the next field; in the last one it confirms.
-        DialogKit::onEnter(ListTxt_[i], [this, i] {
-            if (i < 4)
-                ListTxt_[i + 1]->setFocus(Qt::TabFocusReason);
-            else
-                confirm();
-            return true;
-        });
     }
 
     OkCmd_ = new QPushButton(QStringLiteral("Ok"), this);
@@ -62,6 +54,7 @@ void ListParFrm::build()
     AbortCmd_->setObjectName(QStringLiteral("AbortCmd"));
     connect(OkCmd_, &QPushButton::clicked, this, &ListParFrm::confirm);
     connect(AbortCmd_, &QPushButton::clicked, this, &QDialog::reject);
+    DialogKit::setKeyButtons(*this, OkCmd_, AbortCmd_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(OkCmd_);

@@ -42,11 +42,13 @@ void CreaInitFrm::build()
         form->addWidget(label);
         form->addWidget(InitTxt_[i]);
         // Enter moves on to the next field; in the last one it confirms.
-        if (i < 3)
-            connect(InitTxt_[i], &QLineEdit::returnPressed, this,
-                    [this, i] { InitTxt_[i + 1]->setFocus(); });
-        else
-            connect(InitTxt_[i], &QLineEdit::returnPressed, this, &CreaInitFrm::confirm);
+        DialogKit::onEnter(InitTxt_[i], [this, i] {
+            if (i < 3)
+                InitTxt_[i + 1]->setFocus();
+            else
+                confirm();
+            return true;
+        });
     }
 
     SalvaChk_ = new QCheckBox(QStringLiteral("Conserva impostazioni per altri documenti"), this);

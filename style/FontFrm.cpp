@@ -114,6 +114,7 @@ void FontFrm::connectControls()
             [this] { ColorTxt->setText(state_.PresetColor); });
     connect(okButton_, &ImageButton::clicked, this, &FontFrm::confirm);
     connect(cancelButton_, &ImageButton::clicked, this, &FontFrm::reject);
+    DialogKit::setKeyButtons(*this, okButton_, cancelButton_);
 }
 
 void FontFrm::setFields(const FontTagFields& fields)

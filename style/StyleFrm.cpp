@@ -204,6 +204,16 @@ void StyleFrm::connectControls()
     connect(cmdImg(7), &ImageButton::clicked, this, &StyleFrm::reject);
     connect(cmdImg(9), &ImageButton::clicked, this, [this] { resizeSample(true); });
     connect(cmdImg(11), &ImageButton::clicked, this, [this] { resizeSample(false); });
+    DialogKit::setKeyButtons(*this, cmdImg(5), cmdImg(7));
+    // Enter on a font does what a double click does.
+    DialogKit::onEnter(FontsLst, [this] {
+        addFont();
+        return true;
+    });
+    DialogKit::onEnter(SelectLst, [this] {
+        removeFont();
+        return true;
+    });
     connect(InsTagCmd, &QPushButton::clicked, this, &StyleFrm::configureTags);
 }
 

@@ -1,7 +1,9 @@
+#include "core/Mnemonics.h"
 #include "kit/Commands.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QSet>
 #include <stdexcept>
 
@@ -42,6 +44,68 @@ TEST_F(CommandTable, NoShortcutIsUsedTwice)
             EXPECT_FALSE(seen.contains(k)) << k.toStdString() << " " << name.toStdString()
                                            << " and " << seen.value(k).toStdString();
             seen.insert(k, name);
+        }
+    }
+}
+
+TEST_F(CommandTable, TheInsertSubmenuReachesEveryBuilderFromTheKeyboard)
+{
+    start();
+    Commands& c = frm->commands();
+    QMenu* insert = c.menu(QStringLiteral("mnuInserisci"));
+    ASSERT_NE(insert, nullptr);
+    EXPECT_TRUE(c.menu(QStringLiteral("mnuEdit"))->actions().contains(insert->menuAction()));
+    EXPECT_EQ(insert->title(), QStringLiteral("I&nserisci"));
+    const std::pair<const char*, const char*> items[] = {
+        {"mnuInsDocumento", "Image2(1)"},
+        {"mnuInsBody", "Image2(3)"},
+        {"mnuInsColore", "mnuColors(0)"},
+        {"mnuInsLink", "Image2(23)"},
+        {"mnuInsAncora", "Image2(33)"},
+        {"mnuInsImmagine", "Image2(35)"},
+        {"mnuInsTabella", "Image1(29)"},
+        {"mnuInsFrameset", "Image1(31)"},
+        {"mnuInsElenchi", "Image2(25)"},
+        {"mnuInsLinea", "mnuHR(1)"},
+        {"mnuInsParagrafo", "mnuParagrafo(1)"},
+        {"mnuInsCarattere", "Image2(27)"},
+        {"mnuInsForm", "Image3(1)"},
+        {"mnuInsCommand", "Image3(3)"},
+        {"mnuInsOption", "Image3(5)"},
+        {"mnuInsCheck", "Image3(7)"},
+        {"mnuInsCombo", "Image3(9)"},
+        {"mnuInsTesto", "Image3(11)"},
+    };
+    QSet<QChar> keys;
+    for (const auto& [name, target] : items) {
+        QAction* item = c.action(QString::fromLatin1(name));
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_TRUE(insert->actions().contains(item)) << name;
+        EXPECT_TRUE(item->isEnabled()) << name;
+        EXPECT_NE(item, c.action(QString::fromLatin1(target))) << name;
+        const QChar key = Mnemonics::keyOf(item->text());
+        EXPECT_FALSE(key.isNull() || keys.contains(key)) << name;
+        keys.insert(key);
+        // The item runs whatever its button runs.
+        int runs = 0;
+        c.setHandler(QString::fromLatin1(target), [&runs] { ++runs; });
+        item->trigger();
+        EXPECT_EQ(runs, 1) << name;
+    }
+    EXPECT_EQ(insert->actions().size() - 2, qsizetype(std::size(items)));  // two separators
+    // Its own key is free in Modifica.
+    for (QAction* a : c.menu(QStringLiteral("mnuEdit"))->actions()) {
+        if (!a->isSeparator() && a != insert->menuAction()) {
+            EXPECT_NE(Mnemonics::keyOf(a->text()), QChar(u'n')) << a->text().toStdString();
+        }
+    }
+    // Pictures of the window and the two menus when ZENFO_SHOT_DIR is set.
+    if (const QString shots = qEnvironmentVariable("ZENFO_SHOT_DIR"); !shots.isEmpty()) {
+        frm->show();
+        frm->grab().save(shots + QStringLiteral("/EditorFrm.png"));
+        for (QMenu* m : {c.menu(QStringLiteral("mnuEdit")), insert}) {
+            m->popup(frm->mapToGlobal(QPoint(40, 40)));
+            m->grab().save(shots + u'/' + m->objectName() + QStringLiteral(".png"));
         }
     }
 }

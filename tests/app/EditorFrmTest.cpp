@@ -1,8 +1,10 @@
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 namespace {
 
@@ -194,6 +196,40 @@ TEST_F(MainWindow, MenuBarFollowsTheTable)
     EXPECT_EQ(bold->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
     EXPECT_TRUE(w.commands().action(QStringLiteral("mnuFileEnd"))->isEnabled());
     EXPECT_NE(w.commands().menu(QStringLiteral("mnuColore")), nullptr);
+}
+
+TEST_F(MainWindow, TheDocumentHasTheKeyboardFromTheStartWithOrWithoutAFile)
+{
+    const QString page = dir.filePath(QStringLiteral("pagina.htm"));
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<P>testo</P>\r\n");
+    file.close();
+    for (const QStringList& arguments : {QStringList{}, QStringList{page}}) {
+        EditorFrm& w = start(arguments);
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_EQ(QApplication::focusWidget(), w.editor()) << arguments.join(u' ').toStdString();
+        frm.reset();
+    }
+}
+
+TEST_F(MainWindow, ClosingAsksFirstForTheInsertTextWindowsTypedText)
+{
+    EditorFrm& w = start();
+    w.show();
+    ASSERT_TRUE(trigger(QStringLiteral("Image1(15)")));
+    auto* insert = w.findChild<QWidget*>(QStringLiteral("InsTxtFrm"));
+    ASSERT_NE(insert, nullptr);
+    QTest::keyClicks(insert->findChild<EditorText*>(QStringLiteral("InsTxt")), "appunti");
+    platform.answers.push_back(Platform::Answer::No);
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(insert->isVisible());
+    EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::MessageBox).size(), 1);
+    platform.answers.push_back(Platform::Answer::Yes);
+    EXPECT_TRUE(w.close());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "app/StatusBar.h"
 
+#include <QMenuBar>
+#include <QStatusTipEvent>
 #include <QTest>
 
 namespace {
@@ -130,6 +132,22 @@ TEST_F(StatusBar, SetStatusTextWritesOnePart)
     SetStatusText(&bar, 5, 0, QStringLiteral("nessuna"));  // no such part: nothing happens
     EXPECT_EQ(bar.text(0), QStringLiteral("zero"));
     SetStatusText(nullptr, 0, 0, QStringLiteral("x"));
+}
+
+TEST_F(StatusBar, TheHelpOfAMenuItemShowsAcrossTheBar)
+{
+    EditorFrm& w = start();
+    w.show();
+    StatusBarWidget* bar = StatusBarOf(w);
+    ASSERT_NE(bar, nullptr);
+    // What a menu sends for the item under the pointer, and when the pointer leaves it.
+    QStatusTipEvent tip(QStringLiteral("/home/autore/sito1/index.htm"));
+    QApplication::sendEvent(w.menuBar(), &tip);
+    EXPECT_EQ(bar->simpleText(), QStringLiteral("/home/autore/sito1/index.htm"));
+    EXPECT_EQ(bar->text(1), QStringLiteral("Pronto"));  // the parts come back as they were
+    QStatusTipEvent none{QString()};
+    QApplication::sendEvent(w.menuBar(), &none);
+    EXPECT_EQ(bar->simpleText(), QString());
 }
 
 }  // namespace

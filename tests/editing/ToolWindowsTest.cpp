@@ -130,7 +130,7 @@ TEST_F(ToolWindows, SearchSelectsTheNextMatchAndStaysOpen)
     QWidget* search = shown<QWidget>("CercaFrm");
     ASSERT_TRUE(search);
     EXPECT_EQ(search->windowTitle(), S("Cerca nel testo"));
-    EXPECT_EQ(control<QLabel>(*search, "CercaLbl")->text(), S("Testo da ricercare:"));
+    EXPECT_EQ(control<QLabel>(*search, "CercaLbl")->text(), S("&Testo da ricercare:"));
     EXPECT_EQ(control<ImageButton>(*search, "InitImg_1")->toolTip(), S("Cerca..."));
     EXPECT_EQ(control<ImageButton>(*search, "InitImg_3")->toolTip(), S("Annulla operazione"));
     saveShot(*search, "CercaFrm");
@@ -176,6 +176,35 @@ TEST_F(ToolWindows, SearchButtonTogglesAndCancelClosesTheWindow)
     EXPECT_TRUE(search.isNull());
     ASSERT_TRUE(trigger(S("Image1(9)")));
     EXPECT_TRUE(control<QLineEdit>(*shown<QWidget>("CercaFrm"), "CercaTxt")->text().isEmpty());
+}
+
+TEST_F(ToolWindows, EscapeClosesTheSearchWindow)
+{
+    ASSERT_TRUE(trigger(S("Image1(9)")));
+    QPointer<QWidget> search = shown<QWidget>("CercaFrm");
+    ASSERT_TRUE(search);
+    auto* field = control<QLineEdit>(*search, "CercaTxt");
+    field->setText(S("resta"));
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_FALSE(search && search->isVisible());
+}
+
+TEST_F(ToolWindows, ClosingAToolWindowGivesTheKeyboardBackToTheDocument)
+{
+    const std::pair<const char*, const char*> tools[] = {
+        {"Image1(9)", "CercaFrm"}, {"Image1(15)", "InsTxtFrm"}, {"SpecialMnu(0)", "SpecialFrm"}};
+    for (const auto& [command, name] : tools) {
+        ASSERT_TRUE(trigger(S(command)));
+        QWidget* tool = shown<QWidget>(name);
+        ASSERT_TRUE(tool) << name;
+        ASSERT_TRUE(becomesActive(tool)) << name;
+        EXPECT_NE(QApplication::focusWidget(), editor) << name;
+        tool->close();
+        for (int i = 0; i < 100 && QApplication::focusWidget() != editor; ++i)
+            QTest::qWait(10);
+        EXPECT_EQ(QApplication::focusWidget(), editor) << name;
+        EXPECT_TRUE(window.isActiveWindow()) << name;
+    }
 }
 
 TEST_F(ToolWindows, ReplaceDialogLooksAsDrawn)
@@ -302,6 +331,38 @@ TEST_F(InsertTextWindow, AFailedSaveKeepsTheTextAndForgetsTheNewName)
     press(5);
     EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::SaveFileName).size(), 2);
     EXPECT_EQ(readFile(path("x.htm")), QByteArray("testo\r\n"));
+}
+
+TEST_F(InsertTextWindow, ExitAsksFirstWhenTypedTextWouldBeLost)
+{
+    using Kind = ScriptedPlatform::Kind;
+    press(1);  // nothing typed: it closes at once
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frm.isNull());
+    EXPECT_TRUE(platform.callsOf(Kind::MessageBox).isEmpty());
+
+    ASSERT_TRUE(trigger(S("Image1(15)")));
+    frm = shown<QWidget>("InsTxtFrm");
+    box = control<EditorText>(*frm, "InsTxt");
+    QTest::keyClicks(box, "appunti");
+    platform.answers.push_back(Platform::Answer::No);
+    press(1);
+    auto boxes = platform.callsOf(Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, S("Il testo dell'editor è stato modificato!\r\nUscire comunque?"));
+    EXPECT_EQ(boxes[0].title, frm->windowTitle());
+    EXPECT_EQ(boxes[0].icon, Platform::Icon::Question);
+    EXPECT_EQ(boxes[0].buttons, Platform::Buttons::YesNo);
+    EXPECT_TRUE(frm->isVisible());
+    EXPECT_EQ(box->text(), S("appunti"));
+
+    // Once saved, nothing is lost: no question.
+    platform.fileNames.push_back(path("appunti.txt"));
+    press(5);
+    press(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frm.isNull());
+    EXPECT_EQ(platform.callsOf(Kind::MessageBox).size(), 1);
 }
 
 TEST_F(InsertTextWindow, TypingThereKeepsAccentsAndExitClosesIt)

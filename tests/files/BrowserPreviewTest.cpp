@@ -175,7 +175,9 @@ TEST_F(BrowserPreview, BrowFrmSetsPathsOnlyThroughItsButtons)
             "Persorso di altro programma usato:"};
         for (int i = 0; i < 3; ++i) {
             auto* label = d.findChild<QLabel*>(QStringLiteral("PathLbl_%1").arg(i));
-            EXPECT_EQ(label ? label->text() : QString(), QString::fromLatin1(labels[i]));
+            // The visible text (the access key's "&" aside).
+            EXPECT_EQ(label ? QString(label->text()).remove(u'&') : QString(),
+                      QString::fromLatin1(labels[i]));
             auto* field = d.findChild<QLineEdit*>(QStringLiteral("PathTxt_%1").arg(i));
             EXPECT_EQ(field ? field->text() : QString(), w.state().BrowserPaths[i]);
             EXPECT_TRUE(d.findChild<QPushButton*>(QStringLiteral("BrowCmd_%1").arg(i)));

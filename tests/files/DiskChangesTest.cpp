@@ -248,6 +248,8 @@ TEST_F(DiskChanges, RecentFilesAtTheFootOfTheFileMenuWithTheirCarets)
     QAction* second = w.commands().action(QStringLiteral("mnuRecent(1)"));
     EXPECT_EQ(first->text(), QStringLiteral("&1 b && c.htm"));
     EXPECT_EQ(second->text(), QStringLiteral("&2 a.htm"));
+    EXPECT_EQ(first->statusTip(), b);  // the full path, in the status bar
+    EXPECT_EQ(second->statusTip(), a);
     EXPECT_FALSE(w.commands().action(QStringLiteral("mnuRecent(2)"))->isVisible());
 
     platform.answers.push_back(Platform::Answer::Ok);

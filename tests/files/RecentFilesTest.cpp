@@ -66,6 +66,34 @@ TEST(RecentFiles, SavedBesideTheSettingsAndCaptionsNumbered)
     EXPECT_EQ(RecentFiles::caption(9, QStringLiteral("/s/z.htm")), QStringLiteral("1&0 z.htm"));
 }
 
+TEST(RecentFiles, DocumentsOfTheSameNameShowTheFewestFoldersThatTellThemApart)
+{
+    using L = QStringList;
+    const std::pair<L, L> cases[] = {
+        {L{"/s/a.htm", "/t/b.htm"}, L{"a.htm", "b.htm"}},
+        {L{"/w/sito1/index.htm", "/w/sito2/index.htm", "/w/sito1/chi.htm"},
+         L{"sito1/index.htm", "sito2/index.htm", "chi.htm"}},
+        // Each as short as it can be: "y" alone tells the third apart.
+        {L{"/p/a/x/index.htm", "/p/b/x/index.htm", "/p/c/y/index.htm"},
+         L{"a/x/index.htm", "b/x/index.htm", "y/index.htm"}},
+        // One path ends as the other: the shorter shows all of itself.
+        {L{"/www/index.htm", "/home/www/index.htm"}, L{"/www/index.htm", "home/www/index.htm"}},
+        // Names differ by case only: two names.
+        {L{"/a/Index.htm", "/b/index.htm"}, L{"Index.htm", "index.htm"}},
+        // Windows paths are cut at backslashes too.
+        {L{"C:\\uno\\index.htm", "C:\\due\\index.htm"}, L{"uno\\index.htm", "due\\index.htm"}},
+        {L{}, L{}},
+    };
+    for (const auto& [paths, shown] : cases)
+        EXPECT_EQ(RecentFiles::shownNames(paths), shown) << paths.join(u' ').toStdString();
+
+    RecentFiles list;
+    list.add(QStringLiteral("/w/sito1/index.htm"));
+    list.add(QStringLiteral("/w/sito2/index.htm"));
+    list.add(QStringLiteral("/w/a&b.htm"));
+    EXPECT_EQ(list.captions(), (L{"&1 a&&b.htm", "&2 sito2/index.htm", "&3 sito1/index.htm"}));
+}
+
 TEST(FileFingerprint, ChangedBySizeOrContentNotByTouch)
 {
     QTemporaryDir dir;

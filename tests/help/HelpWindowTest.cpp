@@ -214,4 +214,33 @@ TEST_F(HelpWindowTest, LooksRightOnTwoPages)
     EXPECT_TRUE(window.isVisible());
 }
 
+TEST_F(HelpWindowTest, ArrowKeysInTheContentsShowEachPageAndNoEntryIsCutOff)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    window.openTopic(QString());
+    auto* tree = child<QTreeWidget>("HelpContents");
+    ASSERT_NE(tree, nullptr);
+    tree->setFocus();
+    QTreeWidgetItem* first = tree->currentItem();
+    ASSERT_NE(first, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(tree, Qt::Key_Down);
+        ASSERT_NE(tree->currentItem(), first);
+        EXPECT_EQ(window.currentTopic(), tree->currentItem()->data(0, Qt::UserRole).toString());
+    }
+    QTest::keyClick(tree, Qt::Key_Home);
+    EXPECT_EQ(tree->currentItem(), first);
+    EXPECT_EQ(window.currentTopic(), first->data(0, Qt::UserRole).toString());
+
+    // At the window's first size every entry shows whole.
+    const QFontMetrics fm = tree->fontMetrics();
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const QRect r = tree->visualItemRect(*it);
+        EXPECT_LE(r.left() + fm.horizontalAdvance((*it)->text(0)), tree->viewport()->width())
+            << (*it)->text(0).toStdString();
+    }
+    saveShot(QStringLiteral("help-contents"));
+}
+
 }  // namespace

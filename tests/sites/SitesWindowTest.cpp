@@ -45,16 +45,16 @@ TEST(DolPaFrmWindow, OpensEmptyAndFollowsTheNameInLowerCase)
     leave(files);
     EXPECT_EQ(files->text(), QStringLiteral("montealto"));
 
-    // Enter goes from field to field; in the last one it stores the values.
+    // Enter in any field stores the values; the rule of the field it leaves runs first.
     control<QCheckBox>(dialog, "StemmaChk")->setChecked(false);
     dialog.activateWindow();
-    control<QLineEdit>(dialog, "DolTxt_7")->setFocus();
-    QTest::keyClick(control<QLineEdit>(dialog, "DolTxt_7"), Qt::Key_Return);
-    EXPECT_TRUE(dialog.isVisible());
-    QTest::keyClick(control<QLineEdit>(dialog, "DolTxt_8"), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    name->setFocus();
+    name->setText(QStringLiteral("Valle Bassa"));
+    QTest::keyClick(name, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(state.MunicipalityData[0], QStringLiteral("Monte Alto"));
-    EXPECT_EQ(state.MunicipalityData[1], QStringLiteral("montealto"));
+    EXPECT_EQ(state.MunicipalityData[0], QStringLiteral("Valle Bassa"));
+    EXPECT_EQ(state.MunicipalityData[1], QStringLiteral("valle bassa"));
     EXPECT_EQ(state.MunicipalityData[9], QStringLiteral("0"));
 }
 
@@ -71,7 +71,7 @@ TEST(DolPagFrmWindow, DefaultsAndTheNavigationBoxes)
     auto* home = control<QCheckBox>(dialog, "HomeChk");
     auto* links = control<QCheckBox>(dialog, "LinksChk");
     auto* ditta = control<QCheckBox>(dialog, "DittaChk");
-    EXPECT_EQ(links->text(), QStringLiteral("\"Stampalinks( );\""));
+    EXPECT_EQ(QString(links->text()).remove(u'&'), QStringLiteral("\"Stampalinks( );\""));
 
     relogo->click();
     home->click();
@@ -98,11 +98,9 @@ TEST(ListParFrmWindow, ShowsThePaths)
     dialog.show();
     checkDialogLook(dialog, QStringLiteral("ListParFrm"));
     EXPECT_EQ(control<QLineEdit>(dialog, "ListTxt_3")->text(), QStringLiteral("../images/3.gif"));
-    // Enter goes from field to field; in the last one it stores the paths.
-    QTest::keyClick(control<QLineEdit>(dialog, "ListTxt_0"), Qt::Key_Return);
-    EXPECT_TRUE(dialog.isVisible());
+    // Enter in any field stores the paths.
     control<QLineEdit>(dialog, "ListTxt_4")->setText(QStringLiteral(" nuovo.gif "));
-    QTest::keyClick(control<QLineEdit>(dialog, "ListTxt_4"), Qt::Key_Enter);
+    QTest::keyClick(control<QLineEdit>(dialog, "ListTxt_0"), Qt::Key_Enter);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(state.PriceIconPaths[4], QStringLiteral("nuovo.gif"));
 }
