@@ -1,7 +1,10 @@
 # One place for the language standard, warnings and Qt defines shared by every target.
 add_library(zenfo_common INTERFACE)
 target_compile_features(zenfo_common INTERFACE cxx_std_20)
-target_compile_options(zenfo_common INTERFACE -Wall -Wextra -Wshadow -Woverloaded-virtual -Wnon-virtual-dtor)
+# Designated initializers leave the other fields to their defaults on purpose; g++ 12 still
+# warns about them as missing.
+target_compile_options(zenfo_common INTERFACE -Wall -Wextra -Wshadow -Woverloaded-virtual
+                       -Wnon-virtual-dtor -Wno-missing-field-initializers)
 target_compile_definitions(zenfo_common INTERFACE
   QT_NO_URL_CAST_FROM_STRING
   QT_NO_FOREACH)

@@ -30,8 +30,9 @@ TEST_P(TypedValues, GiveWholeAttributes)
 {
     const BuiltCase& c = GetParam();
     EXPECT_TRUE(c.built.contains(S(c.contains))) << c.built.toStdString();
-    if (*c.absent)
+    if (*c.absent) {
         EXPECT_FALSE(c.built.contains(S(c.absent))) << c.built.toStdString();
+    }
 }
 
 ImageFields image(const char* alt, int textFlow = 0, const char* h = "0", const char* v = "0")
