@@ -1,7 +1,9 @@
 // A key in a large page with the assistants attached (spell check, validation, link check,
-// the file watch) against the bare editor, and one spell check of the lines on screen.
+// the file watch) against the bare editor, one spell check of the lines on screen, and the
+// validation of deeply nested elements.
 #include "BenchDocument.h"
 #include "assist/AssistRoom.h"
+#include "assist/HtmlValidation.h"
 #include "assist/SpellCheck.h"
 #include "assist/Speller.h"
 #include "core/AppState.h"
@@ -78,5 +80,24 @@ void PlainCopyOfThePage(benchmark::State& state)
     RunPlainCopy(state, BenchDocument10MB());
 }
 BENCHMARK(PlainCopyOfThePage)->Unit(benchmark::kMicrosecond);
+
+// The validation of a page of nested elements, at two depths to show how it grows.
+void ValidateNestedElements(benchmark::State& state)
+{
+    const qsizetype depth = state.range(0);
+    const QString page = QStringLiteral(
+                             "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n"
+                             "<HTML><HEAD><TITLE>Prova</TITLE></HEAD><BODY>\n") +
+        QStringLiteral("<DIV><B>").repeated(depth) + QStringLiteral("testo") +
+        QStringLiteral("</B></DIV>").repeated(depth) + QStringLiteral("\n</BODY></HTML>\n");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ValidateHtml(page).size());
+    state.SetLabel(QByteArray::number(depth * 2).toStdString() + " elements");
+}
+BENCHMARK(ValidateNestedElements)
+    ->Arg(1250)
+    ->Arg(2500)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

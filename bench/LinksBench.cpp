@@ -33,4 +33,19 @@ void AnchorScanManyAnchors(benchmark::State& state)
 }
 BENCHMARK(AnchorScanManyAnchors)->Unit(benchmark::kMillisecond);
 
+// A page of `<A NAME="` without end, 11,000 and 22,000 times, and as a 10 MB page: each value
+// ends at the next tag, so nothing is listed and the scan reads the page once.
+void AnchorScanUnclosedNames(benchmark::State& state)
+{
+    const qsizetype markers = state.range(0) > 0 ? state.range(0)
+                                                 : BenchDocument10MB().size() / AnchorMarker.size();
+    const QString doc = AnchorMarker.repeated(markers);
+    for (auto _ : state) {
+        const QStringList names = ListAnchors(doc);
+        benchmark::DoNotOptimize(names.size());
+    }
+    SetTextBytes(state, doc);
+}
+BENCHMARK(AnchorScanUnclosedNames)->Arg(11000)->Arg(22000)->Arg(0)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Tag matching and auto-close on the 10 MB page: a key typed inside a tag near the end, and a
 // start tag typed there, with both off and with both on. They read a bounded stretch around the
-// caret, so "on" should cost what "off" does.
+// caret, so "on" should cost what "off" does. Then the hostile page of start tags that never
+// end: the tag searches on it, and an arrow key in it, at two sizes to show the growth.
 #include "BenchDocument.h"
 #include "BenchKeys.h"
 #include "app/EditorFrm.h"
@@ -9,6 +10,8 @@
 #include "kit/EditorText.h"
 #include "support/ScriptedPlatform.h"
 #include "tagedit/TagHighlighter.h"
+#include "tagedit/TagMatching.h"
+#include "tagedit/TagMerge.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -23,13 +26,12 @@ struct TagPage {
     std::unique_ptr<EditorFrm> frm;
     long insideTag = 0;  // a byte position inside the last link's start tag
 
-    explicit TagPage(bool tagHelpers)
+    explicit TagPage(bool tagHelpers, const QString& doc = BenchDocument10MB())
     {
         Settings::setFolderOverride(dir.path());
         frm = std::make_unique<EditorFrm>(platform, QStringList());
         frm->resize(1000, 700);
         frm->show();
-        const QString& doc = BenchDocument10MB();
         editor().setText(doc);
         editor().SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
         const QString marker = QStringLiteral("storia.htm");
@@ -73,5 +75,60 @@ void StartTagTypedNearEnd(benchmark::State& state)
     state.SetLabel(state.range(0) ? "matching and auto-close on" : "off");
 }
 BENCHMARK(StartTagTypedNearEnd)->Arg(0)->Arg(1)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// `<a ` repeated to `chars` characters, with no ">" anywhere.
+QString UnclosedTags(qsizetype chars)
+{
+    return QStringLiteral("<a ").repeated(chars / 3);
+}
+
+// What a caret move costs the tag searches on that page, in a window of the highlighter's size
+// (128 K characters) and twice that: reading the kinds, the tag before the caret, the element
+// around it, the first start tag of the text and a dialog's change merged into it.
+void UnclosedTagSearches(benchmark::State& state)
+{
+    const QString page = UnclosedTags(state.range(0));
+    for (auto _ : state) {
+        const QByteArray kinds = ClassifyMarkup(page);
+        benchmark::DoNotOptimize(PreviousTag(page, kinds, page.size()).start);
+        benchmark::DoNotOptimize(EnclosingElement(page, kinds, page.size() / 2).startTag.start);
+        benchmark::DoNotOptimize(FirstStartTag(page).size());
+        benchmark::DoNotOptimize(
+            MergeTag(page, u"<A>", QStringLiteral("<A NAME=\"cima\">")).size());
+    }
+    SetTextBytes(state, page);
+}
+BENCHMARK(UnclosedTagSearches)->Arg(128 * 1024)->Arg(256 * 1024)->Unit(benchmark::kMillisecond);
+
+// The same searches on the 10 MB page of them, against the plain copy of a page that size.
+void UnclosedTagSearches10MB(benchmark::State& state)
+{
+    const QString page = UnclosedTags(BenchDocument10MB().size());
+    for (auto _ : state) {
+        const QByteArray kinds = ClassifyMarkup(page);
+        benchmark::DoNotOptimize(PreviousTag(page, kinds, page.size()).start);
+        benchmark::DoNotOptimize(FirstStartTag(page).size());
+    }
+    SetTextBytes(state, page);
+}
+BENCHMARK(UnclosedTagSearches10MB)->Unit(benchmark::kMillisecond);
+
+// An arrow key, drawn, in the middle of a page of unclosed tags of 180 KB and of 360 KB, with
+// matching and auto-close on: the window's frame budget is 16 ms.
+void ArrowKeyInUnclosedTags(benchmark::State& state)
+{
+    TagPage page(true, UnclosedTags(state.range(0)));
+    page.editor().SendScintilla(QsciScintilla::SCI_GOTOPOS, long(state.range(0) / 2));
+    for (auto _ : state) {
+        page.typeKey(QString(), Qt::Key_Right);
+        page.typeKey(QString(), Qt::Key_Left);
+    }
+    state.SetLabel("two keys per iteration");
+}
+BENCHMARK(ArrowKeyInUnclosedTags)
+    ->Arg(180 * 1024)
+    ->Arg(360 * 1024)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

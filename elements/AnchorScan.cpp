@@ -40,30 +40,21 @@ qsizetype FindMarker(QStringView hay, QStringView needle, qsizetype from)
 #endif
 }
 
-// The first ">" at or after `from`, remembering the last one found: the runs of consecutive
-// markers often end at the same ">", and text without any ">" after a point is not searched
-// again, so the whole scan stays linear.
-class CloseFinder {
-public:
-    explicit CloseFinder(QStringView text)
-        : text_(text)
-    {
+// Where the quoted value that opens at `quote` ends (its closing double quote), or -1 when it
+// is not closed before the next "<" (the next tag), a line break or the length cap. Never
+// looks further than the cap, and never past the next marker, which starts with "<".
+qsizetype ValueEnd(QStringView text, qsizetype quote)
+{
+    const qsizetype last = std::min(text.size(), quote + 1 + MaxAnchorNameLength + 1);
+    for (qsizetype i = quote + 1; i < last; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'"')
+            return i;
+        if (c == u'<' || c == u'\r' || c == u'\n')
+            return -1;
     }
-
-    qsizetype at(qsizetype from)
-    {
-        if (known_ >= from || (known_ < 0 && searchedFrom_ >= 0 && searchedFrom_ <= from))
-            return known_;
-        known_ = text_.indexOf(u'>', from);
-        searchedFrom_ = from;
-        return known_;
-    }
-
-private:
-    QStringView text_;
-    qsizetype known_ = -1;         // last ">" found, or -1
-    qsizetype searchedFrom_ = -1;  // where the search that gave known_ began
-};
+    return -1;
+}
 
 }  // namespace
 
@@ -73,19 +64,15 @@ QStringList ListAnchors(QStringView text, QStringView marker)
     if (marker.size() < 2)
         return names;
     const qsizetype quoteOffset = marker.indexOf(u'"', 1);
-    CloseFinder closes(text);
     qsizetype found = FindMarker(text, marker, 0);
     while (found >= 0) {
-        // The run starts at the first double quote after the marker's "<".
+        // The value opens at the marker's double quote, or at the first one after a marker
+        // without one (before the next tag, within the cap).
         const qsizetype quote = quoteOffset > 0 ? found + quoteOffset
-                                                : text.indexOf(u'"', found + 1);
-        if (quote >= 0) {
-            const qsizetype close = closes.at(quote);
-            const qsizetype runEnd = close >= 0 ? close + 1 : text.size();
-            const qsizetype nameLength = runEnd - quote - 3;
-            if (nameLength > 0)
-                names.append(text.sliced(quote + 1, nameLength).toString());
-        }
+                                                : ValueEnd(text, found + marker.size() - 1);
+        const qsizetype close = quote >= 0 ? ValueEnd(text, quote) : -1;
+        if (close > quote + 1)
+            names.append(text.sliced(quote + 1, close - quote - 1).toString());
         found = FindMarker(text, marker, found + 1);
     }
     return names;

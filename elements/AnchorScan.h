@@ -9,12 +9,16 @@
 // `<A NAME="`: the only spelling the scan recognises.
 inline const QString AnchorMarker = QStringLiteral("<A NAME=\"");
 
-// Every anchor name of `text`, in document order, duplicates kept. For each `marker` the run
-// from the marker's double quote to the first ">" after it (or to the end of the text) gives
-// the name without its first character and its last two: `<A NAME="top">` gives "top",
-// `<A NAME="x" TITLE="y">` gives `x" TITLE="y`. A run that leaves no name (`<A NAME="">`,
-// `<A NAME=">`) adds nothing. One pass over the text; the text is left as it is.
-// A marker of fewer than two characters finds nothing.
+// A name longer than this is a quote left open, not a name.
+inline constexpr qsizetype MaxAnchorNameLength = 256;
+
+// Every anchor name of `text`, in document order, duplicates kept. The name after each
+// `marker` is its quoted value: from the marker's double quote to the next one, so
+// `<A NAME="x" TITLE="y">` gives "x". A value that is not closed before the next "<" or the end
+// of its line, is empty or is longer than MaxAnchorNameLength is no name and adds nothing: a
+// page of `<A NAME="` without end offers nothing. One pass over the text, which is left as it
+// is; no name is longer than the cap, so the list never outgrows the text. A marker of fewer
+// than two characters finds nothing.
 QStringList ListAnchors(QStringView text, QStringView marker = AnchorMarker);
 
 // The names in the order of a sorted list box: alphabetical by the user's locale, case left

@@ -103,7 +103,7 @@ QString LinkTag(const LinkFields& fields, const QString& selection)
 AnchorChoice AnchorChoiceFor(const QStringList& names)
 {
     if (names.isEmpty())
-        return {false, QString(), QStringList{QString()}};
+        return {false, QString(), QStringList()};
     return {true, names.first(), names};
 }
 

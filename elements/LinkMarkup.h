@@ -57,7 +57,7 @@ struct AnchorChoice {
     QString text;          // the first name
     QStringList entries;   // the list of the box, replacing what it held
 };
-// A document without names gives one empty entry and leaves the box's text alone.
+// A document without names offers nothing and leaves the box's text alone.
 AnchorChoice AnchorChoiceFor(const QStringList& names);
 
 // The empty named anchor <A NAME="N"></A>; "" when no name was typed.

@@ -39,7 +39,6 @@ LinksFrm::LinksFrm(AppState& state, Platform& platform, QWidget* parent)
     setObjectName(QStringLiteral("LinksFrm"));
     DialogKit::prepareWindow(*this, QStringLiteral("Inserisci collegamento..."));
     build();
-    AncoreCmb_->setEditText(QStringLiteral("0"));
     LinkTxt_->setFocus();
     // Each choice applies its row, as a click would.
     LinksOpt_[0]->setChecked(true);

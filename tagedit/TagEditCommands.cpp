@@ -464,7 +464,7 @@ void EditTagAtCaret(Workbench& wb)
     const QString before = DialogStartTag(l.dialog, l.tokens, content);
 
     wb.state.SelectionBuffer.clear();
-    if (l.dialog == TagDialog::Link)
+    if (l.dialog == TagDialog::Link || l.dialog == TagDialog::Anchor)
         wb.state.PendingText = DocumentText(&e);  // the anchor names
     const std::unique_ptr<QDialog> dialog = makeDialog(wb, l.dialog, l.tokens, content);
     const std::optional<QString> result = dialogResult(wb, *dialog);
@@ -517,9 +517,15 @@ void SelectElement(Workbench& wb)
     // With a selection, the element must hold all of it: look around its start.
     ElementSpan element = from == to ? ElementAtCaret(w.text(), w.kinds(), at)
                                      : EnclosingElement(w.text(), w.kinds(), at);
-    while (element.isValid() && from != to && element.endTag.isValid() &&
-           w.bytePos(element.endTag.end) < to)
-        element = EnclosingElement(w.text(), w.kinds(), element.startTag.start);
+    if (from != to && element.endTag.isValid() && w.bytePos(element.endTag.end) < to) {
+        // Outwards, the end tags come from one pass over the window.
+        const TagPartners partners(w.text(), w.kinds());
+        while (element.isValid() && element.endTag.isValid() &&
+               w.bytePos(element.endTag.end) < to) {
+            const TagSpan start = EnclosingStartTag(w.text(), w.kinds(), element.startTag.start);
+            element = {start, partners.endTagOf(start)};
+        }
+    }
     if (!element.isValid()) {
         tell(wb, QStringLiteral("Seleziona elemento"),
              QStringLiteral("Nessun elemento intorno al cursore."));

@@ -2,7 +2,10 @@
 
 #include "tagedit/TagTokens.h"
 
+#include <QHash>
 #include <QList>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -18,7 +21,7 @@ bool isNameChar(QChar c)
 
 bool markupAt(QByteArrayView kinds, qsizetype i)
 {
-    return i >= kinds.size() || kinds[i] == MarkupChar;
+    return i >= kinds.size() || kinds[i] != SkippedChar;
 }
 
 bool sameName(QStringView a, QStringView b)
@@ -45,17 +48,16 @@ qsizetype skipUntil(QStringView text, QByteArray& kinds, qsizetype from, QString
     return stop;
 }
 
-// Marks the quoted values of the tag [lt, end) as skipped.
+// Marks the quoted values of the tag [lt, end) as skipped, quotes included, read as TagEnd
+// reads them: after this the tag's ">" is the first of the markup after its "<".
 void markQuotes(QStringView text, QByteArray& kinds, qsizetype lt, qsizetype end)
 {
-    const TagTokens tokens = TokenizeTag(text.mid(lt, end - lt));
-    qsizetype p = lt + tokens.open.size();
-    for (const TagAttribute& a : tokens.attributes) {
-        const qsizetype valueFrom = p + a.leading.size() + a.name.size() + a.equals.size();
-        p += a.text().size();
-        if (!a.quote.isNull())
-            for (qsizetype i = valueFrom; i < p; ++i)
-                kinds[i] = SkippedChar;
+    TagReader reader;
+    for (qsizetype i = lt + 1; i < end - 1; ++i) {
+        const bool wasInValue = reader.inValue();
+        reader.read(text[i]);
+        if (wasInValue || reader.inValue())
+            kinds[i] = SkippedChar;
     }
 }
 
@@ -67,11 +69,45 @@ QString tagName(QStringView text, qsizetype from)
     return text.mid(from, p - from).toString();
 }
 
+// Where the name of the tag whose "<" is at `lt` starts; -1 when that "<" starts no tag
+// whatever follows (not markup, its tag never ends, no name after it).
+qsizetype tagNameStart(QStringView text, QByteArrayView kinds, qsizetype lt)
+{
+    if (lt < 0 || lt + 1 >= text.size() || text[lt] != u'<' || !markupAt(kinds, lt) ||
+        (lt < kinds.size() && kinds[lt] == UnclosedChar))
+        return -1;
+    const qsizetype nameFrom = text[lt + 1] == u'/' ? lt + 2 : lt + 1;
+    return nameFrom < text.size() && isNameStart(text[nameFrom]) ? nameFrom : -1;
+}
+
+// The tag from the "<" at `lt` to `end` (after its ">").
+TagSpan spanOf(QStringView text, qsizetype lt, qsizetype nameFrom, qsizetype end)
+{
+    TagSpan tag;
+    tag.start = lt;
+    tag.end = end;
+    tag.endTag = nameFrom == lt + 2;
+    tag.name = tagName(text, nameFrom);
+    tag.selfClosing = !tag.endTag && end - lt >= 3 && text[end - 2] == u'/';
+    return tag;
+}
+
+// The first ">" of the markup after `from`, -1 when there is none.
+qsizetype nextMarkupGt(QStringView text, QByteArrayView kinds, qsizetype from)
+{
+    for (qsizetype gt = text.indexOf(u'>', from + 1); gt >= 0; gt = text.indexOf(u'>', gt + 1)) {
+        if (markupAt(kinds, gt))
+            return gt;
+    }
+    return -1;
+}
+
 }  // namespace
 
 QByteArray ClassifyMarkup(QStringView text)
 {
     QByteArray kinds(text.size(), MarkupChar);
+    const TagEnds ends(text);
     qsizetype i = 0;
     while (i < text.size()) {
         const qsizetype lt = text.indexOf(u'<', i);
@@ -85,11 +121,15 @@ QByteArray ClassifyMarkup(QStringView text)
             i = skipUntil(text, kinds, lt, u">");
             continue;
         }
-        const TagSpan tag = TagStartingAt(text, kinds, lt);
-        if (!tag.isValid()) {
+        const qsizetype nameFrom = tagNameStart(text, kinds, lt);
+        const qsizetype end = nameFrom < 0 ? -1 : ends.at(lt);
+        if (end < 0) {
+            if (nameFrom >= 0)
+                kinds[lt] = UnclosedChar;
             i = lt + 1;
             continue;
         }
+        const TagSpan tag = spanOf(text, lt, nameFrom, end);
         markQuotes(text, kinds, tag.start, tag.end);
         i = tag.end;
         if (!tag.endTag && !tag.selfClosing && oneOf(tag.name, {"SCRIPT", "STYLE"})) {
@@ -120,51 +160,38 @@ bool HasOptionalEnd(QStringView name)
 
 TagSpan TagStartingAt(QStringView text, QByteArrayView kinds, qsizetype lt)
 {
-    if (lt < 0 || lt + 1 >= text.size() || text[lt] != u'<' || !markupAt(kinds, lt))
-        return {};
-    TagSpan tag;
-    qsizetype nameFrom = lt + 1;
-    tag.endTag = text[nameFrom] == u'/';
-    if (tag.endTag)
-        ++nameFrom;
-    if (nameFrom >= text.size() || !isNameStart(text[nameFrom]))
-        return {};
-    const qsizetype end = TagEnd(text, lt);
-    if (end < 0)
-        return {};
-    tag.start = lt;
-    tag.end = end;
-    tag.name = tagName(text, nameFrom);
-    tag.selfClosing = !tag.endTag && end - lt >= 3 && text[end - 2] == u'/';
-    return tag;
+    const qsizetype nameFrom = tagNameStart(text, kinds, lt);
+    const qsizetype gt = nameFrom < 0 ? -1 : nextMarkupGt(text, kinds, lt);
+    return gt < 0 ? TagSpan() : spanOf(text, lt, nameFrom, gt + 1);
 }
 
 TagSpan NextTag(QStringView text, QByteArrayView kinds, qsizetype from)
 {
+    // The first "<" that can start a tag does, unless no ">" of the markup follows: then no
+    // later one can either.
     for (qsizetype lt = text.indexOf(u'<', from); lt >= 0; lt = text.indexOf(u'<', lt + 1)) {
-        const TagSpan tag = TagStartingAt(text, kinds, lt);
-        if (tag.isValid())
-            return tag;
+        if (tagNameStart(text, kinds, lt) >= 0)
+            return TagStartingAt(text, kinds, lt);
     }
     return {};
 }
 
 TagSpan PreviousTag(QStringView text, QByteArrayView kinds, qsizetype to)
 {
-    qsizetype gt = to - 1;
-    while (gt >= 0) {
-        gt = text.lastIndexOf(u'>', gt);
-        if (gt < 0)
-            return {};
-        if (markupAt(kinds, gt)) {
-            qsizetype lt = gt - 1;
-            while (lt >= 0 && !(text[lt] == u'<' && markupAt(kinds, lt)))
-                --lt;
-            const TagSpan tag = TagStartingAt(text, kinds, lt);
-            if (tag.isValid() && tag.end == gt + 1)
-                return tag;
+    // One pass back: a ">" of the markup ends a tag when the nearest "<" or ">" of the markup
+    // before it is a "<" that starts one.
+    qsizetype gt = -1;
+    for (qsizetype i = std::min(to, text.size()) - 1; i >= 0; --i) {
+        if (!markupAt(kinds, i))
+            continue;
+        if (text[i] == u'>') {
+            gt = i;
+        } else if (text[i] == u'<' && gt >= 0) {
+            const qsizetype nameFrom = tagNameStart(text, kinds, i);
+            if (nameFrom >= 0)
+                return spanOf(text, i, nameFrom, gt + 1);
+            gt = -1;
         }
-        --gt;
     }
     return {};
 }
@@ -210,34 +237,111 @@ TagSpan MatchingTag(QStringView text, QByteArrayView kinds, const TagSpan& tag)
     }
 }
 
-ElementSpan EnclosingElement(QStringView text, QByteArrayView kinds, qsizetype caret,
-                             const QStringList& names)
+TagSpan EnclosingStartTag(QStringView text, QByteArrayView kinds, qsizetype caret,
+                          const QStringList& names)
 {
-    QList<QString> closed;  // end tags met on the way back, innermost last
+    // End tags met on the way back, innermost last, and where each name was met: a start tag
+    // closes the innermost end tag of its name and every one met after it.
+    std::vector<QString> closed;
+    QHash<QString, std::vector<size_t>> metAt;  // by upper-case name; stale places are dropped
+    const auto innermost = [&](const QString& name) -> qsizetype {
+        auto found = metAt.find(name);
+        if (found == metAt.end())
+            return -1;
+        std::vector<size_t>& places = *found;
+        while (!places.empty() && (places.back() >= closed.size() || closed[places.back()] != name))
+            places.pop_back();
+        return places.empty() ? -1 : qsizetype(places.back());
+    };
     for (TagSpan t = PreviousTag(text, kinds, caret); t.isValid();
          t = PreviousTag(text, kinds, t.start)) {
+        const QString name = t.name.toUpper();
         if (t.endTag) {
-            closed.append(t.name);
+            metAt[name].push_back(closed.size());
+            closed.push_back(name);
             continue;
         }
         if (t.selfClosing || IsVoidElement(t.name))
             continue;
-        const qsizetype at = [&] {
-            for (qsizetype i = closed.size() - 1; i >= 0; --i) {
-                if (sameName(closed[i], t.name))
-                    return i;
-            }
-            return qsizetype(-1);
-        }();
+        const qsizetype at = innermost(name);
         if (at >= 0) {
-            closed.resize(at);
+            closed.resize(size_t(at));
             continue;
         }
-        if (!names.isEmpty() && !names.contains(t.name.toUpper()))
+        if (!names.isEmpty() && !names.contains(name))
             continue;
-        return {t, MatchingTag(text, kinds, t)};
+        return t;
     }
     return {};
+}
+
+ElementSpan EnclosingElement(QStringView text, QByteArrayView kinds, qsizetype caret,
+                             const QStringList& names)
+{
+    const TagSpan start = EnclosingStartTag(text, kinds, caret, names);
+    return {start, MatchingTag(text, kinds, start)};
+}
+
+TagPartners::TagPartners(QStringView text, QByteArrayView kinds)
+{
+    // Per name, the start tags still open, innermost last: an end tag closes the innermost
+    // one, which is what counting the nesting from each start tag finds. A start tag can also
+    // begin inside another tag (`<x<b>`): it ends with that tag, is not one of the tags that
+    // NextTag walks, and counting from its end finds the end tag of the start tag innermost
+    // there, or, with none open, the next end tag of its name that closes nothing.
+    std::vector<std::vector<qsizetype>> groups;  // start tags that share an end tag
+    QHash<QString, std::vector<size_t>> open;    // by upper-case name: groups, innermost last
+    QHash<QString, size_t> waiting;              // by name: the group for an end tag that
+                                                 // closes nothing
+    const auto close = [&](size_t group, const TagSpan& endTag) {
+        for (qsizetype start : groups[group])
+            endTags_.insert(start, endTag);
+        groups[group].clear();
+    };
+    const auto join = [&](const QString& name, qsizetype start) {
+        auto stack = open.find(name);
+        if (stack != open.end() && !stack->empty()) {
+            groups[stack->back()].push_back(start);
+            return;
+        }
+        if (!waiting.contains(name)) {
+            waiting.insert(name, groups.size());
+            groups.emplace_back();
+        }
+        groups[waiting.value(name)].push_back(start);
+    };
+    for (TagSpan t = NextTag(text, kinds, 0); t.isValid(); t = NextTag(text, kinds, t.end)) {
+        if (t.selfClosing)
+            continue;
+        const QString name = t.name.toUpper();
+        if (t.endTag) {
+            auto stack = open.find(name);
+            if (stack != open.end() && !stack->empty()) {
+                close(stack->back(), t);
+                stack->pop_back();
+            } else if (waiting.contains(name)) {
+                close(waiting.take(name), t);
+            }
+        } else if (!IsVoidElement(t.name)) {
+            open[name].push_back(groups.size());
+            groups.push_back({t.start});
+        }
+        // Start tags that begin inside this one end with it.
+        for (qsizetype lt = text.indexOf(u'<', t.start + 1); lt >= 0 && lt < t.end;
+             lt = text.indexOf(u'<', lt + 1)) {
+            const qsizetype nameFrom = tagNameStart(text, kinds, lt);
+            if (nameFrom < 0 || nameFrom == lt + 2)
+                continue;
+            const QString innerName = tagName(text, nameFrom);
+            if (!IsVoidElement(innerName))
+                join(innerName.toUpper(), lt);
+        }
+    }
+}
+
+TagSpan TagPartners::endTagOf(const TagSpan& startTag) const
+{
+    return endTags_.value(startTag.start);
 }
 
 ElementSpan ElementAtCaret(QStringView text, QByteArrayView kinds, qsizetype caret,

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -11,9 +12,12 @@
 //
 // `kinds` has one byte per character of `text`: MarkupChar where the character is part of the
 // markup, SkippedChar inside comments, SCRIPT and STYLE content and quoted values, so that a
-// "<" or ">" there never counts.
+// "<" or ">" there never counts, and UnclosedChar for a "<" of the markup whose tag never ends.
+// With the quoted values of every tag skipped, a tag ends at the first ">" of the markup after
+// its "<": that is how the searches below read tags, each in one pass over what it looks at.
 inline constexpr char MarkupChar = 0;
 inline constexpr char SkippedChar = 1;
+inline constexpr char UnclosedChar = 2;
 
 // The kinds of `text` read from the text alone: comments, declarations, quoted attribute
 // values and the content of SCRIPT and STYLE are skipped. One pass.
@@ -59,6 +63,23 @@ struct ElementSpan {
 // `names`, only elements of those names (upper case) count; others are looked through.
 ElementSpan EnclosingElement(QStringView text, QByteArrayView kinds, qsizetype caret,
                              const QStringList& names = {});
+
+// The start tag of EnclosingElement, without looking for its end tag.
+TagSpan EnclosingStartTag(QStringView text, QByteArrayView kinds, qsizetype caret,
+                          const QStringList& names = {});
+
+// The end tag MatchingTag finds for every start tag of `text`, found in one pass: for walking
+// out through many enclosing elements, where a search per element would read the inner ones
+// again each time.
+class TagPartners {
+public:
+    TagPartners(QStringView text, QByteArrayView kinds);
+    // Invalid when the start tag has no end tag in the text.
+    TagSpan endTagOf(const TagSpan& startTag) const;
+
+private:
+    QHash<qsizetype, TagSpan> endTags_;  // by the start tag's "<"
+};
 
 // The element a caret belongs to: the one whose start or end tag it is in, or the enclosing one.
 ElementSpan ElementAtCaret(QStringView text, QByteArrayView kinds, qsizetype caret,

@@ -88,9 +88,20 @@ QString MergeTag(QStringView original, QStringView before, QStringView after,
 
 QString FirstStartTag(QStringView text)
 {
-    for (qsizetype lt = text.indexOf(u'<'); lt >= 0; lt = text.indexOf(u'<', lt + 1)) {
+    // The first "<" usually starts the tag; a text of "<" without ">" would be read to its end
+    // once per "<", so past the first the ends come from the one-pass table.
+    const qsizetype first = text.indexOf(u'<');
+    if (first < 0)
+        return {};
+    if (first + 1 < text.size() && text[first + 1].isLetter()) {
+        const qsizetype end = TagEnd(text, first);
+        if (end > 0)
+            return text.mid(first, end - first).toString();
+    }
+    const TagEnds ends(text);
+    for (qsizetype lt = text.indexOf(u'<', first + 1); lt >= 0; lt = text.indexOf(u'<', lt + 1)) {
         if (lt + 1 < text.size() && text[lt + 1].isLetter()) {
-            const qsizetype end = TagEnd(text, lt);
+            const qsizetype end = ends.at(lt);
             if (end > 0)
                 return text.mid(lt, end - lt).toString();
         }

@@ -1,5 +1,8 @@
 #include "tagedit/TagTokens.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 bool isBlank(QChar c)
@@ -166,35 +169,87 @@ TagTokens TokenizeTag(QStringView tag)
     return t;
 }
 
+bool TagReader::read(QChar c)
+{
+    if (inValue()) {
+        if (c == quote) {
+            quote = QChar();
+            afterEquals = false;
+        }
+        return false;
+    }
+    if (c == u'>')
+        return true;
+    if (afterEquals && (c == u'"' || c == u'\''))
+        quote = c;
+    if (c == u'=')
+        afterEquals = true;
+    else if (!isBlank(c))
+        afterEquals = false;
+    return false;
+}
+
 qsizetype TagEnd(QStringView text, qsizetype from, qsizetype limit)
 {
     if (limit < 0 || limit > text.size())
         limit = text.size();
-    QChar quote;
-    bool afterEquals = false;  // a quote opens a value only right after "=" (and blanks)
+    TagReader reader;
     for (qsizetype i = from + 1; i < limit; ++i) {
-        const QChar c = text[i];
-        if (!quote.isNull()) {
-            if (c == quote) {
-                quote = QChar();
-                afterEquals = false;
-            }
-            continue;
-        }
-        if (c == u'>')
+        if (reader.read(text[i]))
             return i + 1;
-        if (afterEquals && (c == u'"' || c == u'\''))
-            quote = c;
-        if (c == u'=')
-            afterEquals = true;
-        else if (!isBlank(c))
-            afterEquals = false;
     }
-    if (quote.isNull())
+    if (!reader.inValue())
         return -1;
     // A quote left open: the tag ends at its first ">".
     const qsizetype gt = text.mid(from, limit - from).indexOf(u'>');
     return gt < 0 ? -1 : from + gt + 1;
+}
+
+namespace {
+
+// The reader's four states: outside values, right after "=", inside either quote.
+constexpr int ReaderStates = 4;
+
+int stateOf(const TagReader& r)
+{
+    if (r.inValue())
+        return r.quote == u'"' ? 2 : 3;
+    return r.afterEquals ? 1 : 0;
+}
+
+TagReader readerIn(int state)
+{
+    TagReader r;
+    r.afterEquals = state == 1;
+    if (state >= 2)
+        r.quote = state == 2 ? u'"' : u'\'';
+    return r;
+}
+
+}  // namespace
+
+TagEnds::TagEnds(QStringView text)
+    : ends_(size_t(text.size()), -1)
+{
+    constexpr qsizetype OpenQuote = -2;  // the text ended inside a value: the first ">" decides
+    // What a reading that reaches the character after i in each state answers.
+    qsizetype answer[ReaderStates] = {-1, -1, OpenQuote, OpenQuote};
+    qsizetype nextGt = -1;  // the first ">" after i
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        const QChar c = text[i];
+        if (c == u'<') {
+            const qsizetype a = answer[0];
+            ends_[size_t(i)] = a != OpenQuote ? a : nextGt < 0 ? -1 : nextGt + 1;
+        }
+        qsizetype here[ReaderStates];
+        for (int state = 0; state < ReaderStates; ++state) {
+            TagReader r = readerIn(state);
+            here[state] = r.read(c) ? i + 1 : answer[stateOf(r)];
+        }
+        std::copy(std::begin(here), std::end(here), std::begin(answer));
+        if (c == u'>')
+            nextGt = i;
+    }
 }
 
 QString QuotedValue(const QString& value, QChar preferredQuote)

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <vector>
 
 // One tag split into its pieces without losing a byte: joining the pieces gives the tag back
 // exactly, whatever its spelling (quotes double, single or missing, any case, entities, line
@@ -39,10 +40,35 @@ struct TagTokens {
 // Splits `tag` (the text from "<" to ">" inclusive). Joining the result gives `tag` back.
 TagTokens TokenizeTag(QStringView tag);
 
+// Reads a tag's text after its "<", one character at a time: a quote opens a value only right
+// after "=" (and blanks), and a ">" outside a value ends the tag.
+struct TagReader {
+    QChar quote;               // the quote of the value being read, null outside values
+    bool afterEquals = false;  // an "=" and blanks only since the last attribute text
+
+    bool inValue() const { return !quote.isNull(); }
+    // True when `c` is the tag's closing ">".
+    bool read(QChar c);
+};
+
 // Where the tag that starts at `from` (a "<") ends: the index after its ">", a ">" inside a
 // quoted value not counting. A quote left open ends at the first ">" after the tag's "<"
 // instead. -1 when no ">" follows before `limit`.
 qsizetype TagEnd(QStringView text, qsizetype from, qsizetype limit = -1);
+
+// TagEnd of every "<" of a text, found in one pass from its end. The reading from one "<" and
+// the reading from a later one go the same way from the first character where they are in the
+// same state, and there are only four states; asking TagEnd of each "<" in turn would read the
+// rest of the text once per "<" on a page of "<" without ">".
+class TagEnds {
+public:
+    explicit TagEnds(QStringView text);
+    // TagEnd(text, lt) for the "<" at `lt`.
+    qsizetype at(qsizetype lt) const { return ends_[size_t(lt)]; }
+
+private:
+    std::vector<qsizetype> ends_;  // for each "<"; -1 elsewhere
+};
 
 // The quoting `value` is written with when an attribute gets a new value: the old quote when
 // the value can carry it, double quotes otherwise.

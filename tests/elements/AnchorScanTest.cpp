@@ -24,18 +24,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ListAnchorsTable,
     ::testing::Values(
         ScanCase{"Plain", "<P><A NAME=\"top\"></A>", {S("top")}},
-        ScanCase{"RunEndsAtFirstClose", "<A NAME=\"x\" TITLE=\"y\">", {S("x\" TITLE=\"y")}},
+        ScanCase{"NameEndsWithItsValue", "<A NAME=\"x\" TITLE=\"y\">", {S("x")}},
         ScanCase{"DocumentOrder", "<A NAME=\"b\">1</A><A NAME=\"a\">2</A>", {S("b"), S("a")}},
         ScanCase{"DuplicatesKept", "<A NAME=\"x\"><A NAME=\"x\">", {S("x"), S("x")}},
         ScanCase{"LowerCaseNotFound", "<a name=\"x\"><A name=\"y\">", {}},
         ScanCase{"UnquotedNotFound", "<A NAME=x>", {}},
         ScanCase{"TwoBlanksNotFound", "<A  NAME=\"x\">", {}}, ScanCase{"NoDocument", "", {}},
-        ScanCase{"NoCloseRunsToTheEnd", "<A NAME=\"abcdef", {S("abcd")}},
+        ScanCase{"ValueLeftOpenAtTheEnd", "<A NAME=\"abcdef", {}},
+        ScanCase{"ValueLeftOpenBeforeTheNextTag", "<A NAME=\"top>Inizio</A> <B>\"</B>", {}},
+        ScanCase{"ValueLeftOpenAtTheLineEnd", "<A NAME=\"a\r\nb\">", {}},
+        ScanCase{"GreaterThanInsideTheValue", "<A NAME=\"a>b\">", {S("a>b")}},
         ScanCase{"EmptyNameNotListed", "<A NAME=\"\"><A NAME=\"k\">", {S("k")}},
         ScanCase{"ShortRunNotListed", "<A NAME=\"><A NAME=\"k\">", {S("k")}},
         ScanCase{"OneCharacterRunNotListed", "<A NAME=\"x>", {}},
         ScanCase{"MarkerAtTheEnd", "text <A NAME=\"", {}},
-        ScanCase{"MarkerInsideAName", "<A NAME=\"a<A NAME=\"b\">", {S("a<A NAME=\"b"), S("b")}},
+        ScanCase{"MarkerInsideAName", "<A NAME=\"a<A NAME=\"b\">", {S("b")}},
         ScanCase{"AccentsAndBreaks",
                  "<A NAME=\"perch\xc3\xa9\">\r\n<A NAME=\"l\xc3\xac\">",
                  {S("perch\xc3\xa9"), S("l\xc3\xac")}}),
@@ -49,29 +52,36 @@ TEST(ListAnchors, LeavesTheTextAlone)
     EXPECT_EQ(document, copy);
 }
 
-// The scan as it reads step by step: find the marker, cut the text after its "<", take the
-// run from the first double quote to the first ">", go on with the cut text.
-QStringList StepByStep(QString text)
+// The scan as it reads step by step: find the marker, take the characters after its double
+// quote up to the next one; a "<", a line break, the text's end or the cap first gives nothing.
+QStringList StepByStep(const QString& text)
 {
     const QString marker = AnchorMarker;
     QStringList names;
-    for (qsizetype found = text.indexOf(marker); found >= 0; found = text.indexOf(marker)) {
-        text = text.mid(found + 1);
-        const qsizetype quote = text.indexOf(u'"');
-        const qsizetype close = quote < 0 ? -1 : text.indexOf(u'>', quote);
-        const QString run = quote < 0 ? QString()
-            : close < 0               ? text.mid(quote)
-                                      : text.mid(quote, close + 1 - quote);
-        if (run.size() > 3)
-            names.append(run.mid(1, run.size() - 3));
+    for (qsizetype found = text.indexOf(marker); found >= 0;
+         found = text.indexOf(marker, found + 1)) {
+        QString name;
+        bool closed = false;
+        for (qsizetype i = found + marker.size(); i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c == u'"') {
+                closed = true;
+                break;
+            }
+            if (c == u'<' || c == u'\r' || c == u'\n')
+                break;
+            name += c;
+        }
+        if (closed && !name.isEmpty() && name.size() <= MaxAnchorNameLength)
+            names.append(name);
     }
     return names;
 }
 
 TEST(ListAnchors, AgreesWithTheStepByStepScanOnMixedText)
 {
-    const char* const pieces[] = {"<A NAME=\"", "<A NAME=", "\"",   ">",          "x",
-                                  "ab",         " ",        "\r\n", "<a name=\"", "</A>"};
+    const char* const pieces[] = {"<A NAME=\"", "<A NAME=", "\"",         ">",    "x", "ab",
+                                  " ",          "\r\n",     "<a name=\"", "</A>", "\n"};
     QRandomGenerator random(20261213);
     for (int round = 0; round < 500; ++round) {
         QString text;
@@ -90,6 +100,39 @@ TEST(ListAnchors, FindsTheMarkerAtEveryOffset)
             ASSERT_EQ(ListAnchors(text), QStringList{S("n")}) << lead << " " << trail;
         }
     }
+}
+
+// The hostile pages of the link and anchor dialogs: names run from marker to marker or to the
+// end of the page only if the scan lets them, and then their total length grows with the square
+// of the page. A value is cut at the next tag and at the cap, so what the list holds never
+// exceeds the page.
+TEST(ListAnchors, HostilePagesGiveAtMostThePageItself)
+{
+    const QString open = AnchorMarker.repeated(11000);
+    EXPECT_EQ(ListAnchors(open), QStringList());
+
+    const QString longValues = (AnchorMarker + QString(1000, u'x') + u'>').repeated(300);
+    EXPECT_EQ(ListAnchors(longValues), QStringList());
+
+    const QString quotesLater = (AnchorMarker + S("a>b ")).repeated(20000) + u'"';
+    EXPECT_EQ(ListAnchors(quotesLater), QStringList{S("a>b ")});
+
+    QRandomGenerator random(31);
+    const char* const pieces[] = {"<A NAME=\"", "\"", ">", "x", "abc", " ", "\r\n"};
+    QString mixed;
+    while (mixed.size() < 200000)
+        mixed += S(pieces[random.bounded(int(std::size(pieces)))]);
+    qsizetype total = 0;
+    for (const QString& name : ListAnchors(mixed))
+        total += name.size();
+    EXPECT_LE(total, mixed.size());
+}
+
+TEST(ListAnchors, NamesUpToTheCap)
+{
+    const QString longest(MaxAnchorNameLength, u'n');
+    EXPECT_EQ(ListAnchors(AnchorMarker + longest + S("\"></A>")), QStringList{longest});
+    EXPECT_EQ(ListAnchors(AnchorMarker + longest + S("n\"></A>")), QStringList());
 }
 
 struct SortCase {

@@ -117,11 +117,11 @@ TEST(AnchorChoiceFor, FirstNameShownAndEveryNameListed)
     EXPECT_EQ(choice.entries, (QStringList{S("b"), S("a"), S("b")}));
 }
 
-TEST(AnchorChoiceFor, NoNamesKeepsTheTextAndListsOneEmptyEntry)
+TEST(AnchorChoiceFor, NoNamesKeepsTheTextAndOffersNothing)
 {
     const AnchorChoice choice = AnchorChoiceFor({});
     EXPECT_FALSE(choice.setText);
-    EXPECT_EQ(choice.entries, QStringList{QString()});
+    EXPECT_EQ(choice.entries, QStringList());
 }
 
 TEST(AnchorTag, NamedAnchorOrNothing)

@@ -70,7 +70,7 @@ TEST_F(LinkWindows, LinkToAnAnchorInANamedFrame)
         EXPECT_EQ(control<QGroupBox>(d, "DocFra")->title(), S("URL link Http (senza http://)"));
         auto* anchors = control<QComboBox>(d, "AncoreCmb");
         EXPECT_FALSE(anchors->isEnabled());
-        EXPECT_EQ(anchors->currentText(), S("0"));
+        EXPECT_EQ(anchors->currentText(), QString());
         click(d, "LinksOpt_2");
         EXPECT_TRUE(anchors->isEnabled());
         EXPECT_FALSE(control<QLineEdit>(d, "LinkTxt")->isEnabled());
@@ -93,6 +93,33 @@ TEST_F(LinkWindows, LinkToAnAnchorInANamedFrame)
                 "<A HREF=\"#b\" TARGET=\"main\">testo</A>"));
     EXPECT_EQ(state.AnchorNames, (QStringList{S("b"), S("a")}));
     EXPECT_TRUE(state.ModifiedFlag);
+}
+
+// A page without a usable anchor offers nothing, not "0"; a value left open or running into the
+// next tag is no name.
+TEST_F(LinkWindows, AnchorKindOffersOnlyRealNames)
+{
+    struct Page {
+        const char* text;
+        QStringList offered;
+    };
+    const Page pages[] = {{"testo", {}},
+                          {"<A NAME=\"x\" TITLE=\"y\">a</A> testo", {S("x")}},
+                          {"<A NAME=\"rotto>a</A> <A NAME=\"ok\">b</A> testo", {S("ok")}},
+                          {"<A NAME=\"<A NAME=\"<A NAME=\" testo", {}}};
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.text);
+        start(S(page.text), S("testo"));
+        platform.dialogs.push_back([&page](QDialog& d) {
+            auto* anchors = control<QComboBox>(d, "AncoreCmb");
+            EXPECT_EQ(anchors->currentText(), QString());
+            click(d, "LinksOpt_2");
+            EXPECT_EQ(entries(anchors), page.offered);
+            EXPECT_EQ(anchors->currentText(), page.offered.value(0));
+            return pressCancel(d);
+        });
+        ASSERT_TRUE(trigger(S("Image2(23)")));
+    }
 }
 
 TEST_F(LinkWindows, BrowsingFillsTheLinkAndCancelLeavesTheDocument)

@@ -165,6 +165,23 @@ INSTANTIATE_TEST_SUITE_P(
             "FrameFrm", "InitImg_1"},
         UnchangedCase{"<ol type=a>\r\n  <li>uno|</li>\r\n</ol>", "ElenchiFrm", "InitImg_1"}));
 
+// F2 on an anchor shows the names the page holds, as the anchor button does.
+TEST_F(TagEditRoom, AnchorDialogListsThePagesNames)
+{
+    setMarked("<A NAME=\"zeta\"></A> <A NAME=\"alfa\"|></A> <A NAME=\"beta\"></A>");
+    editTag([this](QDialog& d) {
+        EXPECT_EQ(d.objectName(), S("AncoreFrm"));
+        EXPECT_EQ(field(d, "AncoraTxt"), S("alfa"));
+        auto* list = control<QListWidget>(d, "AncoreLst");
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+        EXPECT_EQ(shown, (QStringList{S("alfa"), S("beta"), S("zeta")}));
+        return pressCancel(d);
+    });
+    EXPECT_EQ(state.PendingText, QString());
+}
+
 TEST_F(TagEditRoom, InsideACellTheAuthorChoosesCellRowOrTable)
 {
     const char* page = "<TABLE BORDER=1 WIDTH=\"100%\">\r\n<TR>\r\n<TD VALIGN=top>un|o</TD>\r\n"
@@ -513,6 +530,39 @@ TEST_F(TagEditRoom, GoToMatchingTagAndSelectElement)
     EXPECT_EQ(editor->selectedText(), S("<LI><B>a</B></LI>"));
     trigger(S("mnuSelElemento"));
     EXPECT_EQ(editor->selectedText(), S("<UL><LI><B>a</B></LI></UL>"));
+}
+
+// Twelve thousand nested elements (all inside the command's window) and a selection that only
+// the outermost holds: the command walks out through all of them, reading the window once for
+// their end tags.
+TEST_F(TagEditRoom, SelectElementWalksOutThroughDeepNesting)
+{
+    const QString page = S("<B>").repeated(12000) + u'x' + S("</B>").repeated(12000);
+    setText(page);
+    select(12000 * 3, int(page.size()) - 12000 * 3);
+    trigger(S("mnuSelElemento"));
+    EXPECT_EQ(editor->selectedText(), page);
+}
+
+// Arrow keys on a page of start tags that never end, with matching and auto-close on: the tag
+// under the caret is looked for in one pass over the stretch around it, and none is marked.
+TEST_F(TagEditRoom, ArrowKeysOnUnclosedTags)
+{
+    const QString page = S("<a ").repeated(60000);
+    setText(page);
+    select(int(page.size() / 2), 0);
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Right, Qt::Key_Right,
+                        Qt::Key_Right, Qt::Key_Right})
+        QTest::keyClick(editor, key);
+    const long length = editor->SendScintilla(QsciScintilla::SCI_GETLENGTH);
+    for (int indicator : {TagHighlighter::MatchIndicator, TagHighlighter::UnmatchedIndicator}) {
+        // Unmarked from the start to the end (0: the indicator holds no run at all).
+        EXPECT_EQ(editor->SendScintilla(QsciScintilla::SCI_INDICATORVALUEAT, indicator, 0L), 0);
+        const long unmarked = editor->SendScintilla(QsciScintilla::SCI_INDICATOREND, indicator, 0L);
+        EXPECT_TRUE(unmarked == 0 || unmarked == length) << unmarked;
+    }
+    QTest::keyClicks(editor, S(">"));  // after "<a": closed as typed
+    EXPECT_EQ(text(), page.left(page.size() / 2 + 5) + S("></a>") + page.mid(page.size() / 2 + 5));
 }
 
 TEST_F(TagEditRoom, AutoCloseWhileTypingButNeverVoidCommentedOrTurnedOff)

@@ -1,7 +1,9 @@
 #include "support/QStringPrint.h"
 #include "tagedit/TagMatching.h"
+#include "tagedit/TagTokens.h"
 #include "support/TextLiterals.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,5 +129,150 @@ INSTANTIATE_TEST_SUITE_P(Tags, EndTagNames,
                                            TypingCase{"<B>a</B><|", ""},
                                            TypingCase{"<B><!-- <I> --><|", "B"},
                                            TypingCase{"<B>a|", ""}));
+
+// The tag searches as they read when each "<" was read on its own with TagEnd: a tag is the
+// "<" and TagEnd's answer; the next tag is the first "<" that gives one; the previous tag ends
+// at the last ">" of the markup whose nearest "<" of the markup starts a tag ending there.
+struct Reference {
+    QStringView text;
+    QByteArrayView kinds;
+
+    bool markup(qsizetype i) const { return i >= kinds.size() || kinds[i] != SkippedChar; }
+    TagSpan at(qsizetype lt) const
+    {
+        if (lt < 0 || lt + 1 >= text.size() || text[lt] != u'<' || !markup(lt))
+            return {};
+        const qsizetype nameFrom = text[lt + 1] == u'/' ? lt + 2 : lt + 1;
+        if (nameFrom >= text.size() || !text[nameFrom].isLetter())
+            return {};
+        const qsizetype end = TagEnd(text, lt);
+        if (end < 0)
+            return {};
+        qsizetype p = nameFrom;
+        while (
+            p < text.size() &&
+            (text[p].isLetterOrNumber() || text[p] == u'-' || text[p] == u'_' || text[p] == u':'))
+            ++p;
+        TagSpan t;
+        t.start = lt;
+        t.end = end;
+        t.name = text.mid(nameFrom, p - nameFrom).toString();
+        t.endTag = nameFrom == lt + 2;
+        t.selfClosing = !t.endTag && end - lt >= 3 && text[end - 2] == u'/';
+        return t;
+    }
+    TagSpan next(qsizetype from) const
+    {
+        for (qsizetype lt = text.indexOf(u'<', from); lt >= 0; lt = text.indexOf(u'<', lt + 1)) {
+            if (const TagSpan t = at(lt); t.isValid())
+                return t;
+        }
+        return {};
+    }
+    TagSpan previous(qsizetype to) const
+    {
+        for (qsizetype gt = to - 1; gt >= 0; --gt) {
+            if (text[gt] != u'>' || !markup(gt))
+                continue;
+            qsizetype lt = gt - 1;
+            while (lt >= 0 && !(text[lt] == u'<' && markup(lt)))
+                --lt;
+            if (const TagSpan t = at(lt); t.isValid() && t.end == gt + 1)
+                return t;
+        }
+        return {};
+    }
+    // A start tag closes the innermost end tag of its name met on the way back, and every
+    // end tag met after that one.
+    TagSpan enclosing(qsizetype caret) const
+    {
+        QStringList closed;
+        for (TagSpan t = previous(caret); t.isValid(); t = previous(t.start)) {
+            if (t.endTag) {
+                closed.append(t.name.toUpper());
+                continue;
+            }
+            if (t.selfClosing || IsVoidElement(t.name))
+                continue;
+            const qsizetype at = closed.lastIndexOf(t.name.toUpper());
+            if (at < 0)
+                return t;
+            closed.resize(at);
+        }
+        return {};
+    }
+};
+
+std::pair<qsizetype, qsizetype> spanOf(const TagSpan& t)
+{
+    return {t.start, t.end};
+}
+
+// On text made of the pieces that make tags hard to read, every search reads the same tags as
+// the reference, from every position, and the one-pass end tags are MatchingTag's.
+TEST(TagSearches, ReadTheSameTagsAsReadingEachTagAlone)
+{
+    const char* const pieces[] = {"<a", "<b", "</a>",  "</B>",     ">",         "\"",      "'",
+                                  "=",  " ",  "x",     "<!--",     "-->",       "<b x=\"", "<a y='",
+                                  "/>", "<",  "<IMG ", "<script>", "</script>", "<a>",     "<b>"};
+    QRandomGenerator rng(20261213);
+    for (int round = 0; round < 2000; ++round) {
+        QString text;
+        const int count = int(rng.bounded(1, 40));
+        for (int i = 0; i < count; ++i)
+            text += S(pieces[rng.bounded(int(std::size(pieces)))]);
+        const QByteArray kinds = ClassifyMarkup(text);
+        const Reference ref{text, kinds};
+        const TagPartners partners(text, kinds);
+        for (qsizetype p = 0; p <= text.size(); ++p) {
+            SCOPED_TRACE(text.toStdString() + " at " + std::to_string(p));
+            ASSERT_EQ(spanOf(TagStartingAt(text, kinds, p)), spanOf(ref.at(p)));
+            ASSERT_EQ(spanOf(NextTag(text, kinds, p)), spanOf(ref.next(p)));
+            ASSERT_EQ(spanOf(PreviousTag(text, kinds, p)), spanOf(ref.previous(p)));
+            ASSERT_EQ(spanOf(EnclosingStartTag(text, kinds, p)), spanOf(ref.enclosing(p)));
+            const TagSpan t = TagStartingAt(text, kinds, p);
+            if (t.isValid() && !t.endTag) {
+                ASSERT_EQ(spanOf(partners.endTagOf(t)), spanOf(MatchingTag(text, kinds, t)));
+            }
+        }
+    }
+}
+
+// The hostile pages, each about 180 KB, read in one pass: start tags that never end, a ">" run
+// with its "<" at the very start, values that take turns with the markup, and many open
+// elements before as many end tags of another name.
+TEST(TagSearches, HostilePages)
+{
+    const QString unclosed = S("<a ").repeated(60000);
+    QByteArray kinds = ClassifyMarkup(unclosed);
+    for (qsizetype lt = 0; lt < unclosed.size(); lt += 3)
+        ASSERT_EQ(kinds[lt], UnclosedChar) << lt;
+    EXPECT_FALSE(NextTag(unclosed, kinds, 0).isValid());
+    EXPECT_FALSE(PreviousTag(unclosed, kinds, unclosed.size()).isValid());
+    EXPECT_FALSE(TagAtCaret(unclosed, kinds, unclosed.size() / 2).isValid());
+    EXPECT_FALSE(EnclosingElement(unclosed, kinds, unclosed.size()).isValid());
+    EXPECT_EQ(AutoCloseName(unclosed, kinds, unclosed.size()), S("a"));
+    EXPECT_EQ(
+        EndTagCompletion(unclosed + u'<', ClassifyMarkup(unclosed + u'<'), unclosed.size() + 1),
+        QString());
+
+    const QString closes = S("<b") + QString(180000, u'>');
+    kinds = ClassifyMarkup(closes);
+    EXPECT_EQ(spanOf(PreviousTag(closes, kinds, closes.size())),
+              std::make_pair(qsizetype(0), qsizetype(3)));
+    EXPECT_EQ(spanOf(TagAtCaret(closes, kinds, closes.size())), spanOf(TagSpan()));
+
+    const QString alternating = S("<a x=\"") + S("<b y=\"\" x=\"").repeated(15000);
+    kinds = ClassifyMarkup(alternating);
+    EXPECT_EQ(kinds[0], UnclosedChar);
+    EXPECT_FALSE(NextTag(alternating, kinds, 0).isValid());
+
+    const QString open = S("<i>").repeated(30000);
+    const QString nested = open + S("</b>").repeated(30000);
+    kinds = ClassifyMarkup(nested);
+    const ElementSpan inner = EnclosingElement(nested, kinds, nested.size());
+    EXPECT_EQ(spanOf(inner.startTag), std::make_pair(open.size() - 3, open.size()));
+    EXPECT_FALSE(inner.endTag.isValid());
+}
 
 }  // namespace

@@ -57,6 +57,16 @@ TEST(FirstStartTag, SkipsWhatComesBeforeAndAfter)
     EXPECT_EQ(FirstStartTag(S("testo")), QString());
 }
 
+// A text of start tags that never end, before the real one: one pass, not one per "<".
+TEST(FirstStartTag, UnclosedTagsBeforeTheTag)
+{
+    const QString unclosed = S("<a ").repeated(60000);
+    EXPECT_EQ(FirstStartTag(unclosed), QString());
+    EXPECT_EQ(FirstStartTag(unclosed + S("<B>x</B>")), unclosed + S("<B>"));
+    const QString quoted = S("<a x=\"<b>\" ").repeated(20000);
+    EXPECT_EQ(FirstStartTag(quoted), S("<b>"));
+}
+
 struct ReadCase {
     const char* tag;
     TagDialog dialog;

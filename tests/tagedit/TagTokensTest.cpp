@@ -103,6 +103,36 @@ INSTANTIATE_TEST_SUITE_P(Tags, TagEnds,
                                            EndCase{"<A B=\"1\" C='>'>", 15}, EndCase{"<A it's>", 8},
                                            EndCase{"<A B", -1}));
 
+// The one-pass table answers what TagEnd answers from each "<", on text made of the pieces
+// that change how a tag is read.
+TEST(TagEndTable, AgreesWithTagEndAtEveryLessThan)
+{
+    const char* const pieces[] = {"<", "<a ", ">", "\"", "'", "=", " ", "x", "<b x=\"", "\r\n"};
+    QRandomGenerator rng(31);
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        const int count = int(rng.bounded(1, 40));
+        for (int i = 0; i < count; ++i)
+            text += S(pieces[rng.bounded(int(std::size(pieces)))]);
+        const ::TagEnds table(text);
+        for (qsizetype lt = text.indexOf(u'<'); lt >= 0; lt = text.indexOf(u'<', lt + 1))
+            ASSERT_EQ(table.at(lt), TagEnd(text, lt)) << text.toStdString() << " at " << lt;
+    }
+}
+
+// Pages where the reading from each "<" runs to the end of the text: a tag never closed, and
+// values that take turns with the markup so that readings from different "<" never meet.
+TEST(TagEndTable, HostilePagesHaveNoTag)
+{
+    const QString unclosed = S("<a ").repeated(60000);
+    const QString alternating = S("<a x=\"") + S("<b y=\"\" x=\"").repeated(15000);
+    for (const QString& page : {unclosed, alternating}) {
+        const ::TagEnds table(page);
+        for (qsizetype lt = page.indexOf(u'<'); lt >= 0; lt = page.indexOf(u'<', lt + 1))
+            ASSERT_EQ(table.at(lt), -1) << lt;
+    }
+}
+
 TEST(QuotedValue, KeepsTheOldQuoteWhenTheValueCanCarryIt)
 {
     EXPECT_EQ(QuotedValue(S("a b"), QChar()), S("\"a b\""));
