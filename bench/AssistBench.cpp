@@ -100,4 +100,17 @@ BENCHMARK(ValidateNestedElements)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
+// What the program runs on a page: the same nesting, far deeper, through the checker's limits.
+void CheckDeeplyNestedPage(benchmark::State& state)
+{
+    const qsizetype depth = state.range(0);
+    const QString page = QStringLiteral("<HTML><BODY>\n") +
+        QStringLiteral("<DIV><B>\n").repeated(depth) + QStringLiteral("testo") +
+        QStringLiteral("</B></DIV>").repeated(depth) + QStringLiteral("\n</BODY></HTML>\n");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CheckPage(page).problems.size());
+    state.SetLabel(QByteArray::number(page.size() / 1024).toStdString() + " KB");
+}
+BENCHMARK(CheckDeeplyNestedPage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
