@@ -220,8 +220,8 @@ TEST_F(FrameFrmWindow, DialogsFitASmallScreenCentredOnTheMainWindow)
             const QRect screen = d.screen()->availableGeometry();
             EXPECT_LE(screen.width(), 800);  // the test screen
             const QRect frame = d.frameGeometry();
-            EXPECT_TRUE(screen.contains(frame)) << dialog.command << " " << frame.width() << "x"
-                                                << frame.height();
+            EXPECT_TRUE(screen.contains(frame))
+                << dialog.command << " " << frame.width() << "x" << frame.height();
             const QPoint centre = window.frameGeometry().center();
             const bool clampedX = frame.left() == screen.left() || frame.right() == screen.right();
             const bool clampedY = frame.top() == screen.top() || frame.bottom() == screen.bottom();

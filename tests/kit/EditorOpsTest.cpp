@@ -49,11 +49,11 @@ TEST_F(EditorOps, WholeDocumentRewriteOfEveryShape)
         const char* after;
     } cases[] = {
         {"<HEAD></HEAD>\r\nfine", "<HEAD><STYLE></STYLE></HEAD>\r\nfine"},
-        {"caffè", "caffé"},                            // the same first byte, another second one
-        {"è ok", "é ok"},                              // at the start
-        {"ok è", "ok e"},                              // at the end, shorter
-        {"a\xF0\x9F\x98\x80" "b", "a\xF0\x9F\x98\x81" "b"},  // three bytes of four shared
-        {"aaa", "aaaa"},                               // the common start and end overlap
+        {"caffè", "caffé"},  // the same first byte, another second one
+        {"è ok", "é ok"},    // at the start
+        {"ok è", "ok e"},    // at the end, shorter
+        {"a😀b", "a😁b"},      // three bytes of four shared
+        {"aaa", "aaaa"},     // the common start and end overlap
         {"abc", ""},
         {"", "nuovo"},
         {"uno due", "tre"},
