@@ -225,10 +225,12 @@ TEST_F(FrameFrmWindow, DialogsFitASmallScreenCentredOnTheMainWindow)
             const QPoint centre = window.frameGeometry().center();
             const bool clampedX = frame.left() == screen.left() || frame.right() == screen.right();
             const bool clampedY = frame.top() == screen.top() || frame.bottom() == screen.bottom();
-            if (!clampedX)
+            if (!clampedX) {
                 EXPECT_NEAR(frame.center().x(), centre.x(), 2) << dialog.command;
-            if (!clampedY)
+            }
+            if (!clampedY) {
                 EXPECT_NEAR(frame.center().y(), centre.y(), 2) << dialog.command;
+            }
             checkDialogLook(d, QString::fromLatin1(dialog.shot));
             return pressCancel(d, dialog.cancel);
         });
