@@ -43,6 +43,7 @@ TEST_F(Body, NewSkeletonGetsItsFirstBodyTag)
                   QStringLiteral("c:\\web\\sfondo.gif"));
         return result;
     });
+    platform.answers.push_back(Platform::Answer::Ok);
     ASSERT_TRUE(trigger(QStringLiteral("Image2(3)")));
 
     const auto boxes = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
@@ -103,6 +104,7 @@ TEST_F(Body, DocumentWithoutHeadIsLeftAlone)
     setText(doc);
     w.state().ModifiedFlag = false;
     platform.dialogs.push_back([&](QDialog& d) { return pressOk(d); });
+    platform.answers.push_back(Platform::Answer::Ok);
     ASSERT_TRUE(trigger(QStringLiteral("Image2(3)")));
     const auto boxes = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
     ASSERT_EQ(boxes.size(), 1);
@@ -161,6 +163,7 @@ TEST_F(Body, BrowseForTheBackgroundImage)
                   QStringLiteral("/home/io/Sfondi/Carta.JPG"));
         return pressOk(d);
     });
+    platform.answers.push_back(Platform::Answer::Ok);  // the page has no BODY yet
     ASSERT_TRUE(trigger(QStringLiteral("Image2(3)")));
     const auto files = platform.callsOf(ScriptedPlatform::Kind::OpenFileName);
     ASSERT_EQ(files.size(), 2);
