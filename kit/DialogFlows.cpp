@@ -51,7 +51,8 @@ void ShowToolWindow(Workbench& bench, QWidget& window)
     const char* const hooked = "returnsFocusToEditor";
     if (!window.property(hooked).toBool()) {
         window.setProperty(hooked, true);
-        new EventHook(&window, [editor = QPointer<EditorText>(&bench.editor)](QEvent* e) {
+        // A plain widget pointer: the editor may be half destroyed when its windows hide.
+        new EventHook(&window, [editor = QPointer<QWidget>(&bench.editor)](QEvent* e) {
             // Closed or hidden by the author or a command; not when the desktop minimises it.
             if (e->type() != QEvent::Hide || e->spontaneous() || !editor)
                 return;

@@ -18,12 +18,11 @@ void GuardEscape(QDialog& dialog, Platform& platform, std::function<bool()> unsa
                 return false;
             if (first && first())
                 return true;
-            if (!unsaved() ||
+            // Let go, the key cancels the dialog as anywhere else (its Cancel button).
+            return unsaved() &&
                 platform.messageBox(&dialog, QStringLiteral("Attenzione"),
                                     QStringLiteral("Abbandonare le voci inserite?"),
                                     Platform::Icon::Question,
-                                    Platform::Buttons::YesNo) == Platform::Answer::Yes)
-                dialog.reject();
-            return true;
+                                    Platform::Buttons::YesNo) != Platform::Answer::Yes;
         });
 }
