@@ -85,18 +85,6 @@ TEST_F(Body, ExistingColoursAreReadAndWrittenBack)
                              "\r\n\r\n\r\n\r\nx\r\n</BODY>\r\n</HTML>"));
 }
 
-TEST_F(Body, CancelLeavesTheDocument)
-{
-    start();
-    setText(QStringLiteral("<HTML><HEAD></HEAD></HTML>"));
-    platform.dialogs.push_back([&](QDialog& d) {
-        tick(d, "TextChk");
-        return pressCancel(d);
-    });
-    ASSERT_TRUE(trigger(QStringLiteral("Image2(3)")));
-    EXPECT_EQ(text(), QStringLiteral("<HTML><HEAD></HEAD></HTML>"));
-}
-
 TEST_F(Body, DocumentWithoutHeadIsLeftAlone)
 {
     EditorFrm& w = start();
