@@ -152,6 +152,7 @@ TEST_F(HelpWindowTest, OutsideAddressesGoToTheDesktop)
     EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::MessageBox).isEmpty());
 
     platform.openUrlResult = false;
+    platform.answers.push_back(Platform::Answer::Ok);
     emit window.page()->anchorClicked(QUrl(QStringLiteral("mailto:ufficio@example.com")));
     ASSERT_EQ(platform.callsOf(ScriptedPlatform::Kind::MessageBox).size(), 1);
     EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::MessageBox)
