@@ -386,7 +386,7 @@ TEST_F(AssistRoom, AnotherPageDropsTheProblemsOfThePageBefore)
     OpenDocumentFile(bench, rotta);
     validate();
     ASSERT_EQ(rows().size(), 1);
-    // The opens after a check ask before the page in the editor goes: Ok.
+    // Opening over a page that is not empty asks first: Ok.
     platform.answers.push_back(Platform::Answer::Ok);
     OpenDocumentFile(bench, buona);
     ASSERT_EQ(state.CurrentFileName, buona);
