@@ -1,5 +1,7 @@
 #include "assist/EditorMarks.h"
 
+#include "kit/EditorOps.h"
+
 #include <Qsci/qsciscintilla.h>
 
 namespace EditorMarks {
@@ -31,22 +33,6 @@ void prepare(QsciScintilla* e)
     e->setMarkerForegroundColor(QColor(0x90, 0x70, 0x00), WarningMarker);
     e->setMarginType(MarkerMargin, S::SymbolMargin);
     e->setMarginMarkerMask(MarkerMargin, (1 << ErrorMarker) | (1 << WarningMarker));
-}
-
-void clear(QsciScintilla* e, int indicator, long from, long to)
-{
-    if (to <= from)
-        return;
-    e->SendScintilla(S::SCI_SETINDICATORCURRENT, indicator);
-    e->SendScintilla(S::SCI_INDICATORCLEARRANGE, from, to - from);
-}
-
-void fill(QsciScintilla* e, int indicator, long from, long length)
-{
-    if (length <= 0)
-        return;
-    e->SendScintilla(S::SCI_SETINDICATORCURRENT, indicator);
-    e->SendScintilla(S::SCI_INDICATORFILLRANGE, from, length);
 }
 
 QByteArray bytes(QsciScintilla* e, long from, long to)
@@ -103,7 +89,7 @@ long positionOf(QsciScintilla* e, int line, int column)
 
 void jumpTo(QsciScintilla* e, long position)
 {
-    e->SendScintilla(S::SCI_GOTOPOS, position);
+    MoveCaret(e, position);
     e->SendScintilla(S::SCI_SCROLLCARET);
     e->setFocus();
 }

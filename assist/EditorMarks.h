@@ -20,9 +20,6 @@ constexpr int MarkerMargin = 1;
 // Defines the indicators and markers once per editor.
 void prepare(QsciScintilla* editor);
 
-void clear(QsciScintilla* editor, int indicator, long from, long to);
-void fill(QsciScintilla* editor, int indicator, long from, long length);
-
 // The UTF-8 text of [from, to) of the document, without moving its gap.
 QByteArray bytes(QsciScintilla* editor, long from, long to);
 

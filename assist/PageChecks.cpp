@@ -178,7 +178,7 @@ void PageChecks::validate(bool show)
 void PageChecks::clearValidationMarks()
 {
     EditorText* e = &bench_.editor;
-    EditorMarks::clear(e, EditorMarks::ProblemIndicator, 0, e->SendScintilla(S::SCI_GETLENGTH));
+    ClearIndicator(e, EditorMarks::ProblemIndicator, 0, e->SendScintilla(S::SCI_GETLENGTH));
     e->markerDeleteAll(EditorMarks::ErrorMarker);
     e->markerDeleteAll(EditorMarks::WarningMarker);
 }
@@ -195,7 +195,7 @@ void PageChecks::documentReplaced()
     marked_ = 0;
     clearValidationMarks();
     EditorText* e = &bench_.editor;
-    EditorMarks::clear(e, EditorMarks::LinkIndicator, 0, e->SendScintilla(S::SCI_GETLENGTH));
+    ClearIndicator(e, EditorMarks::LinkIndicator, 0, e->SendScintilla(S::SCI_GETLENGTH));
     e->setMarginWidth(EditorMarks::MarkerMargin, 0);
     if (problems_) {
         problems_->setRows(QStringLiteral("Validazione"), {});
@@ -270,7 +270,7 @@ bool PageChecks::markSlice()
         if (p.line <= 0)
             continue;
         const long pos = EditorMarks::positionOf(e, p.line, p.column);
-        EditorMarks::fill(e, EditorMarks::ProblemIndicator, pos, markEnd(e, pos) - pos);
+        FillIndicator(e, EditorMarks::ProblemIndicator, pos, markEnd(e, pos) - pos);
         e->markerAdd(p.line - 1,
                      p.level == PageProblem::Level::Error ? EditorMarks::ErrorMarker
                                                           : EditorMarks::WarningMarker);
@@ -309,9 +309,9 @@ void PageChecks::checkLinks()
     const QByteArray utf8 = QByteArray::fromRawData(data,
                                                     qsizetype(e->SendScintilla(S::SCI_GETLENGTH)));
     const QList<long> bytes = EditorMarks::byteOffsets(utf8, places);
-    EditorMarks::clear(e, EditorMarks::LinkIndicator, 0, long(utf8.size()));
+    ClearIndicator(e, EditorMarks::LinkIndicator, 0, long(utf8.size()));
     for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        EditorMarks::fill(e, EditorMarks::LinkIndicator, bytes[i], bytes[i + 1] - bytes[i]);
+        FillIndicator(e, EditorMarks::LinkIndicator, bytes[i], bytes[i + 1] - bytes[i]);
     frame().setRows(QStringLiteral("Collegamenti"), rows);
     // The page's rows of an earlier site check are replaced by these.
     QList<ProblemsFrm::Row> site = frame().rows(QStringLiteral("Sito"));

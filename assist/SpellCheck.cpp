@@ -63,8 +63,8 @@ void SpellCheck::setEnabled(bool on)
         schedule();
     } else {
         idle_.stop();
-        EditorMarks::clear(&bench_.editor, EditorMarks::SpellIndicator, 0,
-                           bench_.editor.SendScintilla(S::SCI_GETLENGTH));
+        ClearIndicator(&bench_.editor, EditorMarks::SpellIndicator, 0,
+                       bench_.editor.SendScintilla(S::SCI_GETLENGTH));
     }
 }
 
@@ -120,17 +120,16 @@ void SpellCheck::checkVisible()
     for (const SpellWord& w : wrong)
         places << start + w.start << start + w.start + w.length;
     const QList<long> bytes = EditorMarks::byteOffsets(utf8, places);
-    EditorMarks::clear(e, EditorMarks::SpellIndicator, visible.from, visible.to);
+    ClearIndicator(e, EditorMarks::SpellIndicator, visible.from, visible.to);
     for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        EditorMarks::fill(e, EditorMarks::SpellIndicator, lookFrom + bytes[i],
-                          bytes[i + 1] - bytes[i]);
+        FillIndicator(e, EditorMarks::SpellIndicator, lookFrom + bytes[i], bytes[i + 1] - bytes[i]);
     Q_EMIT checked();
 }
 
 bool SpellCheck::showMenu(QContextMenuEvent& event, QWidget* target)
 {
     EditorText* e = &bench_.editor;
-    long pos = e->SendScintilla(S::SCI_GETCURRENTPOS);
+    long pos = CaretPosition(e);
     if (event.reason() == QContextMenuEvent::Mouse) {
         const QPoint at = e->viewport()->mapFrom(target, event.pos());
         pos = e->SendScintilla(S::SCI_POSITIONFROMPOINTCLOSE, long(at.x()), long(at.y()));
@@ -186,9 +185,8 @@ void SpellCheck::replaceWord(long from, long to, const QString& suggestion)
         SpellReplacement(suggestion, bench_.state.isOptionOn(Option::AccentConversion)).toUtf8();
     {
         UndoGroup undo(e);
-        e->SendScintilla(S::SCI_SETTARGETRANGE, from, to);
-        e->SendScintilla(S::SCI_REPLACETARGET, long(utf8.size()), utf8.constData());
+        ReplaceRange(e, from, to, utf8);
     }
-    e->SendScintilla(S::SCI_GOTOPOS, from + long(utf8.size()));
+    MoveCaret(e, from + long(utf8.size()));
     checkVisible();
 }

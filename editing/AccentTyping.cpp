@@ -25,7 +25,7 @@ void AccentTyping::overtypeNextCharacter()
 {
     if (!editor_->overwriteMode() || editor_->hasSelectedText())
         return;
-    const long caret = editor_->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+    const long caret = CaretPosition(editor_);
     const long lineEnd = editor_->SendScintilla(
         QsciScintilla::SCI_GETLINEENDPOSITION,
         editor_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, caret));

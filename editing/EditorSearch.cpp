@@ -1,5 +1,7 @@
 #include "editing/EditorSearch.h"
 
+#include "kit/EditorOps.h"
+
 #include <Qsci/qsciscintilla.h>
 
 namespace EditorSearch {
@@ -46,9 +48,7 @@ bool findNext(QsciScintilla* editor, const QString& needle)
 
 void clearMarks(QsciScintilla* editor)
 {
-    editor->SendScintilla(QsciScintilla::SCI_SETINDICATORCURRENT, Indicator);
-    editor->SendScintilla(QsciScintilla::SCI_INDICATORCLEARRANGE, 0L,
-                          editor->SendScintilla(QsciScintilla::SCI_GETLENGTH));
+    ClearIndicator(editor, Indicator, 0, editor->SendScintilla(QsciScintilla::SCI_GETLENGTH));
 }
 
 void markVisible(QsciScintilla* editor, const QString& needle)
@@ -77,8 +77,7 @@ void markVisible(QsciScintilla* editor, const QString& needle)
         if (found.first < 0)
             break;
         if (found.first != selStart)
-            editor->SendScintilla(QsciScintilla::SCI_INDICATORFILLRANGE, found.first,
-                                  found.second - found.first);
+            FillIndicator(editor, Indicator, found.first, found.second - found.first);
         from = found.second;
     }
 }

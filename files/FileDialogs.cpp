@@ -30,13 +30,8 @@ const QString SaveTitle = QStringLiteral("ZenfoEditor: Salva...");
 void setBoxText(QWidget* box, const QByteArray& utf8)
 {
     if (auto* sci = qobject_cast<QsciScintilla*>(box)) {
-        // Handed over with its length, so a NUL character does not end the text; line ends
-        // stay as they are.
-        sci->SendScintilla(QsciScintilla::SCI_CLEARALL);
-        sci->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()),
-                           utf8.constData());
-        sci->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
-        FollowDocumentLineEnds(sci);
+        // Line ends stay as they are.
+        LoadText(sci, utf8);
         if (auto* editor = qobject_cast<EditorText*>(sci))
             editor->fitLineNumbers();
         // Caret and view at the start, and what the first screen shows coloured at once:

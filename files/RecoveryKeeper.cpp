@@ -96,12 +96,8 @@ QString questionFor(const Recovery::Copy& copy)
 void loadCopy(Workbench& wb, const Recovery::Copy& copy)
 {
     EditorText& e = wb.editor;
-    e.SendScintilla(QsciScintilla::SCI_CLEARALL);
-    e.SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<unsigned long>(copy.text.size()),
-                    copy.text.constData());
-    e.SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
-    e.SendScintilla(QsciScintilla::SCI_GOTOPOS, 0L);
-    FollowDocumentLineEnds(&e);
+    LoadText(&e, copy.text);
+    MoveCaret(&e, 0);
     AppState& s = wb.state;
     s.CurrentFileName = copy.fileName;
     s.Encoding = copy.encoding;

@@ -1,5 +1,6 @@
 #include "kit/EditorAccessible.h"
 
+#include "kit/EditorOps.h"
 #include "kit/EditorText.h"
 
 #include <Qsci/qsciscintillabase.h>
@@ -342,7 +343,5 @@ void EditorAccessible::replaceText(int startOffset, int endOffset, const QString
 {
     if (send(QsciScintillaBase::SCI_GETREADONLY))
         return;
-    const QByteArray bytes = text.toUtf8();
-    send(QsciScintillaBase::SCI_SETTARGETRANGE, positionOf(startOffset), positionOf(endOffset));
-    editor()->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, bytes.size(), bytes.constData());
+    ReplaceRange(editor(), positionOf(startOffset), positionOf(endOffset), text);
 }

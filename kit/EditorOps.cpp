@@ -25,30 +25,6 @@ UndoGroup::~UndoGroup()
 
 namespace {
 
-// Replaces the target range by `text`, handed over with its length (a NUL character stays).
-// Returns the end of the new text.
-long replaceTarget(QsciScintilla* editor, long start, long end, const QByteArray& utf8)
-{
-    // Size the buffer once for a large text: a whole page replaced would otherwise grow it in
-    // steps. A small one is left to the component's own growth, which keeps room to spare:
-    // sizing the buffer exactly would copy the whole page again at the next small insertion.
-    constexpr qsizetype LargeText = 1 << 20;
-    if (utf8.size() >= LargeText) {
-        const long needed = editor->SendScintilla(QsciScintilla::SCI_GETLENGTH) - (end - start) +
-            long(utf8.size()) + 1;
-        editor->SendScintilla(QsciScintilla::SCI_ALLOCATE, static_cast<unsigned long>(needed));
-    }
-    editor->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, start, end);
-    editor->SendScintilla(QsciScintilla::SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()),
-                          utf8.constData());
-    return editor->SendScintilla(QsciScintilla::SCI_GETTARGETEND);
-}
-
-long replaceTarget(QsciScintilla* editor, long start, long end, const QString& text)
-{
-    return replaceTarget(editor, start, end, text.toUtf8());
-}
-
 using Piece = std::pair<long, long>;
 
 // The pieces of the selection in document order; one for a plain selection.
@@ -86,6 +62,63 @@ void placeCaret(QsciScintilla* editor, long caret)
 
 }  // namespace
 
+long ReplaceRange(QsciScintillaBase* editor, long start, long end, const QByteArray& utf8)
+{
+    // Size the buffer once for a large text: a whole page replaced would otherwise grow it in
+    // steps. A small one is left to the component's own growth, which keeps room to spare:
+    // sizing the buffer exactly would copy the whole page again at the next small insertion.
+    constexpr qsizetype LargeText = 1 << 20;
+    if (utf8.size() >= LargeText) {
+        const long needed = editor->SendScintilla(QsciScintilla::SCI_GETLENGTH) - (end - start) +
+            long(utf8.size()) + 1;
+        editor->SendScintilla(QsciScintilla::SCI_ALLOCATE, static_cast<unsigned long>(needed));
+    }
+    editor->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, start, end);
+    editor->SendScintilla(QsciScintilla::SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()),
+                          utf8.constData());
+    return editor->SendScintilla(QsciScintilla::SCI_GETTARGETEND);
+}
+
+long ReplaceRange(QsciScintillaBase* editor, long start, long end, const QString& text)
+{
+    return ReplaceRange(editor, start, end, text.toUtf8());
+}
+
+void LoadText(QsciScintilla* editor, const QByteArray& utf8)
+{
+    editor->SendScintilla(QsciScintilla::SCI_CLEARALL);
+    editor->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()),
+                          utf8.constData());
+    editor->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+    FollowDocumentLineEnds(editor);
+}
+
+long CaretPosition(const QsciScintilla* editor)
+{
+    return editor->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+}
+
+void MoveCaret(QsciScintilla* editor, long position)
+{
+    editor->SendScintilla(QsciScintilla::SCI_GOTOPOS, position);
+}
+
+void FillIndicator(QsciScintilla* editor, int indicator, long from, long length)
+{
+    if (length <= 0)
+        return;
+    editor->SendScintilla(QsciScintilla::SCI_SETINDICATORCURRENT, indicator);
+    editor->SendScintilla(QsciScintilla::SCI_INDICATORFILLRANGE, from, length);
+}
+
+void ClearIndicator(QsciScintilla* editor, int indicator, long from, long to)
+{
+    if (to <= from)
+        return;
+    editor->SendScintilla(QsciScintilla::SCI_SETINDICATORCURRENT, indicator);
+    editor->SendScintilla(QsciScintilla::SCI_INDICATORCLEARRANGE, from, to - from);
+}
+
 QString DocumentText(const QsciScintilla* editor)
 {
     const long length = editor->SendScintilla(QsciScintilla::SCI_GETLENGTH);
@@ -115,7 +148,7 @@ QString TransformSelection(QsciScintilla* editor,
         // From the last piece back, so the places of those before stay valid.
         for (auto it = pieces.crbegin(); it != pieces.crend(); ++it) {
             const QString result = transform(rangeText(editor, it->first, it->second));
-            caret = replaceTarget(editor, it->first, it->second, result);
+            caret = ReplaceRange(editor, it->first, it->second, result);
             first = result;
         }
     }
@@ -132,8 +165,8 @@ void SurroundSelection(QsciScintilla* editor,
         UndoGroup undo(editor);
         for (auto it = pieces.crbegin(); it != pieces.crend(); ++it) {
             const auto [before, after] = tagsFor(it->first == it->second);
-            const long afterEnd = replaceTarget(editor, it->second, it->second, after);
-            const long beforeEnd = replaceTarget(editor, it->first, it->first, before);
+            const long afterEnd = ReplaceRange(editor, it->second, it->second, after);
+            const long beforeEnd = ReplaceRange(editor, it->first, it->first, before);
             caret = afterEnd + (beforeEnd - it->first);
         }
     }
@@ -146,7 +179,7 @@ void InsertAtSelection(QsciScintilla* editor, const QString& text)
     long caret = 0;
     {
         UndoGroup undo(editor);
-        caret = replaceTarget(editor, pieces[0].first, pieces[0].second, text);
+        caret = ReplaceRange(editor, pieces[0].first, pieces[0].second, text);
     }
     placeCaret(editor, caret);
 }
@@ -224,9 +257,9 @@ void ReplaceDocument(QsciScintilla* editor, const QByteArray& utf8)
     }
     {
         UndoGroup undo(editor);
-        replaceTarget(editor, head, length - tail, utf8.mid(head, utf8.size() - head - tail));
+        ReplaceRange(editor, head, length - tail, utf8.mid(head, utf8.size() - head - tail));
     }
-    editor->SendScintilla(QsciScintilla::SCI_GOTOPOS, 0L);
+    MoveCaret(editor, 0);
 }
 
 void ShowPendingText(QsciScintilla* editor, const AppState& state)

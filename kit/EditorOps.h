@@ -9,6 +9,7 @@
 
 class QLineEdit;
 class QsciScintilla;
+class QsciScintillaBase;
 struct AppState;
 
 // One undo step for everything done while it lives.
@@ -22,6 +23,26 @@ public:
 private:
     QsciScintilla* editor_;
 };
+
+// Replaces the byte range [start, end) by `text`, handed over with its length so that a NUL
+// character stays. No undo step of its own and the caret is not moved. Returns the end of the
+// new text.
+long ReplaceRange(QsciScintillaBase* editor, long start, long end, const QByteArray& utf8);
+long ReplaceRange(QsciScintillaBase* editor, long start, long end, const QString& text);
+
+// Puts `utf8` in as the whole text, handed over with its length, with no undo history; Enter
+// types the line end most of its lines have. The caret is not placed.
+void LoadText(QsciScintilla* editor, const QByteArray& utf8);
+
+// The caret's byte position.
+long CaretPosition(const QsciScintilla* editor);
+// Puts the caret at a byte position with nothing selected, scrolled into view.
+void MoveCaret(QsciScintilla* editor, long position);
+
+// Marks the byte range [from, from + length) with an indicator, or takes the indicator off
+// [from, to). An empty range does nothing.
+void FillIndicator(QsciScintilla* editor, int indicator, long from, long length);
+void ClearIndicator(QsciScintilla* editor, int indicator, long from, long to);
 
 // The whole document, read by length so that a NUL character does not end it.
 QString DocumentText(const QsciScintilla* editor);

@@ -79,14 +79,6 @@ QString endTagNameAtEnd(const QString& text)
     return std::all_of(name.begin(), name.end(), isTagNameChar) ? name.toString() : QString();
 }
 
-void replaceRange(S& editor, long from, long to, const QString& text)
-{
-    editor.SendScintilla(S::SCI_SETTARGETSTART, from);
-    editor.SendScintilla(S::SCI_SETTARGETEND, to);
-    const QByteArray utf8 = text.toUtf8();
-    editor.SendScintilla(S::SCI_REPLACETARGET, long(utf8.size()), utf8.constData());
-}
-
 }  // namespace
 
 AutoCloseBehaviour::AutoCloseBehaviour(QsciScintilla& editor, std::function<bool()> enabled)
@@ -110,7 +102,7 @@ bool AutoCloseBehaviour::keyPress(QKeyEvent& event)
     }
     if (typeOverCompletion(typed))
         return true;
-    const long caret = editor_.SendScintilla(S::SCI_GETCURRENTPOS);
+    const long caret = CaretPosition(&editor_);
     if (typed == QStringLiteral(">"))
         return closeStartTag(caret) || finishTypedEndTag(caret);
     if (typed == QStringLiteral("/"))
@@ -129,8 +121,7 @@ bool AutoCloseBehaviour::typeOverCompletion(const QString& typed)
         return false;
     Completion c = std::exchange(completion_, {});
     const long end = c.start + utf8Length(c.text);
-    if (editor_.SendScintilla(S::SCI_GETCURRENTPOS) != end ||
-        bytesAt(editor_, c.start, end) != c.text.toUtf8())
+    if (CaretPosition(&editor_) != end || bytesAt(editor_, c.start, end) != c.text.toUtf8())
         return false;
     const long typedFrom = c.start + utf8Length(QStringView(c.text).left(c.typed));
     const QChar expected = c.text[c.typed];
@@ -138,10 +129,10 @@ bool AutoCloseBehaviour::typeOverCompletion(const QString& typed)
         if (typed[0] != expected) {
             // The author's own spelling wins.
             const UndoGroup step(&editor_);
-            replaceRange(editor_, typedFrom, typedFrom + utf8Length(QStringView(&expected, 1)),
+            ReplaceRange(&editor_, typedFrom, typedFrom + utf8Length(QStringView(&expected, 1)),
                          typed);
             c.text[c.typed] = typed[0];
-            editor_.SendScintilla(S::SCI_GOTOPOS, c.start + utf8Length(c.text));
+            MoveCaret(&editor_, c.start + utf8Length(c.text));
         }
         if (++c.typed < c.text.size())
             completion_ = c;
@@ -152,11 +143,11 @@ bool AutoCloseBehaviour::typeOverCompletion(const QString& typed)
     if (c.typed == 0 && !isTagNameChar(typed[0]) && typed != QStringLiteral(">"))
         return false;
     const UndoGroup step(&editor_);
-    replaceRange(editor_, typedFrom, end, typed + c.removed);
+    ReplaceRange(&editor_, typedFrom, end, typed + c.removed);
     const long caret = typedFrom + utf8Length(typed);
     if (!c.removed.isEmpty())
         markInserted(caret, utf8Length(c.removed));
-    editor_.SendScintilla(S::SCI_GOTOPOS, caret);
+    MoveCaret(&editor_, caret);
     return true;
 }
 
@@ -170,7 +161,7 @@ bool AutoCloseBehaviour::closeStartTag(long caret)
     const UndoGroup step(&editor_);
     editor_.SendScintilla(S::SCI_INSERTTEXT, caret, (u'>' + endTag).toUtf8().constData());
     markInserted(caret + 1, utf8Length(endTag));
-    editor_.SendScintilla(S::SCI_GOTOPOS, caret + 1);
+    MoveCaret(&editor_, caret + 1);
     return true;
 }
 
@@ -187,9 +178,9 @@ bool AutoCloseBehaviour::completeEndTag(long caret)
     const QString removed = QString::fromUtf8(bytesAt(editor_, caret, caret + inserted));
     const QString completed = name + u'>';
     const UndoGroup step(&editor_);
-    replaceRange(editor_, caret, caret + inserted, u'/' + completed);
+    ReplaceRange(&editor_, caret, caret + inserted, u'/' + completed);
     completion_ = {caret + 1, completed, 0, removed};
-    editor_.SendScintilla(S::SCI_GOTOPOS, completionEnd());
+    MoveCaret(&editor_, completionEnd());
     return true;
 }
 
@@ -201,8 +192,8 @@ bool AutoCloseBehaviour::finishTypedEndTag(long caret)
     if (inserted == 0)
         return false;
     const UndoGroup step(&editor_);
-    replaceRange(editor_, caret, caret + inserted, QStringLiteral(">"));
-    editor_.SendScintilla(S::SCI_GOTOPOS, caret + 1);
+    ReplaceRange(&editor_, caret, caret + inserted, QStringLiteral(">"));
+    MoveCaret(&editor_, caret + 1);
     return true;
 }
 

@@ -55,7 +55,7 @@ const QStringList& EditableNames()
 
 long caretPos(EditorText& e)
 {
-    return e.SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+    return CaretPosition(&e);
 }
 
 void tell(Workbench& wb, const QString& title, const QString& text)
@@ -153,11 +153,8 @@ QString writtenContent(const QString& result, const QString& startTag)
 void replaceBytes(EditorText& e, long from, long to, const QString& text)
 {
     const UndoGroup step(&e);
-    const QByteArray bytes = text.toUtf8();
-    e.SendScintilla(QsciScintilla::SCI_SETTARGETSTART, from);
-    e.SendScintilla(QsciScintilla::SCI_SETTARGETEND, to);
-    e.SendScintilla(QsciScintilla::SCI_REPLACETARGET, long(bytes.size()), bytes.constData());
-    e.SendScintilla(QsciScintilla::SCI_GOTOPOS, from);
+    ReplaceRange(&e, from, to, text);
+    MoveCaret(&e, from);
 }
 
 struct Located {
@@ -503,7 +500,7 @@ void GoToMatchingTag(Workbench& wb)
         return;
     }
     // Inside the tag, after its "<": the same command comes back.
-    e.SendScintilla(QsciScintilla::SCI_GOTOPOS, w.bytePos(target.start + 1));
+    MoveCaret(&e, w.bytePos(target.start + 1));
     e.setFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "tagedit/TagHighlighter.h"
 
+#include "kit/EditorOps.h"
 #include "tagedit/EditorWindow.h"
 #include "tagedit/TagMatching.h"
 
@@ -37,7 +38,7 @@ TagHighlighter::TagHighlighter(QsciScintilla& editor)
 
 void TagHighlighter::refresh()
 {
-    const long caret = editor_.SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+    const long caret = CaretPosition(&editor_);
     if (caret == lastCaret_ && !changed_)
         return;
     lastCaret_ = caret;
@@ -73,16 +74,13 @@ void TagHighlighter::clear()
     // The marks moved with any edit since: clearing the whole length costs the same as a
     // range, the indicators hold a few runs only.
     const long length = editor_.SendScintilla(QsciScintilla::SCI_GETLENGTH);
-    for (int indicator : {MatchIndicator, UnmatchedIndicator}) {
-        editor_.SendScintilla(QsciScintilla::SCI_SETINDICATORCURRENT, indicator);
-        editor_.SendScintilla(QsciScintilla::SCI_INDICATORCLEARRANGE, 0L, length);
-    }
+    for (int indicator : {MatchIndicator, UnmatchedIndicator})
+        ClearIndicator(&editor_, indicator, 0, length);
     markedCount_ = 0;
 }
 
 void TagHighlighter::mark(int indicator, long from, long to)
 {
-    editor_.SendScintilla(QsciScintilla::SCI_SETINDICATORCURRENT, indicator);
-    editor_.SendScintilla(QsciScintilla::SCI_INDICATORFILLRANGE, from, to - from);
+    FillIndicator(&editor_, indicator, from, to - from);
     ++markedCount_;
 }

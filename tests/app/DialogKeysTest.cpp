@@ -148,7 +148,7 @@ TEST_F(DialogKeys, EnterPressesOkEscapeCancelsAndEveryCaptionHasItsOwnKey)
 {
     start();
     for (const DialogCommand& c : DialogCommands) {
-        inDialog(c, [&c](QDialog& d) {
+        inDialog(c, [this, &c](QDialog& d) {
             const std::string where = std::string(c.command) + " " + d.objectName().toStdString();
             checkAccessKeys(d, where);
 
@@ -182,6 +182,9 @@ TEST_F(DialogKeys, EnterPressesOkEscapeCancelsAndEveryCaptionHasItsOwnKey)
                 EXPECT_EQ(ok, 1) << where;
             }
 
+            // The frames dialog now holds the lines Enter added: Escape asks before they go.
+            if (d.objectName() == QStringLiteral("FrameFrm"))
+                platform.answers.push_back(Platform::Answer::Yes);
             QTest::keyClick(&d, Qt::Key_Escape);
             if (*c.cancel)
                 EXPECT_EQ(cancel, 1) << where;

@@ -172,6 +172,7 @@ TEST_F(MainWindow, SettingsErrorIsReportedAndStartGoesOn)
     QFile blocker(dir.filePath(QStringLiteral("blocked")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
+    platform.answers.push_back(Platform::Answer::Ok);
     EditorFrm& w = start();
     const auto boxes = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
     ASSERT_EQ(boxes.size(), 1);

@@ -236,6 +236,7 @@ TEST_F(AssistRoom, LinksOfThePageAndOfTheSite)
                                         "<A HREF=\"storia.htm#fine\">no</A>\r\n");
     writeFile(QStringLiteral("index.htm"), page);
 
+    platform.answers.push_back(Platform::Answer::Ok);
     EXPECT_TRUE(trigger(QStringLiteral("mnuLinks")));  // not saved yet: a message
     EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::MessageBox).size(), 1);
 
@@ -385,11 +386,14 @@ TEST_F(AssistRoom, AnotherPageDropsTheProblemsOfThePageBefore)
     OpenDocumentFile(bench, rotta);
     validate();
     ASSERT_EQ(rows().size(), 1);
+    // Opening over a page that is not empty asks first: Ok.
+    platform.answers.push_back(Platform::Answer::Ok);
     OpenDocumentFile(bench, buona);
     ASSERT_EQ(state.CurrentFileName, buona);
     noProblemsLeft("opening");
 
     // Reloading the page changed on disk.
+    platform.answers.push_back(Platform::Answer::Ok);
     OpenDocumentFile(bench, rotta);
     validate();
     ASSERT_EQ(rows().size(), 1);
@@ -410,6 +414,7 @@ TEST_F(AssistRoom, AnotherPageDropsTheProblemsOfThePageBefore)
     OpenDocumentFile(bench, rotta);
     setText(broken);
     ASSERT_TRUE(trigger(QStringLiteral("mnuValida")));
+    platform.answers.push_back(Platform::Answer::Ok);
     OpenDocumentFile(bench, buona);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !checks()->isValidating(); }, 20000));
     QCoreApplication::processEvents();

@@ -153,6 +153,7 @@ TEST_F(ToolWindows, SearchSelectsTheNextMatchAndStaysOpen)
 
     field->setText(S("assente"));
     EXPECT_FALSE(marked(1));  // a new search text clears the marks
+    platform.answers.push_back(Platform::Answer::Ok);
     QTest::keyClick(field, Qt::Key_Return);
     const auto boxes = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
     ASSERT_EQ(boxes.size(), 1);
@@ -306,6 +307,7 @@ TEST_F(InsertTextWindow, ARefusedOrFailedOpenKeepsTheNameACancelledOneForgetsIt)
     platform.answers.push_back(Platform::Answer::Cancel);  // "replace the text?" refused
     press(3);
     platform.fileNames.push_back(files.path());  // a folder cannot be read
+    platform.answers.push_back(Platform::Answer::Ok);
     press(3);
     EXPECT_EQ(box->text(), S("primo"));
     box->setText(S("nuovo"));
@@ -313,6 +315,7 @@ TEST_F(InsertTextWindow, ARefusedOrFailedOpenKeepsTheNameACancelledOneForgetsIt)
     EXPECT_EQ(readFile(path("a.htm")), QByteArray("nuovo\r\n"));
     EXPECT_EQ(readFile(path("b.htm")), QByteArray("secondo"));
 
+    platform.fileNames.push_back(QString());
     press(3);  // cancelled: the next "Salva" asks for a name
     platform.fileNames.push_back(path("c.htm"));
     press(5);
@@ -324,6 +327,7 @@ TEST_F(InsertTextWindow, AFailedSaveKeepsTheTextAndForgetsTheNewName)
 {
     box->setText(S("testo"));
     platform.fileNames.push_back(path("manca/x.htm"));
+    platform.answers.push_back(Platform::Answer::Ok);
     press(5);
     EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::MessageBox).size(), 1);
     EXPECT_EQ(box->text(), S("testo"));
@@ -370,6 +374,7 @@ TEST_F(InsertTextWindow, TypingThereKeepsAccentsAndExitClosesIt)
     state.setOption(Option::AccentConversion, true);
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Egrave, S("è"), Qt::NoModifier);
     EXPECT_EQ(box->text(), S("è"));
+    platform.answers.push_back(Platform::Answer::Yes);  // "Uscire comunque?"
     press(1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(frm.isNull());

@@ -67,6 +67,9 @@ TEST_F(FrameFrmWindow, GroupAndTwoFramesFromTheToolbarButton)
 
 TEST_F(FrameFrmWindow, WarningsAndTheInPlaceEditor)
 {
+    platform.answers.push_back(Platform::Answer::Ok);
+    platform.answers.push_back(Platform::Answer::Ok);
+    platform.answers.push_back(Platform::Answer::Ok);
     platform.dialogs.push_back([](QDialog& d) {
         addFrame(d, "menu", "menu.htm");  // a frame cannot come first
         EXPECT_TRUE(listed(d).isEmpty());

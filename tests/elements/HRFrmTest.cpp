@@ -88,6 +88,7 @@ TEST_F(HRFrmWindow, UnreadablePresetColourWarnsAndCancelKeepsTheSelection)
 {
     state.PresetColor = QStringLiteral("rosso");
     platform.dialogs.push_back([](QDialog& d) { return pressCancel(d); });
+    platform.answers.push_back(Platform::Answer::Ok);
     ASSERT_TRUE(trigger(QStringLiteral("mnuHR(1)")));
     expectUntouched();
     const auto boxes = platform.callsOf(ScriptedPlatform::Kind::MessageBox);

@@ -37,11 +37,14 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    // Browses `name` in the open dialog; returns the messages it showed.
-    QStringList browse(QDialog& d, const char* name)
+    // Browses `name` in the open dialog, answering the `messages` boxes it is expected to show;
+    // returns the messages it showed.
+    QStringList browse(QDialog& d, const char* name, int messages = 0)
     {
         const qsizetype before = platform.callsOf(ScriptedPlatform::Kind::MessageBox).size();
         platform.fileNames.push_back(name ? path(name) : QString());
+        for (int i = 0; i < messages; ++i)
+            platform.answers.push_back(Platform::Answer::Ok);
         control<QPushButton>(d, "ImgSrcCmd")->click();
         QStringList texts;
         const auto calls = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
@@ -64,6 +67,7 @@ TEST_F(ImageWindow, RefusesAnEmptyNameThenBuildsTheTagOfABrowsedPicture)
     platform.dialogs.push_back([this](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), S("Inserisci Immagine"));
         checkDialogLook(d, S("ImgSrcFrm"));
+        platform.answers.push_back(Platform::Answer::Ok);
         pressOk(d);
         EXPECT_FALSE(d.result() == QDialog::Accepted);
         const auto refused = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
@@ -97,16 +101,16 @@ TEST_F(ImageWindow, BrowseMessagesAndTheFullPathForm)
     platform.dialogs.push_back([this](QDialog& d) {
         auto* preview = control<QLabel>(d, "PrevImg");
         EXPECT_EQ(browse(d, "Foto.PNG"), QStringList());
-        EXPECT_EQ(browse(d, "grande.gif"),
+        EXPECT_EQ(browse(d, "grande.gif", 1),
                   QStringList{S("Errore 60000\r\nFile troppo grande: preview non disponibile!")});
         EXPECT_FALSE(preview->pixmap().isNull());  // the old preview stays
         EXPECT_EQ(control<QLabel>(d, "AltTxtLbl")->text(), S(" (120001 bytes/.gif)"));
-        const QStringList broken = browse(d, "limite.gif");
+        const QStringList broken = browse(d, "limite.gif", 1);
         EXPECT_EQ(broken.size(), 1);
         EXPECT_TRUE(broken.value(0).startsWith(S("Errore DLL: 50003 ")))
             << broken.value(0).toStdString();
         EXPECT_TRUE(preview->pixmap().isNull());
-        EXPECT_EQ(browse(d, "manca.gif"), QStringList{S("53 Impossibile trovare il file")});
+        EXPECT_EQ(browse(d, "manca.gif", 1), QStringList{S("53 Impossibile trovare il file")});
         EXPECT_EQ(control<QLabel>(d, "AltTxtLbl")->text(), S(" (0 bytes/.gif)"));
 
         // An untitled page: the full path.

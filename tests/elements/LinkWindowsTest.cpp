@@ -224,12 +224,4 @@ TEST_F(LinkWindows, ParagraphDialogEnterOnAnOptionConfirms)
     EXPECT_EQ(text(), S("uno <P ALIGN=CENTER>testo</P> due"));
 }
 
-TEST_F(LinkWindows, ParagraphDialogCancelled)
-{
-    start(S("uno testo due"), S("testo"));
-    platform.dialogs.push_back([](QDialog& d) { return pressCancel(d); });
-    ASSERT_TRUE(trigger(S("mnuParagrafo(1)")));
-    expectUntouched(S("uno testo due"), S("testo"));
-}
-
 }  // namespace

@@ -51,6 +51,7 @@ TEST_F(TabeFrmWindow, WorkedExampleFromTheToolbarButton)
 TEST_F(TabeFrmWindow, FieldRulesAndCancel)
 {
     platform.fileNames.push_back(QStringLiteral("/siti/img/fondo.gif"));
+    platform.fileNames.push_back(QString());  // the second browse is cancelled
     platform.dialogs.push_back([this](QDialog& d) {
         auto* rows = control<QLineEdit>(d, "RigheColTxt_0");
         auto* columns = control<QLineEdit>(d, "RigheColTxt_1");

@@ -43,6 +43,7 @@ TEST_F(BrowserPreview, PathNotSetIsTestedFirst)
     w.state().BrowserPaths = {};
     for (const char* command : {"mnuMSIE", "mnuNavigator"}) {
         platform.calls.clear();
+        platform.answers.push_back(Platform::Answer::Ok);
         ASSERT_TRUE(trigger(QString::fromLatin1(command)));
         ASSERT_EQ(boxes().size(), 1) << command;
         EXPECT_EQ(boxes()[0].title, QStringLiteral("Attenzione"));
@@ -60,6 +61,7 @@ TEST_F(BrowserPreview, UnsavedDocumentGivesMessage9002)
                               QStringLiteral("/usr/bin/altro")};
     for (const char* command : {"mnuMSIE", "mnuNavigator", "mnuBrow2"}) {
         platform.calls.clear();
+        platform.answers.push_back(Platform::Answer::Ok);
         ASSERT_TRUE(trigger(QString::fromLatin1(command)));
         ASSERT_EQ(boxes().size(), 1) << command;
         EXPECT_EQ(boxes()[0].title, QStringLiteral("Attenzione..."));
@@ -79,6 +81,7 @@ TEST_F(BrowserPreview, MissingBrowserProgramIsError53)
     // The real layer's answer for a missing program, then the message the command shows for it.
     EXPECT_EQ(QtPlatform().startProgram(w.state().BrowserPaths[1], {}), 53);
     platform.startResult = 53;
+    platform.answers.push_back(Platform::Answer::Ok);
     ASSERT_TRUE(trigger(QStringLiteral("mnuNavigator")));
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_EQ(boxes()[0].title, QStringLiteral("Errore!"));
@@ -87,6 +90,7 @@ TEST_F(BrowserPreview, MissingBrowserProgramIsError53)
 
     platform.calls.clear();
     platform.startResult = 5;
+    platform.answers.push_back(Platform::Answer::Ok);
     ASSERT_TRUE(trigger(QStringLiteral("mnuNavigator")));
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_EQ(boxes()[0].text, QStringLiteral("Puoi lanciare UNA sola istanza del Programma!"));
@@ -141,6 +145,7 @@ TEST_F(BrowserPreview, OtherBrowserFallsBackOnTheDefaultOne)
     EXPECT_TRUE(boxes().isEmpty());
 
     platform.openUrlResult = false;
+    platform.answers.push_back(Platform::Answer::Ok);
     ASSERT_TRUE(trigger(QStringLiteral("mnuBrow2")));
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_EQ(boxes()[0].title, QStringLiteral("Errore!"));
@@ -164,6 +169,7 @@ TEST_F(BrowserPreview, BrowFrmSetsPathsOnlyThroughItsButtons)
                               QString()};
     const QString chosen = QStringLiteral("/usr/bin/scelto");
     platform.fileNames.push_back(chosen);
+    platform.fileNames.push_back(QString());  // the second is cancelled
     platform.dialogs.push_back([&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Percorso Browsers usati"));
         checkDialogLook(d, QStringLiteral("BrowFrm"));

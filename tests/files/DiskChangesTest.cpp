@@ -284,6 +284,7 @@ TEST_F(DiskChanges, FileGrownPastTheLimitIsNotReloaded)
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.resize(MaxDocumentBytes + 1));
     }
+    platform.answers.push_back(Platform::Answer::Ok);
     watchOf(w).check();
     EXPECT_EQ(text(), QStringLiteral("piccolo\r\n"));
     ASSERT_EQ(boxes().size(), 1);
@@ -298,6 +299,7 @@ TEST_F(DiskChanges, FileGrownPastTheLimitIsNotReloaded)
     ASSERT_TRUE(QFile(p).resize(MaxDocumentBytes + 2));
     watchOf(w).check();
     ASSERT_TRUE(watchOf(w).bar()->isVisibleTo(&w));
+    platform.answers.push_back(Platform::Answer::Ok);
     watchOf(w).bar()->reloadButton()->click();
     ASSERT_EQ(boxes().size(), 2);
     EXPECT_TRUE(boxes()[1].text.contains(u"troppo grande"));

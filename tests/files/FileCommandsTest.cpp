@@ -139,6 +139,7 @@ TEST_F(FileCommands, UnreadableFileChangesNothing)
     // A folder exists but cannot be read as a document.
     const QString folder = path(QStringLiteral("cartella.htm"));
     ASSERT_TRUE(QDir().mkpath(folder));
+    platform.answers.push_back(Platform::Answer::Ok);
     openThroughMenu(folder);
     EXPECT_EQ(text(), QStringLiteral("modificato"));
     EXPECT_EQ(w.state().CurrentFileName, p);
@@ -156,6 +157,7 @@ TEST_F(FileCommands, CancelledOpenChangesNothing)
 {
     EditorFrm& w = start();
     setText(QStringLiteral("testo"));
+    platform.fileNames.push_back(QString());  // Annulla
     ASSERT_TRUE(trigger(QStringLiteral("mnuFileApri")));
     EXPECT_EQ(text(), QStringLiteral("testo"));
     EXPECT_EQ(w.state().CurrentFileName, QString());
@@ -242,6 +244,7 @@ TEST_F(FileCommands, CancelledSaveAsChangesNothing)
     const QString p = writeFile(QStringLiteral("sito.htm"), "sito");
     openThroughMenu(p);
     setText(QStringLiteral("cambiato"));
+    platform.fileNames.push_back(QString());  // Annulla
     ASSERT_TRUE(trigger(QStringLiteral("mnuFileSaveAs")));
 
     EXPECT_EQ(w.state().CurrentFileName, p);
@@ -290,6 +293,7 @@ TEST_F(FileCommands, FailedSaveKeepsNameCaptionAndFlag)
     const QString blocker = writeFile(QStringLiteral("file"), "x");
     const QString p = blocker + QStringLiteral("/pagina.htm");
     platform.fileNames.push_back(p);
+    platform.answers.push_back(Platform::Answer::Ok);
     ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
 
     ASSERT_EQ(boxes().size(), 1);
@@ -377,6 +381,7 @@ TEST_F(FileCommands, SaveFailingMidWriteKeepsTheOldFile)
         FileSizeLimit limit(4096);
         if (!limit.ok())
             GTEST_SKIP() << "cannot lower the file size limit here";
+        platform.answers.push_back(Platform::Answer::Ok);
         ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
     }
     EXPECT_EQ(readFile(p), old);
@@ -398,6 +403,7 @@ TEST_F(FileCommands, NewDocumentAsksEvenWhenEmpty)
     EXPECT_EQ(text(), QStringLiteral("vecchio"));
     EXPECT_EQ(w.state().CurrentFileName, p);
 
+    platform.answers.push_back(Platform::Answer::Ok);
     ASSERT_TRUE(trigger(QStringLiteral("Image1(5)")));
     EXPECT_EQ(text(), QString());
     EXPECT_EQ(w.state().CurrentFileName, QString());
@@ -411,6 +417,7 @@ TEST_F(FileCommands, NewDocumentAsksEvenWhenEmpty)
     EXPECT_EQ(text(), QStringLiteral("vecchio"));
 
     w.editor()->clear();
+    platform.answers.push_back(Platform::Answer::Ok);
     ASSERT_TRUE(trigger(QStringLiteral("Image1(5)")));
     EXPECT_EQ(boxes().size(), 3);
 }
@@ -530,6 +537,7 @@ TEST_F(FileCommands, LineEndsFollowTheDocument)
     EXPECT_EQ(readFile(p), QByteArray("uno\ndue\ntre\nfine\nfine\nfine\n"));
 
     // A new page has CR LF again.
+    platform.answers.push_back(Platform::Answer::Ok);
     ASSERT_TRUE(trigger(QStringLiteral("Image1(5)")));
     typeLine(QStringLiteral("nuova"));
     EXPECT_EQ(text(), QStringLiteral("nuova\r\nfine"));

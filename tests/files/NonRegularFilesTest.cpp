@@ -28,6 +28,7 @@ TEST_F(SpecialFiles, PipesAndDevicesAreRefusedWithoutWaiting)
         SCOPED_TRACE(p.toStdString());
         platform.calls.clear();
         frm.reset();
+        platform.answers.push_back(Platform::Answer::Ok);
         EditorFrm& w = start({p});
         ASSERT_EQ(boxes().size(), 1);
         EXPECT_TRUE(boxes()[0].text.startsWith(FileNames::OpenErrorText(p)))
@@ -37,6 +38,7 @@ TEST_F(SpecialFiles, PipesAndDevicesAreRefusedWithoutWaiting)
         EXPECT_EQ(w.state().CurrentFileName, QString());
 
         setText(QStringLiteral("testo"));
+        platform.answers.push_back(Platform::Answer::Ok);
         openThroughMenu(p);
         EXPECT_EQ(boxes().size(), 2);
         EXPECT_EQ(text(), QStringLiteral("testo"));
@@ -73,6 +75,7 @@ TEST_F(SpecialFiles, NamesThatCannotBeOpenedSayWhy)
         SCOPED_TRACE(c.path.toStdString());
         platform.calls.clear();
         frm.reset();
+        platform.answers.push_back(Platform::Answer::Ok);
         EditorFrm& w = start({c.path});
         const QString message = FileNames::OpenErrorText(c.path) + QStringLiteral("\r\n") +
             c.reason;
@@ -81,6 +84,7 @@ TEST_F(SpecialFiles, NamesThatCannotBeOpenedSayWhy)
         EXPECT_EQ(w.state().CurrentFileName, QString());
 
         setText(QStringLiteral("testo"));
+        platform.answers.push_back(Platform::Answer::Ok);
         openThroughMenu(c.path);
         ASSERT_EQ(boxes().size(), 2);
         EXPECT_EQ(boxes()[1].text, message);
@@ -98,6 +102,7 @@ TEST_F(SpecialFiles, FileTooLargeForTheEditorIsRefused)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     ASSERT_TRUE(f.resize(MaxDocumentBytes + 1));
     f.close();
+    platform.answers.push_back(Platform::Answer::Ok);
     EditorFrm& w = start({p});
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_TRUE(boxes()[0].text.contains(u"troppo grande"));
@@ -133,6 +138,7 @@ TEST_F(SpecialFiles, FullDiskKeepsTheOldFile)
     while (filler.write(QByteArray(512, 'x')) > 0 && filler.flush()) { }
     filler.close();
     setText(QString(3000, u'n'));
+    platform.answers.push_back(Platform::Answer::Ok);
     ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
     const QByteArray after = readFile(p);
     const QStringList left = QDir(mount).entryList(QDir::Files);

@@ -168,6 +168,7 @@ TEST_F(RecoveryOfWork, NoCopyWhileNothingIsUnsaved)
     changeAndPause(QStringLiteral("nuova"));
     EXPECT_EQ(copies().size(), 1);
     // Opening another document replaces the work the author chose to leave.
+    platform.answers.push_back(Platform::Answer::Ok);
     openThroughMenu(p);
     EXPECT_FALSE(w.state().ModifiedFlag);
     EXPECT_TRUE(copies().isEmpty());

@@ -119,6 +119,7 @@ TEST_F(SaveInPlace, FullDiskAndClosedFolderRefuseAndKeepTheFile)
         ActAsNobody nobody;
         if (!ActAsNobody::permissionsHold())
             GTEST_SKIP() << "cannot act as an unprivileged user here";
+        platform.answers.push_back(Platform::Answer::Ok);
         ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
     }
     EXPECT_EQ(readFile(p), old);

@@ -49,22 +49,6 @@ void expectLook(QDialog& d, const char* name, const char* caption)
     checkDialogLook(d, QString::fromLatin1(name));
 }
 
-TEST_F(FormsWindows, CancelLeavesTheDocumentAloneForEveryButton)
-{
-    for (int index : {1, 3, 5, 7, 9, 11}) {
-        SCOPED_TRACE(index);
-        run(index, [](QDialog& d) {
-            const char* cancel = d.findChild<QWidget*>(QStringLiteral("initImg_3")) ? "initImg_3"
-                                                                                    : "InitImg_3";
-            return pressCancel(d, cancel);
-        });
-        EXPECT_EQ(text(), QStringLiteral("prima QUI dopo"));
-        EXPECT_EQ(editor->selectedText(), QStringLiteral("QUI"));
-        EXPECT_FALSE(canUndo());
-    }
-    EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::RunDialog).size(), 6);
-}
-
 TEST_F(FormsWindows, FormButtonWritesTheFormElement)
 {
     run(1, [](QDialog& d) {

@@ -90,6 +90,7 @@ TEST_F(HelpRoomTest, WebPageThroughTheDesktopOrAClearMessage)
     EXPECT_TRUE(calls(ScriptedPlatform::Kind::MessageBox).isEmpty());
 
     platform.openUrlResult = false;
+    platform.answers.push_back(Platform::Answer::Ok);
     ASSERT_TRUE(trigger(QStringLiteral("mnuWeb")));
     const auto boxes = calls(ScriptedPlatform::Kind::MessageBox);
     ASSERT_EQ(boxes.size(), 1);

@@ -152,6 +152,7 @@ TEST_F(HelpWindowTest, OutsideAddressesGoToTheDesktop)
     EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::MessageBox).isEmpty());
 
     platform.openUrlResult = false;
+    platform.answers.push_back(Platform::Answer::Ok);
     emit window.page()->anchorClicked(QUrl(QStringLiteral("mailto:ufficio@example.com")));
     ASSERT_EQ(platform.callsOf(ScriptedPlatform::Kind::MessageBox).size(), 1);
     EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::MessageBox)
@@ -201,17 +202,50 @@ TEST_F(HelpWindowTest, TheRealPlatformsHelpIsThisWindow)
     EXPECT_EQ(help->currentTopic(), QStringLiteral("menu-aiuto.html#mnuHelp"));
 }
 
+// Each page shown is the one asked for: its title in the window's caption, its entry chosen in
+// the contents (none for a missing page), and text drawn on the page, not a blank pane.
 TEST_F(HelpWindowTest, LooksRightOnTwoPages)
 {
     window.resize(920, 640);
     window.show();
-    window.openTopic(QStringLiteral("barra-html.html"));
-    saveShot(QStringLiteral("help-barra-html"));
-    window.openTopic(QStringLiteral("tabelle.html"));
-    saveShot(QStringLiteral("help-tabelle"));
-    window.openTopic(QStringLiteral("non-esiste.html"));
-    saveShot(QStringLiteral("help-missing"));
-    EXPECT_TRUE(window.isVisible());
+    auto* tree = child<QTreeWidget>("HelpContents");
+    ASSERT_NE(tree, nullptr);
+    const struct {
+        const char* topic;
+        const char* title;
+        const char* entry;  // nullptr: nothing chosen in the contents
+        const char* shot;
+    } pages[] = {
+        {"barra-html.html", "La barra HTML", "Barra HTML e i suoi menu", "help-barra-html"},
+        {"tabelle.html", "Gestione tabella", "Gestione tabella", "help-tabelle"},
+        {"non-esiste.html", "Pagina non trovata", nullptr, "help-missing"},
+    };
+    for (const auto& page : pages) {
+        const std::string where = page.topic;
+        window.openTopic(QString::fromLatin1(page.topic));
+        QApplication::processEvents();
+        EXPECT_EQ(window.currentTopic(), QString::fromLatin1(page.topic)) << where;
+        EXPECT_EQ(title(), QString::fromUtf8(page.title)) << where;
+        EXPECT_TRUE(
+            window.windowTitle().endsWith(QStringLiteral(" - ") + QString::fromUtf8(page.title)))
+            << where;
+        if (page.entry) {
+            ASSERT_NE(tree->currentItem(), nullptr) << where;
+            EXPECT_EQ(tree->currentItem()->text(0), QString::fromUtf8(page.entry)) << where;
+        } else {
+            EXPECT_EQ(tree->currentItem(), nullptr) << where;
+        }
+        // Something is drawn: the page's picture is not all one colour.
+        const QImage picture = window.page()->viewport()->grab().toImage();
+        const QRgb background = picture.pixel(0, 0);
+        bool drawn = false;
+        for (int y = 0; y < picture.height() && !drawn; y += 2) {
+            for (int x = 0; x < picture.width() && !drawn; ++x)
+                drawn = picture.pixel(x, y) != background;
+        }
+        EXPECT_TRUE(drawn) << where;
+        saveShot(QString::fromLatin1(page.shot));
+    }
 }
 
 TEST_F(HelpWindowTest, ArrowKeysInTheContentsShowEachPageAndNoEntryIsCutOff)

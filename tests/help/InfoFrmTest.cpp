@@ -94,6 +94,7 @@ TEST_F(InfoFrmTest, AnAddressTheDesktopCannotOpenIsReported)
 {
     platform.openUrlResult = false;
     InfoFrm d(platform, Title, &main);
+    platform.answers.push_back(Platform::Answer::Ok);
     QTest::mouseClick(child<QLabel>(d, "Image1"), Qt::LeftButton);
     ASSERT_EQ(calls(ScriptedPlatform::Kind::MessageBox).size(), 1);
     EXPECT_EQ(calls(ScriptedPlatform::Kind::MessageBox).first().title, Title);
@@ -122,6 +123,8 @@ TEST_F(InfoFrmTest, SystemInformationProgramOrTheMessage)
         platform.startResult = c.startResult;
         InfoFrm d(platform, Title, &main);
         d.setSysInfoLookup([&c] { return c.found; });
+        if (c.message)
+            platform.answers.push_back(Platform::Answer::Ok);
         child<ImageButton>(d, "cmdImg_3")->click();
         EXPECT_EQ(calls(ScriptedPlatform::Kind::StartProgram).size(), c.found ? 1 : 0) << c.name;
         if (c.found) {

@@ -100,4 +100,32 @@ TEST_F(EditorOps, NulCharacterDoesNotEndTheText)
     EXPECT_EQ(caret(), 8);
 }
 
+// The one way rooms change a range of the text: by bytes, NUL kept, caret and selection left
+// where they were, the end of the new text returned.
+TEST_F(EditorOps, ReplaceRangeByBytes)
+{
+    start();
+    setText(QString::fromUtf8("città mondo"));
+    select(0, 0);
+    // "mondo" starts at byte 7: the "à" takes two.
+    const long end = ReplaceRange(frm->editor(), 7, 12, QStringLiteral("x") + QChar(0) + u'y');
+    EXPECT_EQ(DocumentText(frm->editor()), QString::fromUtf8("città x") + QChar(0) + u'y');
+    EXPECT_EQ(end, 10);
+    EXPECT_EQ(caret(), 0);
+    frm->editor()->undo();
+    EXPECT_EQ(text(), QString::fromUtf8("città mondo"));
+}
+
+// A text loaded whole has no undo history, and Enter then types the line end it mostly has.
+TEST_F(EditorOps, LoadTextLeavesNoUndoAndFollowsTheLineEnds)
+{
+    start();
+    setText(QStringLiteral("prima"));
+    LoadText(frm->editor(), QByteArray("a\nb\nc\r\n") + QByteArray(1, '\0') + "d");
+    EXPECT_EQ(DocumentText(frm->editor()),
+              QStringLiteral("a\nb\nc\r\n") + QChar(0) + QStringLiteral("d"));
+    EXPECT_FALSE(frm->editor()->isUndoAvailable());
+    EXPECT_EQ(EditorLineEnd(frm->editor()), LineEnd::Lf);
+}
+
 }  // namespace

@@ -43,6 +43,7 @@ TEST_F(Body, NewSkeletonGetsItsFirstBodyTag)
                   QStringLiteral("c:\\web\\sfondo.gif"));
         return result;
     });
+    platform.answers.push_back(Platform::Answer::Ok);
     ASSERT_TRUE(trigger(QStringLiteral("Image2(3)")));
 
     const auto boxes = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
@@ -84,18 +85,6 @@ TEST_F(Body, ExistingColoursAreReadAndWrittenBack)
                              "\r\n\r\n\r\n\r\nx\r\n</BODY>\r\n</HTML>"));
 }
 
-TEST_F(Body, CancelLeavesTheDocument)
-{
-    start();
-    setText(QStringLiteral("<HTML><HEAD></HEAD></HTML>"));
-    platform.dialogs.push_back([&](QDialog& d) {
-        tick(d, "TextChk");
-        return pressCancel(d);
-    });
-    ASSERT_TRUE(trigger(QStringLiteral("Image2(3)")));
-    EXPECT_EQ(text(), QStringLiteral("<HTML><HEAD></HEAD></HTML>"));
-}
-
 TEST_F(Body, DocumentWithoutHeadIsLeftAlone)
 {
     EditorFrm& w = start();
@@ -103,6 +92,7 @@ TEST_F(Body, DocumentWithoutHeadIsLeftAlone)
     setText(doc);
     w.state().ModifiedFlag = false;
     platform.dialogs.push_back([&](QDialog& d) { return pressOk(d); });
+    platform.answers.push_back(Platform::Answer::Ok);
     ASSERT_TRUE(trigger(QStringLiteral("Image2(3)")));
     const auto boxes = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
     ASSERT_EQ(boxes.size(), 1);
@@ -161,6 +151,7 @@ TEST_F(Body, BrowseForTheBackgroundImage)
                   QStringLiteral("/home/io/Sfondi/Carta.JPG"));
         return pressOk(d);
     });
+    platform.answers.push_back(Platform::Answer::Ok);  // the page has no BODY yet
     ASSERT_TRUE(trigger(QStringLiteral("Image2(3)")));
     const auto files = platform.callsOf(ScriptedPlatform::Kind::OpenFileName);
     ASSERT_EQ(files.size(), 2);

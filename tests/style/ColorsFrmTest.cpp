@@ -83,6 +83,8 @@ TEST_F(Colors, AnalysisOfLowerCaseSelection)
         EXPECT_EQ(label(d), QStringLiteral("\"#008000\""));
         return pressCancel(d);
     });
+    platform.answers.push_back(Platform::Answer::Ok);
+    platform.answers.push_back(Platform::Answer::Ok);
     ASSERT_TRUE(trigger(QStringLiteral("mnuColors(1)")));
     const auto boxes = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
     ASSERT_EQ(boxes.size(), 2);
@@ -101,6 +103,7 @@ TEST_F(Colors, AnalysisWithNothingSelected)
         EXPECT_EQ(label(d), QString());
         return pressOk(d);
     });
+    platform.answers.push_back(Platform::Answer::Ok);
     ASSERT_TRUE(trigger(QStringLiteral("mnuColors(1)")));
     EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::MessageBox).size(), 1);
     EXPECT_EQ(w.state().PresetColor, QString());
@@ -128,6 +131,7 @@ TEST_F(Colors, LargeSelectionKeepsTheDialogOnScreen)
             EXPECT_TRUE(label(d).endsWith(QChar(0x2026)));
             return pressOk(d);
         });
+        platform.answers.push_back(Platform::Answer::Ok);
         ASSERT_TRUE(trigger(QStringLiteral("mnuColors(1)")));
         EXPECT_TRUE(w.state().PresetColor == selection);
         // The same size as for a short colour.

@@ -174,6 +174,8 @@ TEST_F(StyleFontWindows, StyleDialogRefusesGroupsWithoutFontOrTagAndCancelKeepsA
         EXPECT_EQ(child<QListWidget>(d, "TagsOkLst")->count(), 0);
         return press(d, "cmdImg_7");
     });
+    platform.answers.push_back(Platform::Answer::Ok);
+    platform.answers.push_back(Platform::Answer::Ok);
     ASSERT_TRUE(trigger(QStringLiteral("mnuFontNames(1)")));
     // The close box is there and works as Cancel.
     platform.dialogs.push_back([](QDialog& d) {
@@ -228,6 +230,7 @@ TEST_F(StyleFontWindows, StyleDialogKeepsADocumentWithoutHead)
         child<QPushButton>(d, "InsTagCmd")->click();
         return press(d, "cmdImg_5");
     });
+    platform.answers.push_back(Platform::Answer::Ok);
     ASSERT_TRUE(trigger(QStringLiteral("mnuFontNames(1)")));
     EXPECT_EQ(text(), page);
     const auto messages = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
@@ -247,9 +250,11 @@ TEST_F(StyleFontWindows, UnderlineCommandInsertsOnceThenRefuses)
     EXPECT_EQ(text(), expected);
     EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::MessageBox).isEmpty());
 
+    platform.answers.push_back(Platform::Answer::Ok);
     ASSERT_TRUE(trigger(QStringLiteral("mnuFontNames(2)")));
     EXPECT_EQ(text(), expected);
     setText(QStringLiteral("<HEAD></HEAD>"));
+    platform.answers.push_back(Platform::Answer::Ok);
     ASSERT_TRUE(trigger(QStringLiteral("mnuFontNames(2)")));
     EXPECT_EQ(text(), QStringLiteral("<HEAD></HEAD>"));
     const auto messages = platform.callsOf(ScriptedPlatform::Kind::MessageBox);

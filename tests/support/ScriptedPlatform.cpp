@@ -13,7 +13,59 @@ template <typename T> std::optional<T> takeFront(std::deque<T>& queue)
     queue.pop_front();
     return value;
 }
+const char* kindName(ScriptedPlatform::Kind kind)
+{
+    using K = ScriptedPlatform::Kind;
+    switch (kind) {
+    case K::MessageBox:
+        return "message box";
+    case K::InputBox:
+        return "input box";
+    case K::OpenFileName:
+        return "open-file dialog";
+    case K::SaveFileName:
+        return "save-file dialog";
+    case K::RunDialog:
+        return "dialog";
+    default:
+        return "call";
+    }
+}
+
 }  // namespace
+
+ScriptedPlatform::~ScriptedPlatform()
+{
+    expectAllAnswersUsed();
+}
+
+void ScriptedPlatform::expectAllAnswersUsed()
+{
+    const auto leftOver = [](std::size_t count, const char* what) {
+        if (count > 0)
+            ADD_FAILURE() << count << " scripted " << what
+                          << " left unused: the box it was meant for never opened";
+    };
+    leftOver(answers.size(), "message box answer(s)");
+    leftOver(choices.size(), "question choice(s)");
+    leftOver(inputs.size(), "input box answer(s)");
+    leftOver(fileNames.size(), "file name(s)");
+    leftOver(dialogs.size(), "dialog handler(s)");
+    leftOver(menus.size(), "popup menu handler(s)");
+    answers.clear();
+    choices.clear();
+    inputs.clear();
+    fileNames.clear();
+    dialogs.clear();
+    menus.clear();
+}
+
+void ScriptedPlatform::unscripted(const Call& call) const
+{
+    ADD_FAILURE() << kindName(call.kind) << " opened with no scripted answer: \""
+                  << call.title.toStdString() << "\" " << call.objectName.toStdString() << " "
+                  << call.text.left(200).toStdString();
+}
 
 ScriptedPlatform::Call& ScriptedPlatform::record(Kind kind)
 {
@@ -43,6 +95,7 @@ Platform::Answer ScriptedPlatform::messageBox(QWidget*, const QString& title, co
     call.buttons = buttons;
     if (auto answer = takeFront(answers))
         return *answer;
+    unscripted(call);
     return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
 }
 
@@ -54,7 +107,10 @@ int ScriptedPlatform::choice(QWidget*, const QString& title, const QString& text
     call.text = text;
     call.icon = icon;
     call.arguments = buttons;
-    return takeFront(choices).value_or(0);
+    if (auto chosen = takeFront(choices))
+        return *chosen;
+    unscripted(call);
+    return 0;
 }
 
 std::optional<QString> ScriptedPlatform::inputBox(QWidget*, const QString& prompt,
@@ -66,6 +122,7 @@ std::optional<QString> ScriptedPlatform::inputBox(QWidget*, const QString& promp
     call.arguments = {defaultText};
     if (auto input = takeFront(inputs))
         return *input;
+    unscripted(call);
     return std::nullopt;
 }
 
@@ -74,7 +131,10 @@ QString ScriptedPlatform::openFileName(QWidget*, const FileRequest& request)
     Call& call = record(Kind::OpenFileName);
     call.title = request.title;
     call.request = request;
-    return takeFront(fileNames).value_or(QString());
+    if (auto name = takeFront(fileNames))
+        return *name;
+    unscripted(call);
+    return {};
 }
 
 QString ScriptedPlatform::saveFileName(QWidget*, const FileRequest& request)
@@ -82,7 +142,10 @@ QString ScriptedPlatform::saveFileName(QWidget*, const FileRequest& request)
     Call& call = record(Kind::SaveFileName);
     call.title = request.title;
     call.request = request;
-    return takeFront(fileNames).value_or(QString());
+    if (auto name = takeFront(fileNames))
+        return *name;
+    unscripted(call);
+    return {};
 }
 
 int ScriptedPlatform::runDialog(QDialog& dialog)
@@ -92,6 +155,7 @@ int ScriptedPlatform::runDialog(QDialog& dialog)
     call.objectName = dialog.objectName();
     auto handler = takeFront(dialogs);
     if (!handler) {
+        unscripted(call);
         dialog.reject();
         return QDialog::Rejected;
     }

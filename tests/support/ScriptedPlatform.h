@@ -8,11 +8,19 @@
 #include <functional>
 
 // The platform layer for tests: answers come from queues the test fills, every call is
-// recorded. An empty queue gives the first button (Ok or Yes), a cancelled input box, a
-// cancelled file dialog and a rejected dialog. Nothing real ever happens: a program start or an
-// address opened without a scripted result fails the running test.
+// recorded. It is strict: a message box, question, input box, file dialog or modal dialog
+// without a scripted answer fails the running test (and then gets the first button, a
+// cancelled box, a cancelled file dialog or a rejected dialog), and so does an answer still
+// queued when the platform goes away at the end of the test: the box it was meant for never
+// opened. Nothing real ever happens: a program start or an address opened without a scripted
+// result fails the running test too.
 class ScriptedPlatform final : public Platform {
 public:
+    ScriptedPlatform() = default;
+    ~ScriptedPlatform() override;
+    ScriptedPlatform(const ScriptedPlatform&) = delete;
+    ScriptedPlatform& operator=(const ScriptedPlatform&) = delete;
+
     enum class Kind {
         MessageBox,
         InputBox,
@@ -41,7 +49,8 @@ public:
 
     // Scripted answers, consumed in order. A question with buttons of its own is recorded as a
     // message box whose arguments are the buttons; it takes its answer (a button index) from
-    // `choices`, the first button when that is empty.
+    // `choices`. A file dialog answers "" for Cancel, an input box nullopt; a dialog handler
+    // cancels by returning QDialog::Rejected (for example pressCancel).
     std::deque<Answer> answers;
     std::deque<int> choices;
     std::deque<std::optional<QString>> inputs;
@@ -49,7 +58,7 @@ public:
     // A dialog handler fills the dialog's fields and returns its result, for example by
     // pressing OK; it runs while the command that opened the dialog waits.
     std::deque<std::function<int(QDialog&)>> dialogs;
-    // Called for a popup menu: may trigger one of its actions.
+    // Called for a popup menu: may trigger one of its actions. A menu without one closes.
     std::deque<std::function<void(QMenu&)>> menus;
     std::optional<int> startResult;     // what startProgram answers; unset fails the test
     std::optional<bool> openUrlResult;  // what openUrl answers; unset fails the test
@@ -82,6 +91,12 @@ public:
     void showHelp(QWidget* parent, const QString& topic) override;
     void showWindow(QWidget& window) override;
 
+    // Fails the running test for every answer still queued, then empties the queues. The
+    // destructor does this; a test that scripts several steps may check in between.
+    void expectAllAnswersUsed();
+
 private:
     Call& record(Kind kind);
+    // Fails the running test: a box of `kind` opened with nothing scripted for it.
+    void unscripted(const Call& call) const;
 };

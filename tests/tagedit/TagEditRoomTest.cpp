@@ -113,6 +113,8 @@ class OkUnchanged : public TagEditRoom, public ::testing::WithParamInterface<Unc
 TEST_P(OkUnchanged, GivesTheSameBytes)
 {
     const UnchangedCase& c = GetParam();
+    // As the program starts with it: the rule dialog warns about an unreadable one.
+    state.PresetColor = S("\"#FFFFFF\"");
     setMarked(c.text);
     const QString before = text();
     editTag([&c](QDialog& d) {
@@ -252,6 +254,7 @@ TEST_F(TagEditRoom, ListEntriesAndKindAreWrittenBackKeepingTheListsOwnTag)
     // A nested list is beyond the dialog: it says so and opens nothing.
     setMarked("<UL><LI>|a<UL><LI>b</LI></UL></LI></UL>");
     platform.calls.clear();
+    platform.answers.push_back(Platform::Answer::Ok);
     trigger(S("mnuModificaTag"));
     EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::MessageBox).size(), 1);
     EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::RunDialog).size(), 0);
@@ -364,6 +367,8 @@ TEST_P(TableCounts, ChangeTheTableOrAreRefused)
     const TableCountCase& c = GetParam();
     setMarked(c.page);
     const QString before = text();
+    if (!c.expected)
+        platform.answers.push_back(Platform::Answer::Ok);
     editTag([&c](QDialog& d) {
         EXPECT_EQ(d.objectName(), S("TabeFrm"));
         auto* rows = control<QLineEdit>(d, "RigheColTxt_0");
@@ -474,6 +479,7 @@ TEST_F(TagEditRoom, CancelAndNoTagChangeNothing)
     EXPECT_FALSE(editor->isModified());
 
     setMarked("<BLOCKQUOTE>te|sto</BLOCKQUOTE>");
+    platform.answers.push_back(Platform::Answer::Ok);
     trigger(S("mnuModificaTag"));
     const auto calls = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
     ASSERT_EQ(calls.size(), 1);
