@@ -1,12 +1,12 @@
 #include "app/EditorFont.h"
 
-#include "app/EditorFrm.h"
+#include "app/MainWindow.h"
 #include "kit/Commands.h"
 #include "kit/EditorText.h"
 #include "kit/FontSteps.h"
 #include "platform/Platform.h"
 
-void installEditorFontCommands(EditorFrm& frm)
+void installEditorFontCommands(MainWindow& frm)
 {
     Commands& c = frm.commands();
     c.setHandler(QStringLiteral("Image1(23)"), [&frm] { IncreFont(frm.editor()); });

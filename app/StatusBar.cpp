@@ -1,7 +1,7 @@
 #include "app/StatusBar.h"
 
 #include "kit/Commands.h"
-#include "app/EditorFrm.h"
+#include "app/MainWindow.h"
 #include "kit/EditorText.h"
 #include "kit/EventHook.h"
 
@@ -19,13 +19,13 @@ const QString StatusBarItem = QStringLiteral("mnuStatusBar");
 const QString Part1Text = QStringLiteral("Pronto");
 constexpr int KeyPart = 2;
 
-bool barWanted(EditorFrm& frm)
+bool barWanted(MainWindow& frm)
 {
     return frm.commands().isChecked(StatusBarItem);
 }
 
 // Creates the bar at the first resize (and any later one) while the item is ticked.
-void createWhenWanted(EditorFrm& frm, QEvent* event)
+void createWhenWanted(MainWindow& frm, QEvent* event)
 {
     if (event->type() == QEvent::Resize && barWanted(frm) && !StatusBarOf(frm)) {
         CreateStatusBar(frm);
@@ -36,7 +36,7 @@ void createWhenWanted(EditorFrm& frm, QEvent* event)
 
 // X11 switches a lock key off at its release, after the key press has been handled: the
 // release of a lock key in the editor reads the indicators again.
-void rereadAfterLockKey(EditorFrm& frm, QEvent* event)
+void rereadAfterLockKey(MainWindow& frm, QEvent* event)
 {
     if (event->type() != QEvent::KeyRelease)
         return;
@@ -45,7 +45,7 @@ void rereadAfterLockKey(EditorFrm& frm, QEvent* event)
         UpdateKeyIndicators(frm);
 }
 
-void toggleStatusBar(EditorFrm& frm)
+void toggleStatusBar(MainWindow& frm)
 {
     if (barWanted(frm)) {
         frm.commands().setChecked(StatusBarItem, false);
@@ -168,12 +168,12 @@ QString KeyIndicatorText(const Platform::LockKeys& keys)
     return text;
 }
 
-StatusBarWidget* StatusBarOf(EditorFrm& frm)
+StatusBarWidget* StatusBarOf(MainWindow& frm)
 {
     return qobject_cast<StatusBarWidget*>(frm.statusWidget());
 }
 
-void CreateStatusBar(EditorFrm& frm)
+void CreateStatusBar(MainWindow& frm)
 {
     // The bar is placed along the bottom of the client area; the HTML strip then ends above it.
     auto* bar = new StatusBarWidget(ProgramTitle);
@@ -184,14 +184,14 @@ void CreateStatusBar(EditorFrm& frm)
     SetStatusText(bar, KeyPart, StatusBarWidget::Sunken, QString());
 }
 
-void DestroyStatusBar(EditorFrm& frm)
+void DestroyStatusBar(MainWindow& frm)
 {
     if (frm.statusWidget())
         frm.setStatusWidget(nullptr);  // the window deletes the bar and gives the strip back
     frm.editor()->update();
 }
 
-void UpdateKeyIndicators(EditorFrm& frm)
+void UpdateKeyIndicators(MainWindow& frm)
 {
     frm.state().KeyIndicatorText = KeyIndicatorText(frm.platform().lockKeys());
     if (barWanted(frm))
@@ -208,11 +208,11 @@ void SetStatusText(StatusBarWidget* bar, int part, int drawingType, const QStrin
         bar->update();
 }
 
-void installStatusBar(EditorFrm& frm)
+void installStatusBar(MainWindow& frm)
 {
     frm.commands().setHandler(StatusBarItem, [&frm] { toggleStatusBar(frm); });
     new EventHook(frm.centralWidget(), [&frm](QEvent* e) { createWhenWanted(frm, e); });
-    QObject::connect(&frm, &EditorFrm::activated, &frm, [&frm] {
+    QObject::connect(&frm, &MainWindow::activated, &frm, [&frm] {
         if (barWanted(frm))
             UpdateKeyIndicators(frm);
         else

@@ -2,16 +2,16 @@
 
 #include <QString>
 
-class EditorFrm;
+class MainWindow;
 class QWidget;
 
 // The buttons of the three toolbar strips and their commands.
-void installToolbars(EditorFrm& frm);
+void installToolbars(MainWindow& frm);
 // Gives every toolbar button its pictures and tooltip.
-void LoadToolbarImages(EditorFrm& frm);
+void LoadToolbarImages(MainWindow& frm);
 // The raised image of a toolbar button: array "Image1", "Image2" or "Image3", odd index.
-QWidget* ToolbarImage(EditorFrm& frm, const QString& array, int index);
+QWidget* ToolbarImage(MainWindow& frm, const QString& array, int index);
 // The toolbar button named "Image2(7)".
-QWidget* ToolbarButton(EditorFrm& frm, const QString& name);
+QWidget* ToolbarButton(MainWindow& frm, const QString& name);
 // Opens the popup menu `menuName` beside the toolbar image, through the platform layer.
-void ShowButtonMenu(EditorFrm& frm, const QString& menuName, QWidget* image);
+void ShowButtonMenu(MainWindow& frm, const QString& menuName, QWidget* image);

@@ -1,4 +1,4 @@
-#include "app/EditorFrm.h"
+#include "app/MainWindow.h"
 #include "help/HelpWindow.h"
 #include "platform/QtPlatform.h"
 
@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
 
     QtPlatform platform;
     UseHelpWindow(platform);
-    auto* window = new EditorFrm(platform, arguments);
+    auto* window = new MainWindow(platform, arguments);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     return QApplication::exec();

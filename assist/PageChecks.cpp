@@ -110,11 +110,11 @@ void PageChecks::start(QThread* worker)
     worker->start(QThread::LowPriority);
 }
 
-ProblemsFrm& PageChecks::frame()
+ProblemsWindow& PageChecks::frame()
 {
     if (!problems_)
-        problems_ = new ProblemsFrm([this](const ProblemsFrm::Row& r) { jump(r); },
-                                    bench_.dialogParent);
+        problems_ = new ProblemsWindow([this](const ProblemsWindow::Row& r) { jump(r); },
+                                       bench_.dialogParent);
     return *problems_;
 }
 
@@ -206,7 +206,7 @@ void PageChecks::documentReplaced()
 void PageChecks::showValidation(const ValidationReport& report, bool show)
 {
     clearValidationMarks();
-    QList<ProblemsFrm::Row> rows;
+    QList<ProblemsWindow::Row> rows;
     for (const PageProblem& p : report.problems) {
         const bool error = p.level == PageProblem::Level::Error;
         rows.append({{},
@@ -300,7 +300,7 @@ void PageChecks::checkLinks()
     const QList<LinkProblem> found = checker.checkPage(page, text);
 
     QList<qsizetype> places;
-    QList<ProblemsFrm::Row> rows;
+    QList<ProblemsWindow::Row> rows;
     for (const LinkProblem& p : found) {
         places << p.start << p.start + p.length;
         rows.append({{}, p.line, p.column, QStringLiteral("Collegamento"), p.message});
@@ -314,8 +314,8 @@ void PageChecks::checkLinks()
         FillIndicator(e, EditorMarks::LinkIndicator, bytes[i], bytes[i + 1] - bytes[i]);
     frame().setRows(QStringLiteral("Collegamenti"), rows);
     // The page's rows of an earlier site check are replaced by these.
-    QList<ProblemsFrm::Row> site = frame().rows(QStringLiteral("Sito"));
-    if (site.removeIf([&](const ProblemsFrm::Row& r) { return samePath(r.file, page); }) > 0)
+    QList<ProblemsWindow::Row> site = frame().rows(QStringLiteral("Sito"));
+    if (site.removeIf([&](const ProblemsWindow::Row& r) { return samePath(r.file, page); }) > 0)
         frame().setRows(QStringLiteral("Sito"), site);
     showProblems();
 }
@@ -391,7 +391,7 @@ void PageChecks::showProgress(const SiteProgress& at)
 void PageChecks::showSite(const QString& root, const QList<std::pair<QString, LinkProblem>>& found,
                           bool cancelled)
 {
-    QList<ProblemsFrm::Row> rows;
+    QList<ProblemsWindow::Row> rows;
     for (const auto& [page, p] : found)
         rows.append({page, p.line, p.column, QStringLiteral("Collegamento"), p.message});
     frame().setRows(QStringLiteral("Sito"), rows);
@@ -406,7 +406,7 @@ void PageChecks::showSite(const QString& root, const QList<std::pair<QString, Li
     Q_EMIT siteChecked();
 }
 
-void PageChecks::jump(const ProblemsFrm::Row& row)
+void PageChecks::jump(const ProblemsWindow::Row& row)
 {
     if (row.line <= 0 && row.kind == u"Nota")
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assist/HtmlValidation.h"
-#include "assist/ProblemsFrm.h"
+#include "assist/ProblemsWindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -37,7 +37,7 @@ public:
     void cancelSiteCheck() { cancel_->store(true); }
     void showProblems();
 
-    ProblemsFrm* problems() const { return problems_; }
+    ProblemsWindow* problems() const { return problems_; }
     bool isValidating() const { return validating_; }
     // The limits each check runs with; tests make them small.
     void setLimits(int listed, qint64 budgetMs, int depth);
@@ -60,13 +60,13 @@ private:
     void showProgress(const SiteProgress& at);
     void showSite(const QString& root, const QList<std::pair<QString, LinkProblem>>& found,
                   bool cancelled);
-    void jump(const ProblemsFrm::Row& row);
+    void jump(const ProblemsWindow::Row& row);
     void message(const QString& text);
-    ProblemsFrm& frame();
+    ProblemsWindow& frame();
     void start(QThread* worker);
 
     Workbench& bench_;
-    QPointer<ProblemsFrm> problems_;
+    QPointer<ProblemsWindow> problems_;
     QPointer<QProgressDialog> progress_;
     QList<QPointer<QThread>> workers_;  // waited for when the editor goes
     QString siteRoot_;

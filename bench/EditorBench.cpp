@@ -3,7 +3,7 @@
 // of what is visible counts.
 #include "BenchDocument.h"
 #include "BenchKeys.h"
-#include "app/EditorFrm.h"
+#include "app/MainWindow.h"
 #include "core/Settings.h"
 #include "kit/Commands.h"
 #include "kit/EditorText.h"
@@ -20,12 +20,12 @@ namespace {
 struct PageWindow {
     QTemporaryDir dir;
     ScriptedPlatform platform;
-    std::unique_ptr<EditorFrm> frm;
+    std::unique_ptr<MainWindow> frm;
 
     explicit PageWindow(const QString& text)
     {
         Settings::setFolderOverride(dir.path());
-        frm = std::make_unique<EditorFrm>(platform, QStringList());
+        frm = std::make_unique<MainWindow>(platform, QStringList());
         frm->resize(1000, 700);
         frm->show();
         editor().setText(text);

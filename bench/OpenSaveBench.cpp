@@ -1,7 +1,7 @@
 // Opening and saving a large document through the main window, the way the author does it.
 #include "BenchDocument.h"
 #include "kit/Commands.h"
-#include "app/EditorFrm.h"
+#include "app/MainWindow.h"
 #include "kit/EditorText.h"
 #include "core/Settings.h"
 #include "files/DocumentCodec.h"
@@ -19,7 +19,7 @@ constexpr qsizetype OneLineSize = 10 * 1024 * 1024;
 struct Window {
     QTemporaryDir dir;
     ScriptedPlatform platform;
-    std::unique_ptr<EditorFrm> frm;
+    std::unique_ptr<MainWindow> frm;
     QString file10;
     QString file50;
     QString oneLineFile;
@@ -27,7 +27,7 @@ struct Window {
     Window()
     {
         Settings::setFolderOverride(dir.path());
-        frm = std::make_unique<EditorFrm>(platform, QStringList());
+        frm = std::make_unique<MainWindow>(platform, QStringList());
         frm->resize(800, 600);
         frm->show();
         file10 = write(QStringLiteral("pagina.htm"), BenchDocument10MB());

@@ -4,7 +4,7 @@
 // end: the tag searches on it, and an arrow key in it, at two sizes to show the growth.
 #include "BenchDocument.h"
 #include "BenchKeys.h"
-#include "app/EditorFrm.h"
+#include "app/MainWindow.h"
 #include "core/Settings.h"
 #include "kit/Commands.h"
 #include "kit/EditorText.h"
@@ -23,13 +23,13 @@ namespace {
 struct TagPage {
     QTemporaryDir dir;
     ScriptedPlatform platform;
-    std::unique_ptr<EditorFrm> frm;
+    std::unique_ptr<MainWindow> frm;
     long insideTag = 0;  // a byte position inside the last link's start tag
 
     explicit TagPage(bool tagHelpers, const QString& doc = BenchDocument10MB())
     {
         Settings::setFolderOverride(dir.path());
-        frm = std::make_unique<EditorFrm>(platform, QStringList());
+        frm = std::make_unique<MainWindow>(platform, QStringList());
         frm->resize(1000, 700);
         frm->show();
         editor().setText(doc);

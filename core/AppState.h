@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <array>
 
-// Every program-wide value of the editor. EditorFrm owns the one instance and hands a reference
+// Every program-wide value of the editor. MainWindow owns the one instance and hands a reference
 // to each dialog it opens.
 struct AppState {
     // Main window

@@ -1,12 +1,12 @@
 #include "editing/TextTools.h"
 
 #include "editing/AccentTyping.h"
-#include "editing/CercaFrm.h"
+#include "editing/SearchWindow.h"
 #include "editing/CharacterEntities.h"
-#include "editing/InsTxtFrm.h"
+#include "editing/InsertTextWindow.h"
 #include "editing/LineEnds.h"
-#include "editing/SostFrm.h"
-#include "editing/CharacterPalette.h"
+#include "editing/ReplaceAllDialog.h"
+#include "editing/CharacterPaletteWindow.h"
 #include "kit/Commands.h"
 #include "kit/DialogFlows.h"
 #include "kit/DialogKit.h"
@@ -22,9 +22,9 @@ namespace {
 // The windows that stay open beside the main one; they go with the main window.
 struct ToolWindows final : QObject {
     using QObject::QObject;
-    QPointer<SpecialFrm> palette;
-    QPointer<CercaFrm> search;
-    QPointer<InsTxtFrm> insertText;
+    QPointer<CharacterPaletteWindow> palette;
+    QPointer<SearchWindow> search;
+    QPointer<InsertTextWindow> insertText;
 };
 
 // A whole-document conversion through PendingText; a text that does not change is not
@@ -48,8 +48,8 @@ void togglePalette(Workbench& wb, ToolWindows& windows)
     }
     const bool first = !windows.palette;
     if (first) {
-        windows.palette = new SpecialFrm(wb.dialogParent);
-        QObject::connect(windows.palette, &SpecialFrm::entityChosen, &windows,
+        windows.palette = new CharacterPaletteWindow(wb.dialogParent);
+        QObject::connect(windows.palette, &CharacterPaletteWindow::entityChosen, &windows,
                          [&wb](const QString& entity) {
                              wb.state.SelectionBuffer = entity;
                              InsertAtSelection(&wb.editor, wb.state.SelectionBuffer);
@@ -67,7 +67,7 @@ void toggleSearch(Workbench& wb, ToolWindows& windows)
         return;
     }
     if (!windows.search) {
-        windows.search = new CercaFrm(&wb.editor, wb.platform, wb.dialogParent);
+        windows.search = new SearchWindow(&wb.editor, wb.platform, wb.dialogParent);
         windows.search->adjustSize();
         DialogKit::centerOnScreen(*windows.search);
     }
@@ -78,7 +78,7 @@ void toggleSearch(Workbench& wb, ToolWindows& windows)
 void showInsertText(Workbench& wb, ToolWindows& windows)
 {
     if (!windows.insertText)
-        windows.insertText = new InsTxtFrm(wb.platform, wb.dialogParent);
+        windows.insertText = new InsertTextWindow(wb.platform, wb.dialogParent);
     if (windows.insertText->isMinimized())
         windows.insertText->showNormal();
     ShowToolWindow(wb, *windows.insertText);
@@ -88,7 +88,8 @@ void showInsertText(Workbench& wb, ToolWindows& windows)
 
 void replaceAll(Workbench& wb)
 {
-    RunDocumentDialog(wb, [&wb] { return std::make_unique<SostFrm>(wb.state, wb.dialogParent); });
+    RunDocumentDialog(
+        wb, [&wb] { return std::make_unique<ReplaceAllDialog>(wb.state, wb.dialogParent); });
 }
 
 }  // namespace

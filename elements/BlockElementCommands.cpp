@@ -1,9 +1,9 @@
 #include "elements/BlockElementCommands.h"
 
-#include "elements/ElenchiFrm.h"
-#include "elements/FrameFrm.h"
-#include "elements/HRFrm.h"
-#include "elements/TabeFrm.h"
+#include "elements/ListDialog.h"
+#include "elements/FramesetDialog.h"
+#include "elements/RuleDialog.h"
+#include "elements/TableDialog.h"
 #include "kit/Commands.h"
 #include "kit/DialogFlows.h"
 #include "kit/Workbench.h"
@@ -25,8 +25,9 @@ template <typename Dialog> void runWithPlatform(Workbench& wb)
 void installBlockElementCommands(Workbench& wb)
 {
     Commands& commands = wb.commands;
-    commands.setHandler(QStringLiteral("Image1(29)"), [&wb] { runWithPlatform<TabeFrm>(wb); });
-    commands.setHandler(QStringLiteral("Image1(31)"), [&wb] { runWithPlatform<FrameFrm>(wb); });
-    commands.setHandler(QStringLiteral("Image2(25)"), [&wb] { runWithPlatform<ElenchiFrm>(wb); });
-    commands.setHandler(QStringLiteral("mnuHR(1)"), [&wb] { runWithPlatform<HRFrm>(wb); });
+    commands.setHandler(QStringLiteral("Image1(29)"), [&wb] { runWithPlatform<TableDialog>(wb); });
+    commands.setHandler(QStringLiteral("Image1(31)"),
+                        [&wb] { runWithPlatform<FramesetDialog>(wb); });
+    commands.setHandler(QStringLiteral("Image2(25)"), [&wb] { runWithPlatform<ListDialog>(wb); });
+    commands.setHandler(QStringLiteral("mnuHR(1)"), [&wb] { runWithPlatform<RuleDialog>(wb); });
 }

@@ -1,9 +1,9 @@
 #include "elements/LinkCommands.h"
 
-#include "elements/AncoreFrm.h"
-#include "elements/ImgSrcFrm.h"
-#include "elements/LinksFrm.h"
-#include "elements/TagPFrm.h"
+#include "elements/AnchorDialog.h"
+#include "elements/ImageDialog.h"
+#include "elements/LinkDialog.h"
+#include "elements/ParagraphDialog.h"
 #include "kit/Commands.h"
 #include "kit/DialogFlows.h"
 #include "kit/EditorOps.h"
@@ -18,7 +18,7 @@ void insertLink(Workbench& wb)
 {
     wb.state.PendingText = DocumentText(&wb.editor);
     RunSelectionDialog(
-        wb, [&wb] { return std::make_unique<LinksFrm>(wb.state, wb.platform, wb.dialogParent); });
+        wb, [&wb] { return std::make_unique<LinkDialog>(wb.state, wb.platform, wb.dialogParent); });
     wb.state.PendingText.clear();
 }
 
@@ -26,19 +26,21 @@ void insertAnchor(Workbench& wb)
 {
     wb.state.PendingText = DocumentText(&wb.editor);
     RunSelectionDialog(wb,
-                       [&wb] { return std::make_unique<AncoreFrm>(wb.state, wb.dialogParent); });
+                       [&wb] { return std::make_unique<AnchorDialog>(wb.state, wb.dialogParent); });
     wb.state.PendingText.clear();
 }
 
 void insertImage(Workbench& wb)
 {
-    RunSelectionDialog(
-        wb, [&wb] { return std::make_unique<ImgSrcFrm>(wb.state, wb.platform, wb.dialogParent); });
+    RunSelectionDialog(wb, [&wb] {
+        return std::make_unique<ImageDialog>(wb.state, wb.platform, wb.dialogParent);
+    });
 }
 
 void insertParagraph(Workbench& wb)
 {
-    RunSelectionDialog(wb, [&wb] { return std::make_unique<TagPFrm>(wb.state, wb.dialogParent); });
+    RunSelectionDialog(
+        wb, [&wb] { return std::make_unique<ParagraphDialog>(wb.state, wb.dialogParent); });
 }
 
 }  // namespace

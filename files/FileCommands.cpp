@@ -7,7 +7,7 @@
 #include "core/QuoteMarker.h"
 #include "core/StringTable.h"
 #include "core/TextOps.h"
-#include "files/BrowFrm.h"
+#include "files/BrowserPathsDialog.h"
 #include "files/BrowserLaunch.h"
 #include "files/DocumentWatch.h"
 #include "files/FileDialogs.h"
@@ -154,7 +154,7 @@ void preview(Workbench& wb, int index)
 
 void showBrowserPaths(Workbench& wb)
 {
-    BrowFrm dialog(wb.state, wb.platform, wb.dialogParent);
+    BrowserPathsDialog dialog(wb.state, wb.platform, wb.dialogParent);
     wb.platform.runDialog(dialog);
 }
 

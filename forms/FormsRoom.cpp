@@ -1,10 +1,10 @@
 #include "forms/FormsRoom.h"
 
-#include "forms/ChoiceBtnFrm.h"
-#include "forms/FormBtnFrm.h"
-#include "forms/FormFrm.h"
-#include "forms/FormTxtFrm.h"
-#include "forms/ListFrm.h"
+#include "forms/ChoiceButtonDialog.h"
+#include "forms/CommandButtonDialog.h"
+#include "forms/FormDialog.h"
+#include "forms/TextFieldDialog.h"
+#include "forms/SelectListDialog.h"
 #include "kit/Commands.h"
 #include "kit/DialogFlows.h"
 #include "kit/Workbench.h"
@@ -28,14 +28,14 @@ void installDialog(Workbench& wb, int button, Args... args)
 
 void installFormsRoom(Workbench& wb)
 {
-    installDialog<FormFrm>(wb, 1);
-    installDialog<FormBtnFrm>(wb, 3);
-    installDialog<ChoiceBtnFrm>(wb, 5, ChoiceKind::Radio);
-    installDialog<ChoiceBtnFrm>(wb, 7, ChoiceKind::Check);
+    installDialog<FormDialog>(wb, 1);
+    installDialog<CommandButtonDialog>(wb, 3);
+    installDialog<ChoiceButtonDialog>(wb, 5, ChoiceKind::Radio);
+    installDialog<ChoiceButtonDialog>(wb, 7, ChoiceKind::Check);
     wb.commands.setHandler(QStringLiteral("Image3(9)"), [&wb] {
         RunSelectionDialog(wb, [&wb] {
-            return std::make_unique<ListFrm>(wb.state, wb.platform, wb.dialogParent);
+            return std::make_unique<SelectListDialog>(wb.state, wb.platform, wb.dialogParent);
         });
     });
-    installDialog<FormTxtFrm>(wb, 11);
+    installDialog<TextFieldDialog>(wb, 11);
 }

@@ -4,7 +4,7 @@
 #include "core/StringTable.h"
 #include "help/AboutInfo.h"
 #include "help/HelpIndex.h"
-#include "help/InfoFrm.h"
+#include "help/AboutDialog.h"
 #include "kit/Commands.h"
 #include "kit/Workbench.h"
 #include "platform/Platform.h"
@@ -13,7 +13,7 @@ namespace {
 
 void showAbout(Workbench& wb)
 {
-    InfoFrm dialog(wb.platform, ProgramTitle, wb.dialogParent);
+    AboutDialog dialog(wb.platform, ProgramTitle, wb.dialogParent);
     wb.platform.runDialog(dialog);
 }
 

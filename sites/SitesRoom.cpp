@@ -6,9 +6,9 @@
 #include "kit/EditorText.h"
 #include "kit/Workbench.h"
 #include "platform/Platform.h"
-#include "sites/DolPaFrm.h"
-#include "sites/DolPagFrm.h"
-#include "sites/ListParFrm.h"
+#include "sites/MunicipalityDataDialog.h"
+#include "sites/MunicipalityPageDialog.h"
+#include "sites/PriceListSettingsDialog.h"
 #include "sites/MunicipalityPages.h"
 #include "sites/PriceListPages.h"
 #include "sites/SiteUser.h"
@@ -61,11 +61,12 @@ void installMunicipalityCommands(Workbench& wb)
 {
     Commands& c = wb.commands;
     c.setHandler(QStringLiteral("PaginaMnu"), [&wb] {
-        RunDocumentDialog(wb,
-                          [&wb] { return std::make_unique<DolPagFrm>(wb.state, wb.dialogParent); });
+        RunDocumentDialog(wb, [&wb] {
+            return std::make_unique<MunicipalityPageDialog>(wb.state, wb.dialogParent);
+        });
     });
     c.setHandler(QStringLiteral("DatiMnu"), [&wb] {
-        DolPaFrm dialog(wb.state, wb.dialogParent);
+        MunicipalityDataDialog dialog(wb.state, wb.dialogParent);
         wb.platform.runDialog(dialog);
     });
     c.setHandler(QStringLiteral("IndMnu"),
@@ -82,7 +83,7 @@ void installPriceListCommands(Workbench& wb)
     Commands& c = wb.commands;
     c.setHandler(QStringLiteral("pagDvMnu"), [&wb] { firmPage(wb); });
     c.setHandler(QStringLiteral("ParaDvMnu"), [&wb] {
-        ListParFrm dialog(wb.state, wb.platform, wb.dialogParent);
+        PriceListSettingsDialog dialog(wb.state, wb.platform, wb.dialogParent);
         wb.platform.runDialog(dialog);
     });
     for (int i = 0; i < 6; ++i)

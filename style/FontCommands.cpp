@@ -6,8 +6,8 @@
 #include "kit/EditorText.h"
 #include "kit/EditorOps.h"
 #include "platform/Platform.h"
-#include "style/FontFrm.h"
-#include "style/StyleFrm.h"
+#include "style/FontTagDialog.h"
+#include "style/StyleSheetDialog.h"
 #include "style/StyleSheetMarkup.h"
 
 namespace {
@@ -16,13 +16,15 @@ namespace {
 // they were.
 void chooseWebFont(Workbench& wb)
 {
-    RunSelectionDialog(wb, [&wb] { return std::make_unique<FontFrm>(wb.state, wb.dialogParent); });
+    RunSelectionDialog(
+        wb, [&wb] { return std::make_unique<FontTagDialog>(wb.state, wb.dialogParent); });
 }
 
 void definePageStyle(Workbench& wb)
 {
-    RunDocumentDialog(
-        wb, [&wb] { return std::make_unique<StyleFrm>(wb.state, wb.platform, wb.dialogParent); });
+    RunDocumentDialog(wb, [&wb] {
+        return std::make_unique<StyleSheetDialog>(wb.state, wb.platform, wb.dialogParent);
+    });
 }
 
 void removeLinkUnderline(Workbench& wb)

@@ -6,28 +6,29 @@
 #include "kit/EditorText.h"
 #include "kit/EditorOps.h"
 #include "platform/Platform.h"
-#include "style/BodyFrm.h"
-#include "style/ColorsFrm.h"
-#include "style/CreaInitFrm.h"
+#include "style/BodyDialog.h"
+#include "style/ColorPickerDialog.h"
+#include "style/DocumentInitDialog.h"
 
 namespace {
 
 void initDocument(Workbench& wb)
 {
     RunDocumentDialog(wb, [&wb] {
-        return std::make_unique<CreaInitFrm>(wb.state, wb.reportSettingsError, wb.dialogParent);
+        return std::make_unique<DocumentInitDialog>(wb.state, wb.reportSettingsError,
+                                                    wb.dialogParent);
     });
 }
 
 void initBody(Workbench& wb)
 {
     RunDocumentDialog(
-        wb, [&wb] { return std::make_unique<BodyFrm>(wb.state, wb.platform, wb.dialogParent); });
+        wb, [&wb] { return std::make_unique<BodyDialog>(wb.state, wb.platform, wb.dialogParent); });
 }
 
 void pickColor(Workbench& wb)
 {
-    ColorsFrm dialog(wb.state, wb.platform, wb.dialogParent);
+    ColorPickerDialog dialog(wb.state, wb.platform, wb.dialogParent);
     wb.platform.runDialog(dialog);
 }
 

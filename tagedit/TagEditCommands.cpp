@@ -1,25 +1,25 @@
 #include "tagedit/TagEditCommands.h"
 
-#include "elements/AncoreFrm.h"
-#include "elements/ElenchiFrm.h"
-#include "elements/FrameFrm.h"
-#include "elements/HRFrm.h"
-#include "elements/TabeFrm.h"
-#include "elements/ImgSrcFrm.h"
-#include "elements/LinksFrm.h"
-#include "elements/TagPFrm.h"
-#include "forms/ChoiceBtnFrm.h"
-#include "forms/FormBtnFrm.h"
-#include "forms/FormFrm.h"
-#include "forms/FormTxtFrm.h"
-#include "forms/ListFrm.h"
+#include "elements/AnchorDialog.h"
+#include "elements/ListDialog.h"
+#include "elements/FramesetDialog.h"
+#include "elements/RuleDialog.h"
+#include "elements/TableDialog.h"
+#include "elements/ImageDialog.h"
+#include "elements/LinkDialog.h"
+#include "elements/ParagraphDialog.h"
+#include "forms/ChoiceButtonDialog.h"
+#include "forms/CommandButtonDialog.h"
+#include "forms/FormDialog.h"
+#include "forms/TextFieldDialog.h"
+#include "forms/SelectListDialog.h"
 #include "kit/EditorOps.h"
 #include "kit/EditorText.h"
 #include "kit/Workbench.h"
 #include "platform/Platform.h"
-#include "style/BodyFrm.h"
+#include "style/BodyDialog.h"
 #include "style/BodyMarkup.h"
-#include "style/FontFrm.h"
+#include "style/FontTagDialog.h"
 #include "tagedit/EditorWindow.h"
 #include "tagedit/OptionMerge.h"
 #include "tagedit/TableGrid.h"
@@ -89,38 +89,40 @@ std::unique_ptr<QDialog> makeDialog(Workbench& wb, TagDialog kind, const TagToke
     QWidget* parent = wb.dialogParent;
     switch (kind) {
     case TagDialog::Link:
-        return filled(std::make_unique<LinksFrm>(s, wb.platform, parent),
-                      [&](LinksFrm& d) { d.setFields(LinkFieldsFromTag(tag)); });
+        return filled(std::make_unique<LinkDialog>(s, wb.platform, parent),
+                      [&](LinkDialog& d) { d.setFields(LinkFieldsFromTag(tag)); });
     case TagDialog::Anchor:
-        return filled(std::make_unique<AncoreFrm>(s, parent),
-                      [&](AncoreFrm& d) { d.setName(tag.value(u"NAME")); });
+        return filled(std::make_unique<AnchorDialog>(s, parent),
+                      [&](AnchorDialog& d) { d.setName(tag.value(u"NAME")); });
     case TagDialog::Image:
-        return filled(std::make_unique<ImgSrcFrm>(s, wb.platform, parent),
-                      [&](ImgSrcFrm& d) { d.setFields(ImageFieldsFromTag(tag)); });
+        return filled(std::make_unique<ImageDialog>(s, wb.platform, parent),
+                      [&](ImageDialog& d) { d.setFields(ImageFieldsFromTag(tag)); });
     case TagDialog::Paragraph:
-        return filled(std::make_unique<TagPFrm>(s, parent),
-                      [&](TagPFrm& d) { d.setAlign(ParagraphAlignFromTag(tag)); });
+        return filled(std::make_unique<ParagraphDialog>(s, parent),
+                      [&](ParagraphDialog& d) { d.setAlign(ParagraphAlignFromTag(tag)); });
     case TagDialog::Font:
-        return filled(std::make_unique<FontFrm>(s, parent),
-                      [&](FontFrm& d) { d.setFields(FontFieldsFromTag(tag)); });
+        return filled(std::make_unique<FontTagDialog>(s, parent),
+                      [&](FontTagDialog& d) { d.setFields(FontFieldsFromTag(tag)); });
     case TagDialog::Form:
-        return filled(std::make_unique<FormFrm>(s, parent),
-                      [&](FormFrm& d) { d.setFields(FormFieldsFromTag(tag)); });
+        return filled(std::make_unique<FormDialog>(s, parent),
+                      [&](FormDialog& d) { d.setFields(FormFieldsFromTag(tag)); });
     case TagDialog::CommandButton:
-        return filled(std::make_unique<FormBtnFrm>(s, parent),
-                      [&](FormBtnFrm& d) { d.setFields(CommandButtonFieldsFromTag(tag)); });
+        return filled(
+            std::make_unique<CommandButtonDialog>(s, parent),
+            [&](CommandButtonDialog& d) { d.setFields(CommandButtonFieldsFromTag(tag)); });
     case TagDialog::ChoiceButton: {
         const ChoiceButtonFields f = ChoiceButtonFieldsFromTag(tag);
-        return filled(std::make_unique<ChoiceBtnFrm>(f.kind, s, parent),
-                      [&](ChoiceBtnFrm& d) { d.setFields(f); });
+        return filled(std::make_unique<ChoiceButtonDialog>(f.kind, s, parent),
+                      [&](ChoiceButtonDialog& d) { d.setFields(f); });
     }
     case TagDialog::TextField:
-        return filled(std::make_unique<FormTxtFrm>(s, parent),
-                      [&](FormTxtFrm& d) { d.setFields(TextFieldFieldsFromTag(tag, content)); });
+        return filled(std::make_unique<TextFieldDialog>(s, parent), [&](TextFieldDialog& d) {
+            d.setFields(TextFieldFieldsFromTag(tag, content));
+        });
     case TagDialog::Table:
     case TagDialog::TableRow:
     case TagDialog::TableCell:
-        return filled(std::make_unique<TabeFrm>(s, wb.platform, parent), [&](TabeFrm& d) {
+        return filled(std::make_unique<TableDialog>(s, wb.platform, parent), [&](TableDialog& d) {
             d.setFields(TableFieldsFromTag(tag));
             d.limitTo(kind == TagDialog::TableCell      ? TablePart::Cell
                           : kind == TagDialog::TableRow ? TablePart::Row
@@ -128,8 +130,8 @@ std::unique_ptr<QDialog> makeDialog(Workbench& wb, TagDialog kind, const TagToke
                       false);
         });
     case TagDialog::Rule:
-        return filled(std::make_unique<HRFrm>(s, wb.platform, parent),
-                      [&](HRFrm& d) { d.setFields(RuleFieldsFromTag(tag)); });
+        return filled(std::make_unique<RuleDialog>(s, wb.platform, parent),
+                      [&](RuleDialog& d) { d.setFields(RuleFieldsFromTag(tag)); });
     case TagDialog::List:      // edited as its entries, not as a tag
     case TagDialog::Body:      // a whole-page dialog
     case TagDialog::Select:    // edited with its options
@@ -256,7 +258,7 @@ void editList(Workbench& wb, const EditorWindow& w, const Located& l)
         return;
     }
     const bool bulleted = l.tokens.name.compare(u"UL", Qt::CaseInsensitive) == 0;
-    auto dialog = std::make_unique<ElenchiFrm>(wb.state, wb.platform, wb.dialogParent);
+    auto dialog = std::make_unique<ListDialog>(wb.state, wb.platform, wb.dialogParent);
     dialog->setEntries(*items, bulleted);
     wb.state.SelectionBuffer.clear();
     const std::optional<QString> result = dialogResult(wb, *dialog);
@@ -297,7 +299,7 @@ void editSelect(Workbench& wb, const EditorWindow& w, const Located& l)
     }
     const SelectListFields fields = SelectFieldsFromTag(l.tokens, *options);
     const QString before = SelectListText(fields, options->entries);
-    auto dialog = std::make_unique<ListFrm>(wb.state, wb.platform, wb.dialogParent);
+    auto dialog = std::make_unique<SelectListDialog>(wb.state, wb.platform, wb.dialogParent);
     dialog->setFields(fields, options->entries);
     wb.state.SelectionBuffer.clear();
     const std::optional<QString> result = dialogResult(wb, *dialog);
@@ -330,7 +332,7 @@ void editFrameset(Workbench& wb, const EditorWindow& w, const Located& l)
     FramesetLines shown;
     for (const QString& line : lines)
         shown.insert(line);
-    auto dialog = std::make_unique<FrameFrm>(wb.state, wb.platform, wb.dialogParent);
+    auto dialog = std::make_unique<FramesetDialog>(wb.state, wb.platform, wb.dialogParent);
     dialog->setLines(lines);
     wb.state.SelectionBuffer.clear();
     std::optional<QString> result = dialogResult(wb, *dialog);
@@ -366,7 +368,7 @@ void editTable(Workbench& wb, const EditorWindow& w, const Located& l)
         fields.columns = QString::number(grid.columns);
     }
     const QString before = TableDialogTag(TagDialog::Table, TableText(fields));
-    auto dialog = std::make_unique<TabeFrm>(wb.state, wb.platform, wb.dialogParent);
+    auto dialog = std::make_unique<TableDialog>(wb.state, wb.platform, wb.dialogParent);
     dialog->setFields(fields);
     dialog->limitTo(TablePart::Table, counts);
     wb.state.SelectionBuffer.clear();
@@ -414,7 +416,7 @@ void editBody(Workbench& wb, const EditorWindow& w, const Located& l)
     }
     const QString before = FirstStartTag(BodyTag(shown));
     wb.state.PendingText = page;
-    auto dialog = std::make_unique<BodyFrm>(wb.state, wb.platform, wb.dialogParent);
+    auto dialog = std::make_unique<BodyDialog>(wb.state, wb.platform, wb.dialogParent);
     const bool accepted = wb.platform.runDialog(*dialog) == QDialog::Accepted;
     const QString after = OldBodyTag(std::exchange(wb.state.PendingText, QString()));
     if (!accepted || after.isEmpty())

@@ -102,7 +102,7 @@ TEST_F(CommandTable, TheInsertSubmenuReachesEveryBuilderFromTheKeyboard)
     // Pictures of the window and the two menus when ZENFO_SHOT_DIR is set.
     if (const QString shots = qEnvironmentVariable("ZENFO_SHOT_DIR"); !shots.isEmpty()) {
         frm->show();
-        frm->grab().save(shots + QStringLiteral("/EditorFrm.png"));
+        frm->grab().save(shots + QStringLiteral("/MainWindow.png"));
         for (QMenu* m : {c.menu(QStringLiteral("mnuEdit")), insert}) {
             m->popup(frm->mapToGlobal(QPoint(40, 40)));
             m->grab().save(shots + u'/' + m->objectName() + QStringLiteral(".png"));

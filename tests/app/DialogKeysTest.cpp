@@ -29,31 +29,31 @@ struct DialogCommand {
 };
 
 const DialogCommand DialogCommands[] = {
-    {"Image2(1)", "InitImg_1", "InitImg_3"},        // CreaInitFrm
-    {"Image2(3)", "InitImg_1", "InitImg_3"},        // BodyFrm
-    {"mnuColors(0)", "InitImg_1", "InitImg_3"},     // ColorsFrm
-    {"mnuFontNames(0)", "cmdImg_1", "cmdImg_3"},    // FontFrm
-    {"mnuFontNames(1)", "cmdImg_5", "cmdImg_7"},    // StyleFrm
-    {"Image2(23)", "InitImg_1", "InitImg_3"},       // LinksFrm
-    {"Image2(33)", "InitImg_1", "InitImg_3"},       // AncoreFrm
-    {"Image2(35)", "InitImg_1", "InitImg_3"},       // ImgSrcFrm
-    {"Image1(29)", "initImg_1", "initImg_3"},       // TabeFrm
-    {"Image1(31)", "InitImg_1", "InitImg_3"},       // FrameFrm
-    {"Image2(25)", "InitImg_1", "InitImg_3"},       // ElenchiFrm
-    {"mnuHR(1)", "InitImg_1", "InitImg_3"},         // HRFrm
-    {"mnuParagrafo(1)", "InitImg_1", "InitImg_3"},  // TagPFrm
-    {"Image3(1)", "initImg_1", "initImg_3"},        // FormFrm
-    {"Image3(3)", "InitImg_1", "InitImg_3"},        // FormBtnFrm
+    {"Image2(1)", "InitImg_1", "InitImg_3"},        // DocumentInitDialog
+    {"Image2(3)", "InitImg_1", "InitImg_3"},        // BodyDialog
+    {"mnuColors(0)", "InitImg_1", "InitImg_3"},     // ColorPickerDialog
+    {"mnuFontNames(0)", "cmdImg_1", "cmdImg_3"},    // FontTagDialog
+    {"mnuFontNames(1)", "cmdImg_5", "cmdImg_7"},    // StyleSheetDialog
+    {"Image2(23)", "InitImg_1", "InitImg_3"},       // LinkDialog
+    {"Image2(33)", "InitImg_1", "InitImg_3"},       // AnchorDialog
+    {"Image2(35)", "InitImg_1", "InitImg_3"},       // ImageDialog
+    {"Image1(29)", "initImg_1", "initImg_3"},       // TableDialog
+    {"Image1(31)", "InitImg_1", "InitImg_3"},       // FramesetDialog
+    {"Image2(25)", "InitImg_1", "InitImg_3"},       // ListDialog
+    {"mnuHR(1)", "InitImg_1", "InitImg_3"},         // RuleDialog
+    {"mnuParagrafo(1)", "InitImg_1", "InitImg_3"},  // ParagraphDialog
+    {"Image3(1)", "initImg_1", "initImg_3"},        // FormDialog
+    {"Image3(3)", "InitImg_1", "InitImg_3"},        // CommandButtonDialog
     {"Image3(5)", "InitImg_1", "InitImg_3"},        // option button
     {"Image3(7)", "InitImg_1", "InitImg_3"},        // check button
-    {"Image3(9)", "initImg_1", "initImg_3"},        // ListFrm
-    {"Image3(11)", "InitImg_1", "InitImg_3"},       // FormTxtFrm
-    {"EditMnu(13)", "InitImg_1", "InitImg_3"},      // SostFrm
-    {"mnuBrow", "InitImg_1", "InitImg_3"},          // BrowFrm
-    {"PaginaMnu", "InsCmd", "AnnullaCmd"},          // DolPagFrm
-    {"DatiMnu", "OkCmd", "AbortCmd"},               // DolPaFrm
-    {"ParaDvMnu", "OkCmd", "AbortCmd"},             // ListParFrm
-    {"mnuAbt", "cmdImg_1", ""},                     // InfoFrm
+    {"Image3(9)", "initImg_1", "initImg_3"},        // SelectListDialog
+    {"Image3(11)", "InitImg_1", "InitImg_3"},       // TextFieldDialog
+    {"EditMnu(13)", "InitImg_1", "InitImg_3"},      // ReplaceAllDialog
+    {"mnuBrow", "InitImg_1", "InitImg_3"},          // BrowserPathsDialog
+    {"PaginaMnu", "InsCmd", "AnnullaCmd"},          // MunicipalityPageDialog
+    {"DatiMnu", "OkCmd", "AbortCmd"},               // MunicipalityDataDialog
+    {"ParaDvMnu", "OkCmd", "AbortCmd"},             // PriceListSettingsDialog
+    {"mnuAbt", "cmdImg_1", ""},                     // AboutDialog
 };
 
 bool hasLetter(const QString& text)

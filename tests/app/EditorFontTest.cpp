@@ -11,7 +11,7 @@ using EditorFont = EditorFixture;
 
 TEST_F(EditorFont, SizeStopsGrowingAt24Points)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     QFont f = w.editor()->editorFont();
     f.setPointSizeF(20);
     w.editor()->setEditorFont(f);
@@ -22,7 +22,7 @@ TEST_F(EditorFont, SizeStopsGrowingAt24Points)
 
 TEST_F(EditorFont, SizeStopsShrinkingAtOrBelow375Points)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     QFont f = w.editor()->editorFont();
     f.setPointSizeF(7.5);
     w.editor()->setEditorFont(f);
@@ -42,7 +42,7 @@ TEST_F(EditorFont, FaceSwitchComparesExactly)
                           {"courier new", "Courier New"},
                           {"Arial", "Courier New"},
                           {"DejaVu Sans", "Courier New"}};
-    EditorFrm& w = start();
+    MainWindow& w = start();
     for (const Case& c : cases) {
         QFont f(QString::fromLatin1(c.from));
         f.setPointSizeF(11);
@@ -70,7 +70,7 @@ TEST_F(EditorFont, RoutinesServeAnyWidget)
 
 TEST_F(EditorFont, MenuItemChoosesTheEditorFont)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     QAction* item = w.commands().action(QStringLiteral("mnuFontNames(3)"));
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isEnabled());
@@ -90,7 +90,7 @@ TEST_F(EditorFont, MenuItemChoosesTheEditorFont)
 
 TEST_F(EditorFont, TrueTypeNamesCollectedAtStart)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     EXPECT_EQ(w.state().TrueTypeFontNames, platform.fonts);
 }
 

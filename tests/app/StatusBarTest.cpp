@@ -28,7 +28,7 @@ TEST(KeyIndicators, TextForEveryCombination)
 
 TEST_F(StatusBar, ShownAtStartWithThreeSunkenParts)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     w.show();
     StatusBarWidget* bar = StatusBarOf(w);
     ASSERT_NE(bar, nullptr);
@@ -51,7 +51,7 @@ TEST_F(StatusBar, ShownAtStartWithThreeSunkenParts)
 
 TEST_F(StatusBar, KeyIndicatorsFollowEveryKeyAndActivation)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     w.show();
     platform.keys = {true, false, false};
     QTest::keyClick(w.editor(), Qt::Key_A);
@@ -76,7 +76,7 @@ TEST_F(StatusBar, KeyIndicatorsFollowEveryKeyAndActivation)
 
 TEST_F(StatusBar, MenuItemTogglesBarFlagAndStripHeight)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     w.show();
     const int shortStrip = w.htmlStrip()->height();
     platform.keys = {false, true, false};
@@ -100,7 +100,7 @@ TEST_F(StatusBar, MenuItemTogglesBarFlagAndStripHeight)
 
 TEST_F(StatusBar, ActivationDestroysBarWhenItemIsUnticked)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     w.show();
     ASSERT_NE(StatusBarOf(w), nullptr);
     w.commands().setChecked(QStringLiteral("mnuStatusBar"), false);
@@ -111,7 +111,7 @@ TEST_F(StatusBar, ActivationDestroysBarWhenItemIsUnticked)
 TEST_F(StatusBar, NoBarWhenTheSettingsSayNo)
 {
     writeSettings("\r\n\r\n\r\n\r\n\r\n\r\n\r\nSI\r\nSI\r\nSI\r\nNO\r\nNO\r\nSI\r\n");
-    EditorFrm& w = start();
+    MainWindow& w = start();
     w.show();
     EXPECT_EQ(StatusBarOf(w), nullptr);
     platform.keys = {true, true, true};
@@ -136,7 +136,7 @@ TEST_F(StatusBar, SetStatusTextWritesOnePart)
 
 TEST_F(StatusBar, TheHelpOfAMenuItemShowsAcrossTheBar)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     w.show();
     StatusBarWidget* bar = StatusBarOf(w);
     ASSERT_NE(bar, nullptr);

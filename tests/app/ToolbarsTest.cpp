@@ -9,14 +9,14 @@ namespace {
 
 using Toolbars = EditorFixture;
 
-ImageButton* image(EditorFrm& w, const char* array, int index)
+ImageButton* image(MainWindow& w, const char* array, int index)
 {
     return qobject_cast<ImageButton*>(ToolbarImage(w, QString::fromLatin1(array), index));
 }
 
 TEST_F(Toolbars, ButtonsSitOnTheirStripsWithTooltips)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     w.show();
     struct Case {
         const char* array;
@@ -66,7 +66,7 @@ TEST_F(Toolbars, ButtonsSitOnTheirStripsWithTooltips)
 
 TEST_F(Toolbars, ButtonIsEnabledExactlyWhenItsCommandHasAHandler)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     w.show();
     EXPECT_TRUE(image(w, "Image1", 1)->isEnabled());   // Uscita: the window's own command
     EXPECT_TRUE(image(w, "Image1", 33)->isEnabled());  // Strumenti Form
@@ -84,7 +84,7 @@ TEST_F(Toolbars, ButtonIsEnabledExactlyWhenItsCommandHasAHandler)
 
 TEST_F(Toolbars, ButtonsRunTheirCommands)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     w.show();
     const qreal before = w.editor()->editorFont().pointSizeF();
     QTest::mouseClick(image(w, "Image1", 23), Qt::LeftButton, {}, {8, 8});
@@ -105,7 +105,7 @@ TEST_F(Toolbars, ButtonsRunTheirCommands)
 
 TEST_F(Toolbars, ClickOnEmptyFormStripReloadsPicturesAndTooltips)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     w.show();
     ImageButton* b = image(w, "Image2", 7);
     b->setToolTip(QStringLiteral("x"));
@@ -126,7 +126,7 @@ TEST_F(Toolbars, ButtonMenuOpensAtTheButtonsLowerRightCorner)
     };
     const Case cases[] = {
         {true, true, 64}, {true, false, 42}, {false, true, 42}, {false, false, 17}};
-    EditorFrm& w = start();
+    MainWindow& w = start();
     w.show();
     ImageButton* b = image(w, "Image2", 11);
     for (const Case& c : cases) {

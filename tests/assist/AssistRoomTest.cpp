@@ -1,7 +1,7 @@
 #include "assist/AssistRoom.h"
 #include "assist/EditorMarks.h"
 #include "assist/PageChecks.h"
-#include "assist/ProblemsFrm.h"
+#include "assist/ProblemsWindow.h"
 #include "assist/SpellCheck.h"
 #include "assist/Speller.h"
 #include "files/DocumentWatch.h"
@@ -320,15 +320,15 @@ TEST_F(AssistRoom, ValidationListsAFewProblemsAndMarksThemInSlices)
 
 TEST(ProblemsList, FillsASliceAtATime)
 {
-    ProblemsFrm frm({});
-    QList<ProblemsFrm::Row> many;
+    ProblemsWindow frm({});
+    QList<ProblemsWindow::Row> many;
     for (int i = 1; i <= 500; ++i)
         many.append({QStringLiteral("/sito/pagina.htm"), i, 1, QStringLiteral("Collegamento"),
                      QStringLiteral("File inesistente: a.htm")});
     frm.setRows(QStringLiteral("Sito"), many);
-    EXPECT_EQ(frm.rowCount(), ProblemsFrm::RowsPerSlice);
+    EXPECT_EQ(frm.rowCount(), ProblemsWindow::RowsPerSlice);
     EXPECT_TRUE(frm.fillSlice());
-    EXPECT_EQ(frm.rowCount(), 2 * ProblemsFrm::RowsPerSlice);
+    EXPECT_EQ(frm.rowCount(), 2 * ProblemsWindow::RowsPerSlice);
     while (frm.fillSlice()) { }
     EXPECT_EQ(frm.rowCount(), 500);
     EXPECT_EQ(frm.list()->topLevelItem(499)->text(1), QStringLiteral("500"));

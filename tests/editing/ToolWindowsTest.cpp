@@ -4,7 +4,7 @@
 
 #include "editing/EditingCommands.h"
 #include "editing/EditorSearch.h"
-#include "editing/SostFrm.h"
+#include "editing/ReplaceAllDialog.h"
 #include "kit/EditorText.h"
 #include "support/TextLiterals.h"
 
@@ -211,7 +211,7 @@ TEST_F(ToolWindows, ClosingAToolWindowGivesTheKeyboardBackToTheDocument)
 TEST_F(ToolWindows, ReplaceDialogLooksAsDrawn)
 {
     state.PendingText = S("a b a");
-    SostFrm d(state);
+    ReplaceAllDialog d(state);
     EXPECT_EQ(control<QLabel>(d, "StringsLbl_0")->text(), S("Testo da trovare nel documento..."));
     EXPECT_EQ(control<QLabel>(d, "StringsLbl_1")->text(),
               S("...che sarà sostituito con il seguente:"));

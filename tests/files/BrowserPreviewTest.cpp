@@ -14,7 +14,7 @@
 #include <QTest>
 
 #include "kit/ImageButton.h"
-#include "files/BrowFrm.h"
+#include "files/BrowserPathsDialog.h"
 
 #include <QScreen>
 
@@ -23,7 +23,7 @@ namespace {
 using BrowserPreview = FileFixture;
 
 // A saved document in a folder whose name has blanks.
-QString saveDocument(FileFixture& f, EditorFrm& w, const QString& dirPath)
+QString saveDocument(FileFixture& f, MainWindow& w, const QString& dirPath)
 {
     const QString folder = dirPath + QStringLiteral("/le mie pagine");
     QDir().mkpath(folder);
@@ -39,7 +39,7 @@ QString saveDocument(FileFixture& f, EditorFrm& w, const QString& dirPath)
 
 TEST_F(BrowserPreview, PathNotSetIsTestedFirst)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     w.state().BrowserPaths = {};
     for (const char* command : {"mnuMSIE", "mnuNavigator"}) {
         platform.calls.clear();
@@ -56,7 +56,7 @@ TEST_F(BrowserPreview, PathNotSetIsTestedFirst)
 
 TEST_F(BrowserPreview, UnsavedDocumentGivesMessage9002)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     w.state().BrowserPaths = {QStringLiteral("/usr/bin/ie"), QStringLiteral("/usr/bin/nav"),
                               QStringLiteral("/usr/bin/altro")};
     for (const char* command : {"mnuMSIE", "mnuNavigator", "mnuBrow2"}) {
@@ -75,7 +75,7 @@ TEST_F(BrowserPreview, UnsavedDocumentGivesMessage9002)
 
 TEST_F(BrowserPreview, MissingBrowserProgramIsError53)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     saveDocument(*this, w, dir.path());
     w.state().BrowserPaths[1] = path(QStringLiteral("non esiste/navigator"));
     // The real layer's answer for a missing program, then the message the command shows for it.
@@ -98,7 +98,7 @@ TEST_F(BrowserPreview, MissingBrowserProgramIsError53)
 
 TEST_F(BrowserPreview, DocumentPathWithBlanksArrivesAsOneArgument)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     const QString doc = saveDocument(*this, w, dir.path());
     // A "browser" that writes each argument it receives on a line of its own.
     const QString folder = path(QStringLiteral("browser finto"));
@@ -135,7 +135,7 @@ TEST_F(BrowserPreview, DocumentPathWithBlanksArrivesAsOneArgument)
 
 TEST_F(BrowserPreview, OtherBrowserFallsBackOnTheDefaultOne)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     const QString doc = saveDocument(*this, w, dir.path());
     platform.openUrlResult = true;
     ASSERT_TRUE(trigger(QStringLiteral("mnuBrow2")));
@@ -162,9 +162,9 @@ TEST_F(BrowserPreview, OtherBrowserFallsBackOnTheDefaultOne)
     EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::OpenUrl).isEmpty());
 }
 
-TEST_F(BrowserPreview, BrowFrmSetsPathsOnlyThroughItsButtons)
+TEST_F(BrowserPreview, BrowserPathsDialogSetsPathsOnlyThroughItsButtons)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     w.state().BrowserPaths = {QStringLiteral("/usr/bin/uno"), QStringLiteral("/usr/bin/due"),
                               QString()};
     const QString chosen = QStringLiteral("/usr/bin/scelto");
@@ -214,12 +214,12 @@ TEST_F(BrowserPreview, BrowFrmSetsPathsOnlyThroughItsButtons)
     EXPECT_EQ(dialogs[0].request.defaultSuffix, QString());
 }
 
-TEST_F(BrowserPreview, BrowFrmOpensInTheMiddleOfTheScreen)
+TEST_F(BrowserPreview, BrowserPathsDialogOpensInTheMiddleOfTheScreen)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     w.setGeometry(0, 0, 300, 200);
     w.show();
-    BrowFrm dialog(w.state(), platform, &w);
+    BrowserPathsDialog dialog(w.state(), platform, &w);
     dialog.show();
     const QRect screen = dialog.screen()->availableGeometry();
     EXPECT_LE((dialog.frameGeometry().center() - screen.center()).manhattanLength(), 2);

@@ -25,7 +25,7 @@ namespace {
 
 using DiskChanges = FileFixture;
 
-DocumentWatch& watchOf(EditorFrm& w)
+DocumentWatch& watchOf(MainWindow& w)
 {
     return DocumentWatch::of(w.workbench());
 }
@@ -38,7 +38,7 @@ void typeText(EditorText* e, const QString& t)
 
 TEST_F(DiskChanges, UnmodifiedDocumentIsReloadedQuietlyCaretKeptOneUndoStep)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     const QString p = writeFile(QStringLiteral("a.htm"), "uno\r\ndue\r\ntre\r\n");
     openThroughMenu(p);
     w.editor()->setCursorPosition(2, 1);
@@ -67,7 +67,7 @@ TEST_F(DiskChanges, UnmodifiedDocumentIsReloadedQuietlyCaretKeptOneUndoStep)
 
 TEST_F(DiskChanges, TheWatchFollowsAFileReplacedByRename)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     const QString p = writeFile(QStringLiteral("r.htm"), "uno\r\n");
     openThroughMenu(p);
     // Another editor saves as we do: a new file renamed over the old one, twice.
@@ -84,7 +84,7 @@ TEST_F(DiskChanges, TheWatchFollowsAFileReplacedByRename)
 
 TEST_F(DiskChanges, ModifiedDocumentOffersReloadInABar)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     w.show();
     const QString p = writeFile(QStringLiteral("b.htm"), "vecchio\r\n");
     openThroughMenu(p);
@@ -137,7 +137,7 @@ TEST_F(DiskChanges, DeletedOrMovedFileGetsANoticeAndSavingWritesItAgain)
         {"moved away", true,
          [](const QString& p) { return QFile::rename(p, p + QStringLiteral(".spostato")); }},
     };
-    EditorFrm& w = start();
+    MainWindow& w = start();
     w.show();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,7 +182,7 @@ TEST_F(DiskChanges, DeletedOrMovedFileGetsANoticeAndSavingWritesItAgain)
 
 TEST_F(DiskChanges, SavingOverAChangedFileAsksFirst)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     const QString p = writeFile(QStringLiteral("c.htm"), "mio\r\n");
     openThroughMenu(p);
     typeText(w.editor(), QStringLiteral("x"));
@@ -211,7 +211,7 @@ TEST_F(DiskChanges, SavingOverAChangedFileAsksFirst)
 #ifdef Q_OS_UNIX
 TEST_F(DiskChanges, SavingKeepsModeOwnerAndGroup)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     const QString p = writeFile(QStringLiteral("d.htm"), "x\r\n");
     const QByteArray name = QFile::encodeName(p);
     ASSERT_EQ(::chmod(name.constData(), 0640), 0);
@@ -235,7 +235,7 @@ TEST_F(DiskChanges, SavingKeepsModeOwnerAndGroup)
 
 TEST_F(DiskChanges, RecentFilesAtTheFootOfTheFileMenuWithTheirCarets)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     const QString a = writeFile(QStringLiteral("a.htm"), "uno\r\ndue\r\ntre\r\n");
     const QString b = writeFile(QStringLiteral("b & c.htm"), "b\r\n");
     EXPECT_FALSE(w.commands().action(QStringLiteral("mnuRecent(0)"))->isVisible());
@@ -275,7 +275,7 @@ TEST_F(DiskChanges, RecentFilesAtTheFootOfTheFileMenuWithTheirCarets)
 // state of the file, and the page stays; a save then asks before overwriting.
 TEST_F(DiskChanges, FileGrownPastTheLimitIsNotReloaded)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     const QString p = writeFile(QStringLiteral("g.htm"), "piccolo\r\n");
     openThroughMenu(p);
     {

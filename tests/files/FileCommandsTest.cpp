@@ -27,7 +27,7 @@ QString confirmationText()
 
 TEST_F(FileCommands, OpenIntoEmptyEditorKeepsEveryByte)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     const QString p = writeFile(QStringLiteral("pagina.htm"), "<P>uno</P>\r\n\r\ndue\nfine\r\n");
     openThroughMenu(p);
 
@@ -58,7 +58,7 @@ TEST_F(FileCommands, OpenIntoEmptyEditorKeepsEveryByte)
 // The new page shows from its start, coloured, whatever the previous one showed.
 TEST_F(FileCommands, OpenShowsThePageFromItsStart)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     w.show();
     QString page;
     for (int i = 0; i < 300; ++i)
@@ -86,7 +86,7 @@ TEST_F(FileCommands, OpenShowsThePageFromItsStart)
 
 TEST_F(FileCommands, OpenIntoNonEmptyEditorAsksFirst)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     const QString p = writeFile(QStringLiteral("nuova.htm"), "nuovo testo");
     setText(QStringLiteral("vecchio"));
 
@@ -112,7 +112,7 @@ TEST_F(FileCommands, OpenIntoNonEmptyEditorAsksFirst)
 
 TEST_F(FileCommands, ZeroByteFileAndNewNameGiveEmptyDocuments)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     w.state().ModifiedFlag = true;
     const QString empty = writeFile(QStringLiteral("vuoto.htm"), QByteArray());
     openThroughMenu(empty);
@@ -131,7 +131,7 @@ TEST_F(FileCommands, ZeroByteFileAndNewNameGiveEmptyDocuments)
 
 TEST_F(FileCommands, UnreadableFileChangesNothing)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     const QString p = writeFile(QStringLiteral("mia.htm"), "mio");
     openThroughMenu(p);
     setText(QStringLiteral("modificato"));
@@ -155,7 +155,7 @@ TEST_F(FileCommands, UnreadableFileChangesNothing)
 
 TEST_F(FileCommands, CancelledOpenChangesNothing)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     setText(QStringLiteral("testo"));
     platform.fileNames.push_back(QString());  // Annulla
     ASSERT_TRUE(trigger(QStringLiteral("mnuFileApri")));
@@ -166,7 +166,7 @@ TEST_F(FileCommands, CancelledOpenChangesNothing)
 
 TEST_F(FileCommands, Windows1252RoundTripOfAll256Bytes)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     QByteArray bytes;
     for (int b = 0; b < 256; ++b)
         bytes.append(char(b));
@@ -185,7 +185,7 @@ TEST_F(FileCommands, Windows1252RoundTripOfAll256Bytes)
 
 TEST_F(FileCommands, Utf8RoundTrip)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     for (const QByteArray& bytes : {QByteArray("\xEF\xBB\xBF"
                                                "caff\xC3\xA8 \xE2\x82\xAC\r\n"),
                                     QByteArray("citt\xC3\xA0 \xE4\xB8\xAD\n")}) {
@@ -200,7 +200,7 @@ TEST_F(FileCommands, Utf8RoundTrip)
 
 TEST_F(FileCommands, SaveNewDocumentThroughTheDialog)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     setText(QStringLiteral("abc"));
     const QString p = path(QStringLiteral("abc.htm"));
     platform.fileNames.push_back(p);
@@ -240,7 +240,7 @@ TEST_F(FileCommands, UnencodableCharactersAreSavedAsReferences)
 
 TEST_F(FileCommands, CancelledSaveAsChangesNothing)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     const QString p = writeFile(QStringLiteral("sito.htm"), "sito");
     openThroughMenu(p);
     setText(QStringLiteral("cambiato"));
@@ -258,7 +258,7 @@ TEST_F(FileCommands, CancelledSaveAsChangesNothing)
 
 TEST_F(FileCommands, ReplacingAnExistingFileAsksFirst)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     setText(QStringLiteral("nuovo"));
     const QString existing = writeFile(QStringLiteral("esiste.htm"), "vecchio");
     const QString other = path(QStringLiteral("altro.htm"));
@@ -287,7 +287,7 @@ TEST_F(FileCommands, ReplacingAnExistingFileAsksFirst)
 
 TEST_F(FileCommands, FailedSaveKeepsNameCaptionAndFlag)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     setText(QStringLiteral("prezioso"));
     // A path under a regular file cannot be written, even by root.
     const QString blocker = writeFile(QStringLiteral("file"), "x");
@@ -308,7 +308,7 @@ TEST_F(FileCommands, FailedSaveKeepsNameCaptionAndFlag)
 
 TEST_F(FileCommands, SaveKeepsALinkAndTheFilesPermissions)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     const QString target = writeFile(QStringLiteral("vero.htm"), "vecchio");
     const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     ASSERT_TRUE(QFile::setPermissions(target, permissions));
@@ -333,7 +333,7 @@ TEST_F(FileCommands, ReadOnlyFileIsNotReplaced)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "root may write any file";
-    EditorFrm& w = start();
+    MainWindow& w = start();
     const QString p = writeFile(QStringLiteral("sola lettura.htm"), "originale");
     openThroughMenu(p);
     ASSERT_TRUE(QFile::setPermissions(p, QFile::ReadOwner | QFile::ReadGroup));
@@ -372,7 +372,7 @@ private:
 
 TEST_F(FileCommands, SaveFailingMidWriteKeepsTheOldFile)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     const QByteArray old = "<P>la versione salvata</P>\r\n";
     const QString p = writeFile(QStringLiteral("grande.htm"), old);
     openThroughMenu(p);
@@ -394,7 +394,7 @@ TEST_F(FileCommands, SaveFailingMidWriteKeepsTheOldFile)
 
 TEST_F(FileCommands, NewDocumentAsksEvenWhenEmpty)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     const QString p = writeFile(QStringLiteral("vecchio.htm"), "vecchio");
     openThroughMenu(p);
 
@@ -435,7 +435,7 @@ TEST_F(FileCommands, CommandLineOpensThePath)
     };
     for (const auto& c : cases) {
         platform.calls.clear();
-        EditorFrm& w = start(c.arguments);
+        MainWindow& w = start(c.arguments);
         EXPECT_EQ(text(), QStringLiteral("<HTML>\r\n")) << c.name;
         EXPECT_EQ(w.state().CurrentFileName, p) << c.name;
         EXPECT_EQ(w.windowTitle(), Caption + QStringLiteral("la mia pagina.htm")) << c.name;
@@ -450,7 +450,7 @@ TEST_F(FileCommands, CommandLineRelativePathBecomesFull)
     writeFile(QStringLiteral("file.htm"), "ciao");
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    EditorFrm& w = start({QStringLiteral("file.htm")});
+    MainWindow& w = start({QStringLiteral("file.htm")});
     QDir::setCurrent(previous);
     EXPECT_EQ(text(), QStringLiteral("ciao"));
     EXPECT_EQ(w.windowTitle(), Caption + QStringLiteral("file.htm"));
@@ -459,7 +459,7 @@ TEST_F(FileCommands, CommandLineRelativePathBecomesFull)
 
 TEST_F(FileCommands, DocumentWithNulCharactersIsKeptWhole)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     const QByteArray bytes("prima\0dopo\r\n", 12);
     const QString p = writeFile(QStringLiteral("nul.htm"), bytes);
     openThroughMenu(p);
@@ -493,7 +493,7 @@ TEST_F(FileCommands, SavingAddsAFinalLineBreakOnlyWhereNoneIs)
         {"CR, last line open", "uno\rdue", "uno\rdue\r"},
         {"mostly LF", "a\r\nb\nc\nd", "a\r\nb\nc\nd\n"},
     };
-    EditorFrm& w = start();
+    MainWindow& w = start();
     for (const auto& c : cases) {
         const QString p = writeFile(QStringLiteral("pagina.htm"), c.bytes);
         w.editor()->clear();
@@ -511,7 +511,7 @@ TEST_F(FileCommands, SavingAddsAFinalLineBreakOnlyWhereNoneIs)
 // set by the two conversions, CR LF for a new page.
 TEST_F(FileCommands, LineEndsFollowTheDocument)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     EditorText* e = w.editor();
     auto typeLine = [&](const QString& t) {
         e->SendScintilla(QsciScintilla::SCI_DOCUMENTEND);

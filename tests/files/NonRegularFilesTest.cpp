@@ -29,7 +29,7 @@ TEST_F(SpecialFiles, PipesAndDevicesAreRefusedWithoutWaiting)
         platform.calls.clear();
         frm.reset();
         platform.answers.push_back(Platform::Answer::Ok);
-        EditorFrm& w = start({p});
+        MainWindow& w = start({p});
         ASSERT_EQ(boxes().size(), 1);
         EXPECT_TRUE(boxes()[0].text.startsWith(FileNames::OpenErrorText(p)))
             << boxes()[0].text.toStdString();
@@ -76,7 +76,7 @@ TEST_F(SpecialFiles, NamesThatCannotBeOpenedSayWhy)
         platform.calls.clear();
         frm.reset();
         platform.answers.push_back(Platform::Answer::Ok);
-        EditorFrm& w = start({c.path});
+        MainWindow& w = start({c.path});
         const QString message = FileNames::OpenErrorText(c.path) + QStringLiteral("\r\n") +
             c.reason;
         ASSERT_EQ(boxes().size(), 1);
@@ -103,7 +103,7 @@ TEST_F(SpecialFiles, FileTooLargeForTheEditorIsRefused)
     ASSERT_TRUE(f.resize(MaxDocumentBytes + 1));
     f.close();
     platform.answers.push_back(Platform::Answer::Ok);
-    EditorFrm& w = start({p});
+    MainWindow& w = start({p});
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_TRUE(boxes()[0].text.contains(u"troppo grande"));
     EXPECT_TRUE(boxes()[0].text.contains(u"513 MB"));
@@ -130,7 +130,7 @@ TEST_F(SpecialFiles, FullDiskKeepsTheOldFile)
     const QByteArray m = QFile::encodeName(mount);
     if (::mount("tmpfs", m.constData(), "tmpfs", 0, "size=8k") != 0)
         GTEST_SKIP() << "cannot mount a small file system here";
-    EditorFrm& w = start();
+    MainWindow& w = start();
     const QString p = writeFile(QStringLiteral("piccolo/pagina.htm"), "vecchio");
     openThroughMenu(p);
     QFile filler(mount + QStringLiteral("/riempitivo"));
@@ -162,7 +162,7 @@ TEST_F(SpecialFiles, WritableFileInReadOnlyFolderIsSaved)
         ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     }
     ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
-    EditorFrm& w = start();
+    MainWindow& w = start();
     openThroughMenu(p);
     setText(QStringLiteral("nuovo"));
     {

@@ -68,7 +68,7 @@ TEST_F(RecoveryOfWork, AfterACrashTheWorkIsOfferedAndLoaded)
 
     platform.calls.clear();
     platform.choices.push_back(Recover);
-    EditorFrm& w = start();
+    MainWindow& w = start();
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_EQ(boxes()[0].text,
               QStringLiteral("Recuperare il documento non salvato \"") + p + QStringLiteral("\"?"));
@@ -94,7 +94,7 @@ TEST_F(RecoveryOfWork, DeletingTheCopyIsForGood)
     changeAndPause(QStringLiteral("bozza"));
     crash();
     platform.choices.push_back(Delete);
-    EditorFrm& w = start();
+    MainWindow& w = start();
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_EQ(boxes()[0].text,
               QStringLiteral("Recuperare il documento non salvato \"Nuovo Documento\"?"));
@@ -115,7 +115,7 @@ TEST_F(RecoveryOfWork, NormalEndAndRunningProgramsLeaveNothingToOffer)
     {
         // A second program started meanwhile: the first one's copy is not its business.
         ScriptedPlatform other;
-        EditorFrm second(other, {});
+        MainWindow second(other, {});
         EXPECT_TRUE(other.callsOf(ScriptedPlatform::Kind::MessageBox).isEmpty());
     }
     ASSERT_EQ(copies().size(), 1);
@@ -161,7 +161,7 @@ TEST_F(RecoveryOfWork, ForeignFilesAreNotOffered)
 TEST_F(RecoveryOfWork, NoCopyWhileNothingIsUnsaved)
 {
     const QString p = writeFile(QStringLiteral("pagina.htm"), "salvata");
-    EditorFrm& w = start({p});
+    MainWindow& w = start({p});
     keeper().takeCopy();
     keeper().waitForWrite();
     EXPECT_TRUE(copies().isEmpty());
@@ -182,7 +182,7 @@ TEST_F(RecoveryOfWork, LaterKeepsTheCopyForTheNextStart)
     changeAndPause(QStringLiteral("bozza"));
     crash();
     platform.choices.push_back(Later);
-    EditorFrm& w = start();
+    MainWindow& w = start();
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_EQ(boxes()[0].arguments, Buttons);
     EXPECT_EQ(boxes()[0].icon, Platform::Icon::Question);

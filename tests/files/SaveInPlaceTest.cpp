@@ -111,7 +111,7 @@ TEST_F(SaveInPlace, FullDiskAndClosedFolderRefuseAndKeepTheFile)
     const QString filler = fillDisk(folder);
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
 
-    EditorFrm& w = start();
+    MainWindow& w = start();
     openThroughMenu(p);
     const QString longer(40000, u'n');
     setText(longer);

@@ -3,7 +3,7 @@
 #include "help/HelpIndex.h"
 #include "help/HelpRoom.h"
 #include "help/HelpWindow.h"
-#include "help/InfoFrm.h"
+#include "help/AboutDialog.h"
 #include "support/QStringPrint.h"
 #include "support/RoomFixture.h"
 
@@ -69,7 +69,7 @@ TEST_F(HelpRoomTest, AboutFromTheMenuAndTheToolbarShowsTheBoxAndChangesNothing)
     select(3, 5);
     for (const char* command : {"mnuAbt", "Image1(35)"}) {
         platform.dialogs.push_back([](QDialog& d) {
-            EXPECT_NE(qobject_cast<InfoFrm*>(&d), nullptr);
+            EXPECT_NE(qobject_cast<AboutDialog*>(&d), nullptr);
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Informazioni su Zenfo!HTML Editor"));
             d.accept();
             return int(QDialog::Accepted);

@@ -2,7 +2,7 @@
 #include "support/RoomFixture.h"
 #include "support/TestSupport.h"
 
-#include "sites/DolPagFrm.h"
+#include "sites/MunicipalityPageDialog.h"
 #include "sites/MunicipalityPages.h"
 #include "sites/PriceListPages.h"
 #include "sites/SiteUser.h"
@@ -105,7 +105,7 @@ TEST_F(Sites, StandardPageWrapsTheDocumentAndAnnullaChangesNothing)
         control<QAbstractButton>(d, "CharOpt_1")->click();
         control<QCheckBox>(d, "LinksChk")->click();
         control<QCheckBox>(d, "DittaChk")->click();
-        f = static_cast<DolPagFrm&>(d).fields();
+        f = static_cast<MunicipalityPageDialog&>(d).fields();
         return press(d, "InsCmd");
     });
     ASSERT_TRUE(trigger(QStringLiteral("PaginaMnu")));

@@ -2,9 +2,9 @@
 #include "support/TestSupport.h"
 
 #include "core/AppState.h"
-#include "sites/DolPaFrm.h"
-#include "sites/DolPagFrm.h"
-#include "sites/ListParFrm.h"
+#include "sites/MunicipalityDataDialog.h"
+#include "sites/MunicipalityPageDialog.h"
+#include "sites/PriceListSettingsDialog.h"
 #include "support/ScriptedPlatform.h"
 
 #include <QApplication>
@@ -22,11 +22,11 @@ void leave(QWidget* field, Qt::FocusReason reason = Qt::TabFocusReason)
     QApplication::sendEvent(field, &out);
 }
 
-TEST(DolPaFrmWindow, OpensEmptyAndFollowsTheNameInLowerCase)
+TEST(MunicipalityDataDialogWindow, OpensEmptyAndFollowsTheNameInLowerCase)
 {
     AppState state;
     state.MunicipalityData[0] = QStringLiteral("Vecchio");
-    DolPaFrm dialog(state);
+    MunicipalityDataDialog dialog(state);
     dialog.show();
     checkDialogLook(dialog, QStringLiteral("DolPaFrm"));
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
@@ -58,10 +58,10 @@ TEST(DolPaFrmWindow, OpensEmptyAndFollowsTheNameInLowerCase)
     EXPECT_EQ(state.MunicipalityData[9], QStringLiteral("0"));
 }
 
-TEST(DolPagFrmWindow, DefaultsAndTheNavigationBoxes)
+TEST(MunicipalityPageDialogWindow, DefaultsAndTheNavigationBoxes)
 {
     AppState state;
-    DolPagFrm dialog(state);
+    MunicipalityPageDialog dialog(state);
     dialog.show();
     checkDialogLook(dialog, QStringLiteral("DolPagFrm"));
     EXPECT_EQ(control<QLineEdit>(dialog, "DolPagTxt_2")->text(),
@@ -88,13 +88,13 @@ TEST(DolPagFrmWindow, DefaultsAndTheNavigationBoxes)
     EXPECT_TRUE(home->isChecked());
 }
 
-TEST(ListParFrmWindow, ShowsThePaths)
+TEST(PriceListSettingsDialogWindow, ShowsThePaths)
 {
     AppState state;
     ScriptedPlatform platform;
     for (int i = 0; i < 5; ++i)
         state.PriceIconPaths[i] = QStringLiteral("../images/%1.gif").arg(i);
-    ListParFrm dialog(state, platform);
+    PriceListSettingsDialog dialog(state, platform);
     dialog.show();
     checkDialogLook(dialog, QStringLiteral("ListParFrm"));
     EXPECT_EQ(control<QLineEdit>(dialog, "ListTxt_3")->text(), QStringLiteral("../images/3.gif"));

@@ -40,7 +40,7 @@ void pick(QListWidget* list, const char* entry)
 
 TEST_F(StyleFontWindows, FontDialogWrapsTheSelection)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     setText(QStringLiteral("ciao mondo"));
     select(0, 4);
     w.state().ModifiedFlag = false;
@@ -68,7 +68,7 @@ TEST_F(StyleFontWindows, FontDialogWrapsTheSelection)
 
 TEST_F(StyleFontWindows, ToolbarFontButtonOffersWebFontsAndRelativeSize)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     w.state().WebFonts = {QStringLiteral("Verdana"), QStringLiteral("Arial")};
     setText(QStringLiteral("abc"));
     select(1, 1);
@@ -92,7 +92,7 @@ TEST_F(StyleFontWindows, ToolbarFontButtonOffersWebFontsAndRelativeSize)
 
 TEST_F(StyleFontWindows, FontDialogCancelLeavesEverything)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     setText(QStringLiteral("abc"));
     select(0, 3);
     w.state().ModifiedFlag = false;
@@ -111,7 +111,7 @@ TEST_F(StyleFontWindows, StyleDialogWritesTheBlockWithADecimalPoint)
 {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    EditorFrm& w = start();
+    MainWindow& w = start();
     setText(Head);
     platform.dialogs.push_back([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Stile pagina"));
@@ -158,7 +158,7 @@ TEST_F(StyleFontWindows, StyleDialogWritesTheBlockWithADecimalPoint)
 
 TEST_F(StyleFontWindows, StyleDialogRefusesGroupsWithoutFontOrTagAndCancelKeepsAll)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     w.state().WebFonts = {QStringLiteral("Verdana")};
     setText(Head);
     w.state().ModifiedFlag = false;
@@ -203,7 +203,7 @@ TEST_F(StyleFontWindows, StyleDialogRefusesGroupsWithoutFontOrTagAndCancelKeepsA
 
 TEST_F(StyleFontWindows, StyleDialogWithoutGroupsOnlyStoresFonts)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     setText(Head);
     w.state().ModifiedFlag = false;
     platform.dialogs.push_back([](QDialog& d) {

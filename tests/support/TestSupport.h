@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/Commands.h"
-#include "app/EditorFrm.h"
+#include "app/MainWindow.h"
 #include "kit/EditorText.h"
 #include "core/Settings.h"
 #include "support/EditorTestSupport.h"
@@ -51,9 +51,9 @@ protected:
         f.write(bytes);
     }
 
-    EditorFrm& start(const QStringList& arguments = {})
+    MainWindow& start(const QStringList& arguments = {})
     {
-        frm = std::make_unique<EditorFrm>(platform, arguments);
+        frm = std::make_unique<MainWindow>(platform, arguments);
         frm->resize(800, 600);
         return *frm;
     }
@@ -66,5 +66,5 @@ protected:
 
     QTemporaryDir dir;
     ScriptedPlatform platform;
-    std::unique_ptr<EditorFrm> frm;
+    std::unique_ptr<MainWindow> frm;
 };

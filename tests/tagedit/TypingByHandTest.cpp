@@ -38,7 +38,7 @@ class TypedPages : public TypingByHand, public ::testing::WithParamInterface<boo
 // and in upper case.
 TEST_P(TypedPages, ComeOutAsTyped)
 {
-    EditorFrm& w = start();
+    MainWindow& w = start();
     w.show();
     ASSERT_TRUE(w.commands().isChecked(QStringLiteral("mnuAutoClose")));
     QWidget* editor = w.editor();

@@ -1,0 +1,355 @@
+#include "app/MainWindow.h"
+
+#include "app/EditorLayout.h"
+#include "app/Rooms.h"
+#include "app/Toolbars.h"
+#include "core/ProgramTitle.h"
+#include "core/Settings.h"
+#include "kit/Commands.h"
+#include "kit/EditorText.h"
+#include "kit/Workbench.h"
+#include "platform/Platform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+
+namespace {
+const QString CaptionPrefix = QStringLiteral("Editor Html: ");
+
+QWidget* makeStrip(QWidget* parent, const char* name)
+{
+    auto* strip = new QWidget(parent);
+    strip->setObjectName(QString::fromLatin1(name));
+    strip->setAutoFillBackground(true);
+    return strip;
+}
+}  // namespace
+
+MainWindow::MainWindow(Platform& platform, const QStringList& arguments, QWidget* parent)
+    : QMainWindow(parent)
+    , platform_(platform)
+{
+    setObjectName(ObjectName);
+    setWindowTitle(QStringLiteral("Editor html"));
+    commands_ = new Commands(this);
+    commands_->buildMenus(menuBar());
+    createStrips();
+    releaseMenuKeys();
+    bindOptionTicks();
+    installOwnCommands();
+    installToolbars(*this);
+    bench_ = std::make_unique<Workbench>(
+        Workbench{state_, platform_, *editor_, *commands_, this,
+                  [this](const QString& suffix) { setCaption(suffix); },
+                  [this](int n, const QString& d) { reportSettingsError(n, d); },
+                  [this](const QString& menuName, const QString& button) {
+                      ShowButtonMenu(*this, menuName, ToolbarButton(*this, button));
+                  }});
+    InstallRooms(*bench_);
+
+    // Start-up, in this order.
+    Settings::LoadSettings(state_, [this](int n, const QString& d) { reportSettingsError(n, d); });
+    state_.TwipsPerPixelX = 0;
+    state_.TwipsPerPixelY = 0;
+    centerOnScreen();
+    applyOptionFlags();
+    state_.AppPath = QCoreApplication::applicationDirPath();
+    if (!state_.AppPath.endsWith(u'/'))
+        state_.AppPath += u'/';
+    state_.PresetColor = QStringLiteral("\"#FFFFFF\"");
+    const qreal dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
+    state_.TwipsPerPixelX = qRound(1440.0 / dpi);
+    state_.TwipsPerPixelY = qRound(1440.0 / dpi);
+    state_.EditorLeftGap = toolBar1_->isVisibleTo(this) ? 2 : 0;
+    LoadToolbarImages(*this);
+    editor_->clear();
+    state_.ModifiedFlag = false;
+    state_.TrueTypeFontNames = platform_.scalableFontFamilies();
+    OpenStartDocument(*bench_, arguments);
+    state_.PriceIconPaths = {QStringLiteral("../images/tele.gif"),
+                             QStringLiteral("../images/ok.gif"), QStringLiteral("../images/no.gif"),
+                             QStringLiteral("../images/info.gif"),
+                             QStringLiteral("../images/new.gif")};
+
+    // Activation: when this window gets the focus back from another window of the program.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+        if (window && window == windowHandle() && (lastFocusWindow_ || !activatedOnce_))
+            activate();
+        lastFocusWindow_ = window;
+    });
+    arrangeEditor();
+    // The keyboard is in the document from the start, with or without a file.
+    editor_->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createStrips()
+{
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client_);
+    toolBar2_ = makeStrip(client_, "ToolBar2Pct");
+    toolBar3_ = makeStrip(client_, "ToolBar3Pct");
+    toolBar1_ = makeStrip(client_, "ToolBar1Pct");
+    editor_ = new EditorText(client_);
+    connect(editor_, &QsciScintilla::textChanged, this, [this] { state_.ModifiedFlag = true; });
+    setFocusProxy(editor_);
+    toolBar1_->installEventFilter(this);
+    client_->installEventFilter(this);
+}
+
+void MainWindow::releaseMenuKeys()
+{
+    // Every shortcut of the menu table exists once the menus are built.
+    QList<QKeySequence> keys;
+    const auto all = actions();
+    for (const QAction* action : all)
+        keys += action->shortcuts();
+    editor_->releaseKeys(keys);
+}
+
+void MainWindow::bindOptionTicks()
+{
+    // The program state holds each option; the menu ticks show it.
+    commands_->bindOption(QStringLiteral("mnuCmdHtml"), state_, Option::HtmlToolbar);
+    commands_->bindOption(QStringLiteral("mnuCmdEdit"), state_, Option::EditorToolbar);
+    commands_->bindOption(QStringLiteral("mnuCmdForm"), state_, Option::FormToolbar);
+    commands_->bindOption(QStringLiteral("CheckAccMnu"), state_, Option::AccentConversion);
+    commands_->bindOption(QStringLiteral("mnuSaveEnd"), state_, Option::SaveOnExit);
+}
+
+void MainWindow::installOwnCommands()
+{
+    Commands& c = *commands_;
+    c.setHandler(QStringLiteral("mnuFileEnd"), [this] { close(); });
+    c.setHandler(QStringLiteral("mnuCmdEdit"), [this] { toggleEditorToolbar(); });
+    c.setHandler(QStringLiteral("mnuCmdForm"), [this] { toggleFormToolbar(); });
+    c.setHandler(QStringLiteral("mnuCmdHtml"), [this] { toggleHtmlToolbar(); });
+    c.setHandler(QStringLiteral("CheckAccMnu"), [this] {
+        const QString tick = QStringLiteral("CheckAccMnu");
+        commands_->setChecked(tick, !commands_->isChecked(tick));
+    });
+    c.setHandler(QStringLiteral("mnuSaveEnd"), [this] {
+        const QString tick = QStringLiteral("mnuSaveEnd");
+        commands_->setChecked(tick, !commands_->isChecked(tick));
+    });
+    c.setHandler(QStringLiteral("mnuSalvaPar"), [this] {
+        Settings::SaveSettings(state_,
+                               [this](int n, const QString& d) { reportSettingsError(n, d); });
+    });
+}
+
+void MainWindow::applyOptionFlags()
+{
+    Commands& c = *commands_;
+    c.setChecked(QStringLiteral("mnuCmdEdit"), !state_.isOptionOn(Option::EditorToolbar));
+    toggleEditorToolbar();
+    c.setChecked(QStringLiteral("mnuCmdHtml"), !state_.isOptionOn(Option::HtmlToolbar));
+    toggleHtmlToolbar();
+    c.setChecked(QStringLiteral("mnuCmdForm"), !state_.isOptionOn(Option::FormToolbar));
+    toggleFormToolbar();
+    c.setChecked(QStringLiteral("mnuStatusBar"), state_.isOptionOn(Option::StatusBar));
+    // The option ticks are bound to the state and show the values just read.
+    bindOptionTicks();
+}
+
+void MainWindow::toggleEditorToolbar()
+{
+    const bool on = !commands_->isChecked(QStringLiteral("mnuCmdEdit"));
+    commands_->setChecked(QStringLiteral("mnuCmdEdit"), on);
+    toolBar2_->setVisible(on);
+    arrangeEditor();
+}
+
+void MainWindow::toggleFormToolbar()
+{
+    const bool on = !commands_->isChecked(QStringLiteral("mnuCmdForm"));
+    commands_->setChecked(QStringLiteral("mnuCmdForm"), on);
+    toolBar3_->setVisible(on);
+    arrangeEditor();
+}
+
+void MainWindow::toggleHtmlToolbar()
+{
+    const bool on = !commands_->isChecked(QStringLiteral("mnuCmdHtml"));
+    commands_->setChecked(QStringLiteral("mnuCmdHtml"), on);
+    toolBar1_->setVisible(on);
+    state_.EditorLeftGap = on ? 2 : 0;
+    arrangeEditor();
+}
+
+int MainWindow::twipsToPxX(int twips) const
+{
+    return state_.TwipsPerPixelX > 0 ? twips / state_.TwipsPerPixelX : twips / 15;
+}
+
+int MainWindow::twipsToPxY(int twips) const
+{
+    return state_.TwipsPerPixelY > 0 ? twips / state_.TwipsPerPixelY : twips / 15;
+}
+
+void MainWindow::arrangeEditor()
+{
+    using namespace EditorGeometry;
+    const int tppX = state_.TwipsPerPixelX > 0 ? state_.TwipsPerPixelX : 15;
+    const int tppY = state_.TwipsPerPixelY > 0 ? state_.TwipsPerPixelY : 15;
+    const int clientW = client_->width();
+    const int clientH = client_->height();
+
+    // Top strips across the full width, the HTML strip down the left below them.
+    int top = 0;
+    if (toolBar2_->isVisibleTo(this)) {
+        toolBar2_->setGeometry(0, top, clientW, twipsToPxY(EditorStripHeight));
+        top += twipsToPxY(EditorStripHeight);
+    }
+    if (toolBar3_->isVisibleTo(this)) {
+        toolBar3_->setGeometry(0, top, clientW, twipsToPxY(FormStripHeight));
+        top += twipsToPxY(FormStripHeight);
+    }
+    const bool htmlShown = toolBar1_->isVisibleTo(this);
+    const int htmlWidth = htmlShown ? twipsToPxX(HtmlStripWidth) : 0;
+    int htmlHeight = clientH - top;
+    if (statusBar_ && htmlHeight * tppY > 251)
+        htmlHeight -= twipsToPxY(HtmlStripStatusCut);
+    toolBar1_->setGeometry(0, top, htmlWidth, std::max(htmlHeight, 0));
+
+    // The text box, computed on the classic outer size: the client area plus the old chrome.
+    EditorPlacementInput in;
+    in.outerWidth = (clientW + ChromeWidthPx) * tppX;
+    in.outerHeight = (clientH + ChromeHeightPx) * tppY;
+    in.htmlStripTop = top * tppY;
+    in.htmlStripWidth = htmlWidth * tppX;
+    in.editorLeftGap = state_.EditorLeftGap;
+    in.twipsPerPixelX = tppX;
+    in.twipsPerPixelY = tppY;
+    in.statusBarTicked = commands_->isChecked(QStringLiteral("mnuStatusBar"));
+    in.currentHeight = editor_->height() * tppY;
+    const EditorPlacement p = ArrangeEditor(in);
+    int editorHeight = p.height / tppY;
+    if (statusBar_) {
+        statusBar_->setGeometry(0, clientH - statusBar_->height(), clientW, statusBar_->height());
+        statusBar_->raise();
+        // The bar is a little taller than the margin left for it: keep the text box above it.
+        editorHeight = std::clamp(statusBar_->y() - p.top / tppY, 0, editorHeight);
+    }
+    editor_->setGeometry(p.left / tppX, p.top / tppY, p.width / tppX, editorHeight);
+}
+
+void MainWindow::setStatusWidget(QWidget* bar)
+{
+    // One bar at most: the one it replaces goes.
+    if (statusBar_ && statusBar_ != bar)
+        delete statusBar_.data();
+    statusBar_ = bar;
+    if (bar)
+        bar->setParent(client_);
+    arrangeEditor();
+    if (bar)
+        bar->show();
+}
+
+void MainWindow::setCaption(const QString& suffix)
+{
+    setWindowTitle(CaptionPrefix + suffix);
+}
+
+void MainWindow::activate()
+{
+    activatedOnce_ = true;
+    Q_EMIT activated();
+    arrangeEditor();
+    setCaption(state_.CurrentFileName);
+}
+
+void MainWindow::reportSettingsError(int number, const QString& description)
+{
+    platform_.messageBox(this, ProgramTitle,
+                         QStringLiteral("Errore Parametri: ") + QString::number(number) + u' ' +
+                             description,
+                         Platform::Icon::Exclamation, Platform::Buttons::Ok);
+}
+
+void MainWindow::centerOnScreen()
+{
+    using namespace EditorGeometry;
+    // The classic outer size; Qt's size excludes the frame and title bar.
+    const QSize outer(WindowWidth / 15, WindowHeight / 15);
+    resize(outer.width() - ChromeWidthPx,
+           outer.height() - (ChromeHeightPx - menuBar()->sizeHint().height()));
+    if (const QScreen* s = screen()) {
+        const QRect area = s->availableGeometry();
+        move(area.x() + (area.width() - outer.width()) / 2,
+             area.y() + (area.height() - outer.height()) / 2);
+    }
+}
+
+bool MainWindow::closeGuard()
+{
+    if (!state_.ModifiedFlag)
+        return true;
+    const auto answer = platform_.messageBox(
+        this, windowTitle(),
+        QStringLiteral("Il testo dell'editor è stato modificato!\r\nUscire comunque?"),
+        Platform::Icon::Question, Platform::Buttons::YesNo);
+    return answer == Platform::Answer::Yes;
+}
+
+bool MainWindow::closeOtherWindows()
+{
+    // A window with unsaved work of its own (the insert-text window) may ask and stay.
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        if (w != this && w->isVisible() && !w->close())
+            return false;
+    }
+    return true;
+}
+
+void MainWindow::shutDown()
+{
+    shutDown_ = true;
+    if (statusBar_)
+        setStatusWidget(nullptr);
+    // Modeless windows of the program go with the main window.
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        if (w != this && w->isVisible())
+            w->close();
+    }
+    if (commands_->isChecked(QStringLiteral("mnuSaveEnd")))
+        Settings::SaveSettings(state_,
+                               [this](int n, const QString& d) { reportSettingsError(n, d); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (shutDown_) {
+        event->accept();
+        return;
+    }
+    if (!closeGuard() || !closeOtherWindows()) {
+        event->ignore();
+        return;
+    }
+    shutDown();
+    event->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == client_ && event->type() == QEvent::Resize)
+        arrangeEditor();
+    if (watched == toolBar1_ && event->type() == QEvent::MouseButtonDblClick) {
+        editor_->update();
+        toolBar1_->update();
+        update();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

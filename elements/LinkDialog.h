@@ -1,0 +1,62 @@
+#pragma once
+
+#include "elements/LinkMarkup.h"
+
+#include <QDialog>
+#include <array>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class Platform;
+struct AppState;
+
+// "Inserisci collegamento...": wraps SelectionBuffer in an A element that points to a web or
+// FTP address, an anchor of the document (PendingText), a local document or a JavaScript
+// function, with an optional target frame.
+class LinkDialog final : public QDialog {
+    Q_OBJECT
+public:
+    // The object name tests and the menu table find the window by.
+    static inline const QString ObjectName = QStringLiteral("LinksFrm");
+    LinkDialog(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    // Opens on the fields of an existing link.
+    void setFields(const LinkFields& fields);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QGroupBox* buildKinds();
+    QGroupBox* buildTargets();
+    void build();
+    void chooseKind(LinkKind kind);
+    void fillAnchors();
+    void chooseTarget(LinkTarget target);
+    void browse();
+    LinkFields fields() const;
+    void confirm();
+
+    AppState& state_;
+    Platform& platform_;
+    LinkKind kind_ = LinkKind::Http;
+    LinkTarget target_ = LinkTarget::Default;
+
+    std::array<QRadioButton*, LinkKindCount> LinksOpt_{};
+    std::array<QRadioButton*, LinkTargetCount> TargetOpt_{};
+    QButtonGroup* kindGroup_ = nullptr;
+    QButtonGroup* targetGroup_ = nullptr;
+    QComboBox* AncoreCmb_ = nullptr;
+    QPushButton* SfogliaCmd_ = nullptr;
+    QCheckBox* PathChk_ = nullptr;
+    QLabel* ParametriLbl_ = nullptr;
+    QLineEdit* ParamFncTxt_ = nullptr;
+    QGroupBox* DocFra_ = nullptr;
+    QLineEdit* LinkTxt_ = nullptr;
+    QLineEdit* FrameTxt_ = nullptr;
+};

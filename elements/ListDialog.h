@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+
+class Platform;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QRadioButton;
+struct AppState;
+
+// "Elenchi puntati e numerati": entries typed one by one (Enter adds, a double click takes one
+// back) become a bulleted or numbered list in SelectionBuffer. An entry still in the field on
+// OK is added too.
+class ListDialog final : public QDialog {
+    Q_OBJECT
+public:
+    // The object name tests and the menu table find the window by.
+    static inline const QString ObjectName = QStringLiteral("ElenchiFrm");
+    ListDialog(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    // Opens on the entries and the kind of an existing list.
+    void setEntries(const QStringList& entries, bool bulleted);
+
+private:
+    void createControls();
+    void createLayout();
+    void connectControls();
+    bool addEntry();
+    void takeBack(QListWidgetItem* item);
+    QStringList entries() const;
+    void confirm();
+
+    AppState& state_;
+    QStringList opened_;  // the entries the dialog opened on
+
+    QRadioButton* TipoOpt_0 = nullptr;  // "Puntato"
+    QRadioButton* TipoOpt_1 = nullptr;  // "Numerato"
+    QLineEdit* VoceTxt = nullptr;
+    QListWidget* ElencoLst = nullptr;
+};
