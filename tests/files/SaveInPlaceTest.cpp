@@ -94,8 +94,8 @@ QString fillDisk(const QString& folder)
 }
 
 // A writable file in a folder that takes no new file, on a full disk: the save refuses and
-// says why, and the page on disk stays whole (it used to be emptied and half written, then
-// offered for reload). Once there is room, the same save writes it whole, in place.
+// says why, and the page on disk stays whole, neither emptied nor half written. Once there is room,
+// the same save writes it whole, in place.
 TEST_F(SaveInPlace, FullDiskAndClosedFolderRefuseAndKeepTheFile)
 {
     const QString folder = path(QStringLiteral("disco"));
