@@ -31,10 +31,6 @@ struct AppState {
         OptionFlags[index] = on ? QStringLiteral("SI") : QStringLiteral("NO");
     }
 
-    // Text carried between a command and the dialog it opens
-    QString SelectionBuffer;
-    QString PendingText;
-
     // Status bar and fonts
     QString KeyIndicatorText;
     QStringList TrueTypeFontNames;

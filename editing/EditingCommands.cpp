@@ -17,26 +17,17 @@
 
 namespace {
 
-// Hands `text` over through SelectionBuffer and puts it at the selection.
-void insertBuffer(Workbench& wb, const QString& text)
-{
-    wb.state.SelectionBuffer = text;
-    InsertAtSelection(&wb.editor, std::exchange(wb.state.SelectionBuffer, QString()));
-}
-
-// Transforms each piece of the selection in place, as one undo step. The state keeps no copy
-// of the result: with the whole page selected it would be a second page.
+// Transforms each piece of the selection in place, as one undo step.
 void transformEach(Workbench& wb, const std::function<QString(const QString&)>& transform)
 {
     TransformSelection(&wb.editor, transform);
-    wb.state.SelectionBuffer.clear();
 }
 
 void wrapWith(Workbench& wb, const QString& kind, const QString& extra = {})
 {
     // A line break or a rule takes the place of the selection; the tags wrap each piece.
     if (WrapReplacesSelection(kind)) {
-        insertBuffer(wb, WrapSelection(kind, QString(), extra));
+        InsertAtSelection(&wb.editor, WrapSelection(kind, QString(), extra));
         return;
     }
     // Only the tags are written: the pieces are never read.
@@ -44,7 +35,6 @@ void wrapWith(Workbench& wb, const QString& kind, const QString& extra = {})
         WrapTags tags = WrapTagsFor(kind, empty, extra);
         return std::make_pair(std::move(tags.before), std::move(tags.after));
     });
-    wb.state.SelectionBuffer.clear();
 }
 
 void changeCase(Workbench& wb, int mode)
@@ -101,7 +91,7 @@ void installPopupItems(Workbench& wb)
     c.setHandler(QStringLiteral("mnuParagrafo(2)"), [&wb] { formatParagraph(wb); });
     for (int i = 0; i < 3; ++i) {
         c.setHandler(QStringLiteral("MnuJavaScript(%1)").arg(i),
-                     [&wb, i] { insertBuffer(wb, JavaScriptSkeleton(i)); });
+                     [&wb, i] { InsertAtSelection(&wb.editor, JavaScriptSkeleton(i)); });
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "kit/DialogKit.h"
 #include "kit/ImageButton.h"
-#include "core/AppState.h"
 #include "editing/ReplaceText.h"
 
 #include <QGroupBox>
@@ -10,9 +9,9 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-ReplaceAllDialog::ReplaceAllDialog(AppState& state, QWidget* parent)
-    : QDialog(parent)
-    , state_(state)
+ReplaceAllDialog::ReplaceAllDialog(QString document, QWidget* parent)
+    : ResultDialog(parent)
+    , document_(std::move(document))
 {
     setObjectName(ObjectName);
     DialogKit::prepareWindow(*this, QStringLiteral("Sostituisci testo"));
@@ -88,7 +87,6 @@ void ReplaceAllDialog::build()
 
 void ReplaceAllDialog::replaceAndClose()
 {
-    state_.PendingText = SostituisciTesto(state_.PendingText,
-                                          {TxtToFind_->text(), TxtToSost_->text()});
+    setResultText(SostituisciTesto(document_, {TxtToFind_->text(), TxtToSost_->text()}));
     accept();
 }

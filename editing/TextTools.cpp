@@ -27,14 +27,14 @@ struct ToolWindows final : QObject {
     QPointer<InsertTextWindow> insertText;
 };
 
-// A whole-document conversion through PendingText; a text that does not change is not
-// written back (no undo step, no modified flag, the caret stays).
+// A whole-document conversion; a text that does not change is not written back (no undo step,
+// no modified flag, the caret stays).
 void convertDocument(Workbench& wb, QString (*convert)(const QString&))
 {
-    wb.state.PendingText = DocumentText(&wb.editor);
-    const QString converted = convert(wb.state.PendingText);
-    const bool unchanged = converted.constData() == wb.state.PendingText.constData();
-    wb.state.PendingText.clear();
+    QString document = DocumentText(&wb.editor);
+    const QString converted = convert(document);
+    const bool unchanged = converted.constData() == document.constData();
+    document.clear();  // one copy of the page at a time
     if (unchanged)
         return;
     RewriteDocument(wb, converted);
@@ -50,10 +50,7 @@ void togglePalette(Workbench& wb, ToolWindows& windows)
     if (first) {
         windows.palette = new CharacterPaletteWindow(wb.dialogParent);
         QObject::connect(windows.palette, &CharacterPaletteWindow::entityChosen, &windows,
-                         [&wb](const QString& entity) {
-                             wb.state.SelectionBuffer = entity;
-                             InsertAtSelection(&wb.editor, wb.state.SelectionBuffer);
-                         });
+                         [&wb](const QString& entity) { InsertAtSelection(&wb.editor, entity); });
     }
     ShowToolWindow(wb, *windows.palette);
     if (first)  // placed once its size is final; later it shows where the author left it
@@ -88,8 +85,9 @@ void showInsertText(Workbench& wb, ToolWindows& windows)
 
 void replaceAll(Workbench& wb)
 {
-    RunDocumentDialog(
-        wb, [&wb] { return std::make_unique<ReplaceAllDialog>(wb.state, wb.dialogParent); });
+    RunDocumentDialog(wb, [&wb](const QString& document) {
+        return std::make_unique<ReplaceAllDialog>(document, wb.dialogParent);
+    });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "elements/AnchorScan.h"
 #include "elements/LinkMarkup.h"
 #include "kit/DialogKit.h"
+#include "kit/EditorOps.h"
 #include "kit/ImageButton.h"
 
 #include <QGroupBox>
@@ -12,16 +13,19 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-AnchorDialog::AnchorDialog(AppState& state, QWidget* parent)
-    : QDialog(parent)
+std::function<QStringList()> DocumentAnchorNames(const QsciScintilla* editor)
+{
+    return [editor] { return ListAnchors(DocumentText(editor)); };
+}
+
+AnchorDialog::AnchorDialog(AppState& state, const QStringList& anchorNames, QWidget* parent)
+    : ResultDialog(parent)
     , state_(state)
 {
     setObjectName(ObjectName);
     DialogKit::prepareWindow(*this, QStringLiteral("Ancore su documento"));
-    // Nothing is inserted unless a name is confirmed.
-    state_.SelectionBuffer.clear();
     build();
-    state_.AnchorNames = ListAnchors(state_.PendingText);
+    state_.AnchorNames = anchorNames;
     AncoreLst_->addItems(SortedAnchorNames(state_.AnchorNames));
     AncoraTxt_->setFocus();
 }
@@ -67,7 +71,7 @@ void AnchorDialog::setName(const QString& name)
 void AnchorDialog::confirm()
 {
     if (!AncoraTxt_->text().isEmpty())
-        state_.SelectionBuffer = AnchorTag(AncoraTxt_->text());
+        setResultText(AnchorTag(AncoraTxt_->text()));
     accept();
 }
 

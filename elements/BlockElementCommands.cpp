@@ -13,11 +13,12 @@
 namespace {
 
 // Each dialog goes through the selection flow: Cancel, or an empty table, list or frameset,
-// leaves the selection where it is.
-template <typename Dialog> void runWithPlatform(Workbench& wb)
+// leaves the selection where it is. None of them reads the selection.
+template <typename Dialog, typename... Args> void runWithPlatform(Workbench& wb, Args&... args)
 {
-    RunSelectionDialog(
-        wb, [&wb] { return std::make_unique<Dialog>(wb.state, wb.platform, wb.dialogParent); });
+    RunSelectionDialog(wb, [&](const QString&) {
+        return std::make_unique<Dialog>(args..., wb.platform, wb.dialogParent);
+    });
 }
 
 }  // namespace
@@ -25,9 +26,11 @@ template <typename Dialog> void runWithPlatform(Workbench& wb)
 void installBlockElementCommands(Workbench& wb)
 {
     Commands& commands = wb.commands;
-    commands.setHandler(QStringLiteral("Image1(29)"), [&wb] { runWithPlatform<TableDialog>(wb); });
+    commands.setHandler(QStringLiteral("Image1(29)"),
+                        [&wb] { runWithPlatform<TableDialog>(wb, wb.state); });
     commands.setHandler(QStringLiteral("Image1(31)"),
                         [&wb] { runWithPlatform<FramesetDialog>(wb); });
     commands.setHandler(QStringLiteral("Image2(25)"), [&wb] { runWithPlatform<ListDialog>(wb); });
-    commands.setHandler(QStringLiteral("mnuHR(1)"), [&wb] { runWithPlatform<RuleDialog>(wb); });
+    commands.setHandler(QStringLiteral("mnuHR(1)"),
+                        [&wb] { runWithPlatform<RuleDialog>(wb, wb.state); });
 }

@@ -1,6 +1,5 @@
 #include "elements/FramesetDialog.h"
 
-#include "core/AppState.h"
 #include "files/FileDialogs.h"
 #include "kit/DialogKit.h"
 #include "kit/EscapeGuard.h"
@@ -58,9 +57,8 @@ QCheckBox* makeCheck(QWidget* parent, const QString& name, const QString& captio
 
 }  // namespace
 
-FramesetDialog::FramesetDialog(AppState& state, Platform& platform, QWidget* parent)
-    : QDialog(parent)
-    , state_(state)
+FramesetDialog::FramesetDialog(Platform& platform, QWidget* parent)
+    : ResultDialog(parent)
     , platform_(platform)
 {
     setObjectName(ObjectName);
@@ -428,6 +426,6 @@ void FramesetDialog::setLines(const QStringList& lines)
 
 void FramesetDialog::confirm()
 {
-    state_.SelectionBuffer = lines_.finalText();
+    setResultText(lines_.finalText());
     accept();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "elements/FramesetLines.h"
+#include "kit/ResultDialog.h"
 
-#include <QDialog>
 #include <array>
 
 class Platform;
@@ -15,16 +15,15 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedLayout;
-struct AppState;
 
 // "Crea Frameset...": a small line editor for group and frame lines, with an edit box over
-// the list for changing a line in place; OK hands the lines to SelectionBuffer.
-class FramesetDialog final : public QDialog {
+// the list for changing a line in place; OK hands the lines back.
+class FramesetDialog final : public ResultDialog {
     Q_OBJECT
 public:
     // The object name tests and the menu table find the window by.
     static inline const QString ObjectName = QStringLiteral("FrameFrm");
-    FramesetDialog(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    FramesetDialog(Platform& platform, QWidget* parent = nullptr);
     // Opens on the lines of an existing frameset.
     void setLines(const QStringList& lines);
 
@@ -51,7 +50,6 @@ private:
     void chooseDocument();
     void confirm();
 
-    AppState& state_;
     Platform& platform_;
     FramesetLines lines_;
     QStringList opened_;  // the lines the dialog opened on

@@ -60,14 +60,12 @@ QString ReaderErrorText(QImageReader::ImageReaderError error)
 }  // namespace
 
 ImageDialog::ImageDialog(AppState& state, Platform& platform, QWidget* parent)
-    : QDialog(parent)
+    : ResultDialog(parent)
     , state_(state)
     , platform_(platform)
 {
     setObjectName(ObjectName);
     DialogKit::prepareWindow(*this, QStringLiteral("Inserisci Immagine"));
-    // Nothing is inserted unless OK builds a tag.
-    state_.SelectionBuffer.clear();
     build();
     AlignOpt_[0]->setChecked(true);
     TextOpt_[0]->setChecked(true);
@@ -325,7 +323,7 @@ void ImageDialog::confirm()
         ImgTxt_->setFocus();
         return;
     }
-    state_.SelectionBuffer = ImageTag(fields());
+    setResultText(ImageTag(fields()));
     accept();
 }
 

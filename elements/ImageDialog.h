@@ -1,8 +1,8 @@
 #pragma once
 
 #include "elements/ImageMarkup.h"
+#include "kit/ResultDialog.h"
 
-#include <QDialog>
 #include <array>
 
 class QButtonGroup;
@@ -18,7 +18,7 @@ class PictureLabel;
 
 // "Inserisci Immagine": one IMG tag from a browsed or typed file name, its alignment or text
 // flow, border and alternative text, with a preview of the browsed picture.
-class ImageDialog final : public QDialog {
+class ImageDialog final : public ResultDialog {
     Q_OBJECT
 public:
     // The object name tests and the menu table find the window by.

@@ -12,35 +12,35 @@
 
 namespace {
 
-// The link and anchor dialogs read the anchor names from the document, handed over for as
-// long as the dialog is open.
+// The link and anchor dialogs list the anchor names of the document.
 void insertLink(Workbench& wb)
 {
-    wb.state.PendingText = DocumentText(&wb.editor);
-    RunSelectionDialog(
-        wb, [&wb] { return std::make_unique<LinkDialog>(wb.state, wb.platform, wb.dialogParent); });
-    wb.state.PendingText.clear();
+    RunSelectionDialog(wb, [&wb](const QString& selection) {
+        return std::make_unique<LinkDialog>(wb.state, wb.platform, selection,
+                                            DocumentAnchorNames(&wb.editor), wb.dialogParent);
+    });
 }
 
 void insertAnchor(Workbench& wb)
 {
-    wb.state.PendingText = DocumentText(&wb.editor);
-    RunSelectionDialog(wb,
-                       [&wb] { return std::make_unique<AnchorDialog>(wb.state, wb.dialogParent); });
-    wb.state.PendingText.clear();
+    RunSelectionDialog(wb, [&wb](const QString&) {
+        return std::make_unique<AnchorDialog>(wb.state, DocumentAnchorNames(&wb.editor)(),
+                                              wb.dialogParent);
+    });
 }
 
 void insertImage(Workbench& wb)
 {
-    RunSelectionDialog(wb, [&wb] {
+    RunSelectionDialog(wb, [&wb](const QString&) {
         return std::make_unique<ImageDialog>(wb.state, wb.platform, wb.dialogParent);
     });
 }
 
 void insertParagraph(Workbench& wb)
 {
-    RunSelectionDialog(
-        wb, [&wb] { return std::make_unique<ParagraphDialog>(wb.state, wb.dialogParent); });
+    RunSelectionDialog(wb, [&wb](const QString& selection) {
+        return std::make_unique<ParagraphDialog>(selection, wb.dialogParent);
+    });
 }
 
 }  // namespace

@@ -31,10 +31,13 @@ QLineEdit* makeField(QWidget* parent, const char* name, int chars)
 
 }  // namespace
 
-LinkDialog::LinkDialog(AppState& state, Platform& platform, QWidget* parent)
-    : QDialog(parent)
+LinkDialog::LinkDialog(AppState& state, Platform& platform, QString selection,
+                       std::function<QStringList()> anchorNames, QWidget* parent)
+    : ResultDialog(parent)
     , state_(state)
     , platform_(platform)
+    , selection_(std::move(selection))
+    , anchorNames_(std::move(anchorNames))
 {
     setObjectName(ObjectName);
     DialogKit::prepareWindow(*this, QStringLiteral("Inserisci collegamento..."));
@@ -162,7 +165,7 @@ void LinkDialog::chooseKind(LinkKind kind)
 // The names the document holds, read afresh at every choice of the anchor kind.
 void LinkDialog::fillAnchors()
 {
-    const AnchorChoice choice = AnchorChoiceFor(ListAnchors(state_.PendingText));
+    const AnchorChoice choice = AnchorChoiceFor(anchorNames_());
     state_.AnchorNames = choice.entries;
     const QString shown = AncoreCmb_->currentText();
     AncoreCmb_->clear();
@@ -205,7 +208,7 @@ LinkFields LinkDialog::fields() const
 
 void LinkDialog::confirm()
 {
-    state_.SelectionBuffer = LinkTag(fields(), state_.SelectionBuffer);
+    setResultText(LinkTag(fields(), selection_));
     accept();
 }
 

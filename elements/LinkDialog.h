@@ -1,9 +1,10 @@
 #pragma once
 
 #include "elements/LinkMarkup.h"
+#include "kit/ResultDialog.h"
 
-#include <QDialog>
 #include <array>
+#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -16,15 +17,17 @@ class QRadioButton;
 class Platform;
 struct AppState;
 
-// "Inserisci collegamento...": wraps SelectionBuffer in an A element that points to a web or
-// FTP address, an anchor of the document (PendingText), a local document or a JavaScript
+// "Inserisci collegamento...": wraps the selection in an A element that points to a web or
+// FTP address, an anchor of the document, a local document or a JavaScript
 // function, with an optional target frame.
-class LinkDialog final : public QDialog {
+class LinkDialog final : public ResultDialog {
     Q_OBJECT
 public:
     // The object name tests and the menu table find the window by.
     static inline const QString ObjectName = QStringLiteral("LinksFrm");
-    LinkDialog(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    // `anchorNames` reads the anchor names of the document when the anchor kind is chosen.
+    LinkDialog(AppState& state, Platform& platform, QString selection,
+               std::function<QStringList()> anchorNames, QWidget* parent = nullptr);
     // Opens on the fields of an existing link.
     void setFields(const LinkFields& fields);
 
@@ -44,6 +47,8 @@ private:
 
     AppState& state_;
     Platform& platform_;
+    QString selection_;
+    std::function<QStringList()> anchorNames_;
     LinkKind kind_ = LinkKind::Http;
     LinkTarget target_ = LinkTarget::Default;
 

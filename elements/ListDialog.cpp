@@ -1,6 +1,5 @@
 #include "elements/ListDialog.h"
 
-#include "core/AppState.h"
 #include "elements/ListMarkup.h"
 #include "kit/DialogKit.h"
 #include "kit/EscapeGuard.h"
@@ -13,9 +12,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-ListDialog::ListDialog(AppState& state, Platform& platform, QWidget* parent)
-    : QDialog(parent)
-    , state_(state)
+ListDialog::ListDialog(Platform& platform, QWidget* parent)
+    : ResultDialog(parent)
 {
     setObjectName(ObjectName);
     DialogKit::prepareWindow(*this, QStringLiteral("Elenchi puntati e numerati"));
@@ -133,6 +131,6 @@ void ListDialog::confirm()
 {
     // What is still in the field was meant as the last entry.
     addEntry();
-    state_.SelectionBuffer = ListText(entries(), TipoOpt_0->isChecked());
+    setResultText(ListText(entries(), TipoOpt_0->isChecked()));
     accept();
 }

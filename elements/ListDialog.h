@@ -1,23 +1,22 @@
 #pragma once
 
-#include <QDialog>
+#include "kit/ResultDialog.h"
 
 class Platform;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QRadioButton;
-struct AppState;
 
 // "Elenchi puntati e numerati": entries typed one by one (Enter adds, a double click takes one
-// back) become a bulleted or numbered list in SelectionBuffer. An entry still in the field on
+// back) become a bulleted or numbered list, handed back. An entry still in the field on
 // OK is added too.
-class ListDialog final : public QDialog {
+class ListDialog final : public ResultDialog {
     Q_OBJECT
 public:
     // The object name tests and the menu table find the window by.
     static inline const QString ObjectName = QStringLiteral("ElenchiFrm");
-    ListDialog(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    ListDialog(Platform& platform, QWidget* parent = nullptr);
     // Opens on the entries and the kind of an existing list.
     void setEntries(const QStringList& entries, bool bulleted);
 
@@ -30,7 +29,6 @@ private:
     QStringList entries() const;
     void confirm();
 
-    AppState& state_;
     QStringList opened_;  // the entries the dialog opened on
 
     QRadioButton* TipoOpt_0 = nullptr;  // "Puntato"

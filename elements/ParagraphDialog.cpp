@@ -1,6 +1,5 @@
 #include "elements/ParagraphDialog.h"
 
-#include "core/AppState.h"
 #include "elements/ParagraphMarkup.h"
 #include "kit/DialogKit.h"
 #include "kit/ImageButton.h"
@@ -11,9 +10,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-ParagraphDialog::ParagraphDialog(AppState& state, QWidget* parent)
-    : QDialog(parent)
-    , state_(state)
+ParagraphDialog::ParagraphDialog(QString selection, QWidget* parent)
+    : ResultDialog(parent)
+    , selection_(std::move(selection))
 {
     setObjectName(ObjectName);
     DialogKit::prepareWindow(*this, QStringLiteral("Paragrafo..."));
@@ -77,7 +76,7 @@ void ParagraphDialog::choose(int index)
 
 void ParagraphDialog::confirm()
 {
-    state_.SelectionBuffer = ParagraphTag(align_, state_.SelectionBuffer);
+    setResultText(ParagraphTag(align_, selection_));
     accept();
 }
 

@@ -1,22 +1,22 @@
 #pragma once
 
-#include <QDialog>
+#include "kit/ResultDialog.h"
+
 #include <array>
 
 class QButtonGroup;
 class QRadioButton;
-struct AppState;
 namespace DialogKit {
 class PictureLabel;
 }
 
-// "Paragrafo...": wraps SelectionBuffer in a P element with one of four alignments.
-class ParagraphDialog final : public QDialog {
+// "Paragrafo...": wraps the selection in a P element with one of four alignments.
+class ParagraphDialog final : public ResultDialog {
     Q_OBJECT
 public:
     // The object name tests and the menu table find the window by.
     static inline const QString ObjectName = QStringLiteral("TagPFrm");
-    explicit ParagraphDialog(AppState& state, QWidget* parent = nullptr);
+    explicit ParagraphDialog(QString selection, QWidget* parent = nullptr);
     // Opens on the alignment of an existing paragraph.
     void setAlign(int index);
 
@@ -28,7 +28,7 @@ private:
     void choose(int index);
     void confirm();
 
-    AppState& state_;
+    QString selection_;
     int align_ = 0;
     std::array<QRadioButton*, 4> AlignOpt_{};
     QButtonGroup* alignGroup_ = nullptr;

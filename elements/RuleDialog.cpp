@@ -41,7 +41,7 @@ QLabel* makeLabel(QWidget* parent, int index, const QString& text)
 }  // namespace
 
 RuleDialog::RuleDialog(AppState& state, Platform& platform, QWidget* parent)
-    : QDialog(parent)
+    : ResultDialog(parent)
     , state_(state)
     , platform_(platform)
 {
@@ -192,7 +192,6 @@ RuleAlign RuleDialog::alignment() const
 
 void RuleDialog::confirm()
 {
-    state_.SelectionBuffer = RuleTag(
-        {alignment(), HRTxt[0]->text(), HRTxt[1]->text(), HRTxt[2]->text()});
+    setResultText(RuleTag({alignment(), HRTxt[0]->text(), HRTxt[1]->text(), HRTxt[2]->text()}));
     accept();
 }

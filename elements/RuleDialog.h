@@ -1,8 +1,8 @@
 #pragma once
 
 #include "elements/RuleMarkup.h"
+#include "kit/ResultDialog.h"
 
-#include <QDialog>
 #include <array>
 
 class Platform;
@@ -16,7 +16,7 @@ struct AppState;
 
 // "Linea Orizzontale": an HR tag with alignment, thickness, width and colour, and a preview
 // of the rule, shaded or flat.
-class RuleDialog final : public QDialog {
+class RuleDialog final : public ResultDialog {
     Q_OBJECT
 public:
     // The object name tests and the menu table find the window by.

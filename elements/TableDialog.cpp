@@ -46,7 +46,7 @@ QCheckBox* makeCheck(QWidget* parent, const QString& name, const QString& captio
 }  // namespace
 
 TableDialog::TableDialog(AppState& state, Platform& platform, QWidget* parent)
-    : QDialog(parent)
+    : ResultDialog(parent)
     , state_(state)
     , platform_(platform)
 {
@@ -345,6 +345,6 @@ void TableDialog::confirm()
     RigheColTxt[1]->setText(f.columns);
     BordoTxt[1]->setText(f.spacing);
     BordoTxt[2]->setText(f.padding);
-    state_.SelectionBuffer = TableText(f);
+    setResultText(TableText(f));
     accept();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "elements/TableMarkup.h"
+#include "kit/ResultDialog.h"
 
-#include <QDialog>
 #include <array>
 
 class Platform;
@@ -16,8 +16,8 @@ class QRadioButton;
 struct AppState;
 
 // "Gestione tabella": the skeleton of a table (rows of placeholder cells, caption, borders,
-// size and background) into SelectionBuffer.
-class TableDialog final : public QDialog {
+// size and background), handed back.
+class TableDialog final : public ResultDialog {
     Q_OBJECT
 public:
     // The object name tests and the menu table find the window by.

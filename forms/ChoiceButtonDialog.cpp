@@ -3,7 +3,6 @@
 #include "kit/DialogKit.h"
 #include "kit/ImageButton.h"
 #include "forms/FormDialogParts.h"
-#include "core/AppState.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,17 +11,15 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-ChoiceButtonDialog::ChoiceButtonDialog(ChoiceKind kind, AppState& state, QWidget* parent)
-    : QDialog(parent)
+ChoiceButtonDialog::ChoiceButtonDialog(ChoiceKind kind, QWidget* parent)
+    : ResultDialog(parent)
     , kind_(kind)
-    , state_(state)
 {
     const bool radio = kind == ChoiceKind::Radio;
     setObjectName(radio ? RadioObjectName : CheckObjectName);
     DialogKit::prepareWindow(*this,
                              radio ? QStringLiteral("Pulsante di opzione...")
                                    : QStringLiteral("Casella di controllo..."));
-    state_.SelectionBuffer.clear();
     createLayout();
     connect(okButton_, &ImageButton::clicked, this, &ChoiceButtonDialog::confirm);
     adjustSize();
@@ -74,6 +71,6 @@ void ChoiceButtonDialog::confirm()
     fields.label = ControlTxt[2]->text();
     fields.checked = CheckedChk->isChecked();
     fields.wrapInForm = InsFormChk->isChecked();
-    state_.SelectionBuffer = ChoiceButtonTag(fields);
+    setResultText(ChoiceButtonTag(fields));
     accept();
 }

@@ -1,23 +1,21 @@
 #pragma once
 
 #include "forms/FormMarkup.h"
-
-#include <QDialog>
+#include "kit/ResultDialog.h"
 
 class ImageButton;
 class QCheckBox;
 class QLineEdit;
-struct AppState;
 
 // "Pulsante di opzione..." and "Casella di controllo...": an option button or a check box of a
 // form, with the text written after it.
-class ChoiceButtonDialog final : public QDialog {
+class ChoiceButtonDialog final : public ResultDialog {
     Q_OBJECT
 public:
     // Object names by kind, the names tests and the menu table find the window by.
     static inline const QString RadioObjectName = QStringLiteral("OptionBtnFrm");
     static inline const QString CheckObjectName = QStringLiteral("CheckBtnFrm");
-    ChoiceButtonDialog(ChoiceKind kind, AppState& state, QWidget* parent = nullptr);
+    ChoiceButtonDialog(ChoiceKind kind, QWidget* parent = nullptr);
     // Opens on the fields of an existing option or check button of the same kind.
     void setFields(const ChoiceButtonFields& fields);
 
@@ -26,7 +24,6 @@ private:
     void confirm();
 
     ChoiceKind kind_;
-    AppState& state_;
     QLineEdit* ControlTxt[3] = {};  // name, value, text shown
     QCheckBox* CheckedChk = nullptr;
     QCheckBox* InsFormChk = nullptr;

@@ -3,7 +3,6 @@
 #include "kit/DialogKit.h"
 #include "kit/ImageButton.h"
 #include "forms/FormDialogParts.h"
-#include "core/AppState.h"
 #include "forms/FormMarkup.h"
 
 #include <QButtonGroup>
@@ -15,13 +14,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-CommandButtonDialog::CommandButtonDialog(AppState& state, QWidget* parent)
-    : QDialog(parent)
-    , state_(state)
+CommandButtonDialog::CommandButtonDialog(QWidget* parent)
+    : ResultDialog(parent)
 {
     setObjectName(ObjectName);
     DialogKit::prepareWindow(*this, QStringLiteral("Pulsante di comando..."));
-    state_.SelectionBuffer.clear();
     createLayout();
     connect(TipoOpt, &QButtonGroup::idClicked, this, &CommandButtonDialog::applyKind);
     connect(okButton_, &ImageButton::clicked, this, &CommandButtonDialog::confirm);
@@ -94,6 +91,6 @@ void CommandButtonDialog::confirm()
     fields.caption = ControlTxt[1]->text();
     fields.function = ControlTxt[2]->text();
     fields.wrapInForm = InsFormChk->isChecked();
-    state_.SelectionBuffer = CommandButtonTag(fields);
+    setResultText(CommandButtonTag(fields));
     accept();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "kit/ResultDialog.h"
 
 class ImageButton;
 struct CommandButtonFields;
@@ -8,15 +8,14 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-struct AppState;
 
 // "Pulsante di comando...": a push button (plain, e-mail, submit or reset) of a form.
-class CommandButtonDialog final : public QDialog {
+class CommandButtonDialog final : public ResultDialog {
     Q_OBJECT
 public:
     // The object name tests and the menu table find the window by.
     static inline const QString ObjectName = QStringLiteral("FormBtnFrm");
-    explicit CommandButtonDialog(AppState& state, QWidget* parent = nullptr);
+    explicit CommandButtonDialog(QWidget* parent = nullptr);
     // Opens on the fields of an existing button.
     void setFields(const CommandButtonFields& fields);
 
@@ -25,7 +24,6 @@ private:
     void applyKind(int kind);
     void confirm();
 
-    AppState& state_;
     QButtonGroup* TipoOpt = nullptr;  // TipoOpt_0 to TipoOpt_3
     QLabel* DescLbl[3] = {};
     QLineEdit* ControlTxt[3] = {};

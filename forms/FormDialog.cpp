@@ -2,7 +2,6 @@
 
 #include "kit/DialogKit.h"
 #include "kit/ImageButton.h"
-#include "core/AppState.h"
 #include "forms/FormMarkup.h"
 
 #include <QComboBox>
@@ -12,13 +11,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-FormDialog::FormDialog(AppState& state, QWidget* parent)
-    : QDialog(parent)
-    , state_(state)
+FormDialog::FormDialog(QWidget* parent)
+    : ResultDialog(parent)
 {
     setObjectName(ObjectName);
     DialogKit::prepareWindow(*this, QStringLiteral("Formulario"));
-    state_.SelectionBuffer.clear();
     createLayout();
     connect(okButton_, &ImageButton::clicked, this, &FormDialog::confirm);
     adjustSize();
@@ -71,6 +68,6 @@ void FormDialog::confirm()
     fields.name = FormTxt->text();
     fields.method = static_cast<FormMethod>(MetodiCmb->currentIndex());
     fields.action = AzioneTxt->text();
-    state_.SelectionBuffer = FormTag(fields);
+    setResultText(FormTag(fields));
     accept();
 }

@@ -18,8 +18,8 @@ template <typename Dialog, typename... Args>
 void installDialog(Workbench& wb, int button, Args... args)
 {
     wb.commands.setHandler(QStringLiteral("Image3(%1)").arg(button), [&wb, args...] {
-        RunSelectionDialog(wb, [&wb, args...] {
-            return std::make_unique<Dialog>(args..., wb.state, wb.dialogParent);
+        RunSelectionDialog(wb, [&wb, args...](const QString&) {
+            return std::make_unique<Dialog>(args..., wb.dialogParent);
         });
     });
 }
@@ -33,8 +33,8 @@ void installFormsRoom(Workbench& wb)
     installDialog<ChoiceButtonDialog>(wb, 5, ChoiceKind::Radio);
     installDialog<ChoiceButtonDialog>(wb, 7, ChoiceKind::Check);
     wb.commands.setHandler(QStringLiteral("Image3(9)"), [&wb] {
-        RunSelectionDialog(wb, [&wb] {
-            return std::make_unique<SelectListDialog>(wb.state, wb.platform, wb.dialogParent);
+        RunSelectionDialog(wb, [&wb](const QString&) {
+            return std::make_unique<SelectListDialog>(wb.platform, wb.dialogParent);
         });
     });
     installDialog<TextFieldDialog>(wb, 11);

@@ -3,7 +3,6 @@
 #include "kit/DialogKit.h"
 #include "kit/EscapeGuard.h"
 #include "kit/ImageButton.h"
-#include "core/AppState.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -34,13 +33,11 @@ QLineEdit* twoDigitField(QWidget* parent, const QString& name)
 
 }  // namespace
 
-SelectListDialog::SelectListDialog(AppState& state, Platform& platform, QWidget* parent)
-    : QDialog(parent)
-    , state_(state)
+SelectListDialog::SelectListDialog(Platform& platform, QWidget* parent)
+    : ResultDialog(parent)
 {
     setObjectName(ObjectName);
     DialogKit::prepareWindow(*this, QStringLiteral("Liste e Caselle combinate"));
-    state_.SelectionBuffer.clear();
     createControls();
     createLayout();
     connect(TipoOpt, &QButtonGroup::idClicked, this, &SelectListDialog::applyKind);
@@ -257,6 +254,6 @@ void SelectListDialog::confirm()
     }
     if (optionTyped())
         addOption();
-    state_.SelectionBuffer = SelectListText(fields, entries_);
+    setResultText(SelectListText(fields, entries_));
     accept();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "forms/SelectListMarkup.h"
-
-#include <QDialog>
+#include "kit/ResultDialog.h"
 
 class ImageButton;
 class Platform;
@@ -11,16 +10,15 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-struct AppState;
 
 // "Liste e Caselle combinate": a SELECT element with the options entered one by one. An option
 // still in the two fields on OK is added too.
-class SelectListDialog final : public QDialog {
+class SelectListDialog final : public ResultDialog {
     Q_OBJECT
 public:
     // The object name tests and the menu table find the window by.
     static inline const QString ObjectName = QStringLiteral("ListFrm");
-    SelectListDialog(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    SelectListDialog(Platform& platform, QWidget* parent = nullptr);
     // Opens on the fields and options of an existing list.
     void setFields(const SelectListFields& fields, const SelectListEntries& entries);
 
@@ -34,7 +32,6 @@ private:
     void pick(QListWidget* list, int row);
     void confirm();
 
-    AppState& state_;
     SelectListEntries entries_;
     SelectListEntries opened_;        // the options the dialog opened on
     bool pairing_ = false;            // one list follows the other; no echo back

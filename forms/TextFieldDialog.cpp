@@ -3,7 +3,6 @@
 #include "kit/DialogKit.h"
 #include "kit/ImageButton.h"
 #include "forms/FormDialogParts.h"
-#include "core/AppState.h"
 #include "forms/TextFieldMarkup.h"
 
 #include <QButtonGroup>
@@ -16,13 +15,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-TextFieldDialog::TextFieldDialog(AppState& state, QWidget* parent)
-    : QDialog(parent)
-    , state_(state)
+TextFieldDialog::TextFieldDialog(QWidget* parent)
+    : ResultDialog(parent)
 {
     setObjectName(ObjectName);
     DialogKit::prepareWindow(*this, QStringLiteral("Campi testo..."));
-    state_.SelectionBuffer.clear();
     createLayout();
     connect(TipoOpt, &QButtonGroup::idClicked, this, &TextFieldDialog::applyKind);
     connect(EventiCmb, &QComboBox::currentIndexChanged, this, &TextFieldDialog::applyEvent);
@@ -138,6 +135,6 @@ void TextFieldDialog::confirm()
         fields.event = EventiCmb->currentText();
     fields.function = EventoTxt->text();
     fields.wrapInForm = InsFormChk->isChecked();
-    state_.SelectionBuffer = TextFieldTag(fields);
+    setResultText(TextFieldTag(fields));
     accept();
 }

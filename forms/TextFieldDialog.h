@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "kit/ResultDialog.h"
 
 class ImageButton;
 struct TextFieldFields;
@@ -9,15 +9,14 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-struct AppState;
 
 // "Campi testo...": a text box, text area, password box or hidden field of a form.
-class TextFieldDialog final : public QDialog {
+class TextFieldDialog final : public ResultDialog {
     Q_OBJECT
 public:
     // The object name tests and the menu table find the window by.
     static inline const QString ObjectName = QStringLiteral("FormTxtFrm");
-    explicit TextFieldDialog(AppState& state, QWidget* parent = nullptr);
+    explicit TextFieldDialog(QWidget* parent = nullptr);
     // Opens on the fields of an existing text field.
     void setFields(const TextFieldFields& fields);
 
@@ -27,7 +26,6 @@ private:
     void applyEvent();
     void confirm();
 
-    AppState& state_;
     QButtonGroup* TipoOpt = nullptr;  // TipoOpt_0 to TipoOpt_3
     QLabel* DescLbl[4] = {};
     QLineEdit* ControlTxt[4] = {};

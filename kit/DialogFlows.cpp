@@ -1,8 +1,8 @@
 #include "kit/DialogFlows.h"
 
-#include "core/AppState.h"
 #include "kit/EditorOps.h"
 #include "kit/EditorText.h"
+#include "kit/ResultDialog.h"
 #include "kit/Workbench.h"
 #include "platform/Platform.h"
 
@@ -11,29 +11,36 @@
 #include <QDialog>
 #include <QEvent>
 #include <QPointer>
-#include <utility>
+#include <optional>
+
+namespace {
+
+// What the dialog handed back, when it was accepted.
+std::optional<QString> run(Workbench& bench, ResultDialog& dialog)
+{
+    if (bench.platform.runDialog(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.resultText();
+}
+
+}  // namespace
 
 bool RunSelectionDialog(Workbench& bench, const DialogFactory& make)
 {
-    bench.state.SelectionBuffer = SelectedText(&bench.editor);
-    const std::unique_ptr<QDialog> dialog = make();
-    const bool accepted = bench.platform.runDialog(*dialog) == QDialog::Accepted;
-    // Like PendingText, the buffer hands the text over and keeps no copy afterwards.
-    const QString result = std::exchange(bench.state.SelectionBuffer, QString());
-    if (!accepted || result.isEmpty())
+    const std::unique_ptr<ResultDialog> dialog = make(SelectedText(&bench.editor));
+    const std::optional<QString> result = run(bench, *dialog);
+    if (!result || result->isEmpty())
         return false;
-    InsertAtSelection(&bench.editor, result);
+    InsertAtSelection(&bench.editor, *result);
     return true;
 }
 
 bool RunDocumentDialog(Workbench& bench, const DialogFactory& make)
 {
-    bench.state.PendingText = DocumentText(&bench.editor);
-    const std::unique_ptr<QDialog> dialog = make();
-    const bool accepted = bench.platform.runDialog(*dialog) == QDialog::Accepted;
-    // PendingText hands the text over; it does not mirror the document afterwards.
-    const QString result = std::exchange(bench.state.PendingText, QString());
-    return accepted && RewriteDocument(bench, result);
+    std::unique_ptr<ResultDialog> dialog = make(DocumentText(&bench.editor));
+    const std::optional<QString> result = run(bench, *dialog);
+    dialog.reset();  // its copy of the page goes before the page is compared
+    return result && RewriteDocument(bench, *result);
 }
 
 bool RewriteDocument(Workbench& bench, const QString& text)

@@ -4,22 +4,21 @@
 #include <functional>
 #include <memory>
 
-class QDialog;
+class ResultDialog;
 class QWidget;
 struct Workbench;
 
-// The two ways a dialog works on the document. Both build the dialog after the state is
-// prepared (its constructor may read it) and run it through the platform layer. Cancel, or a
-// result that changes nothing, leaves the document, its undo stack and the modified flag alone.
-using DialogFactory = std::function<std::unique_ptr<QDialog>()>;
+// The two ways a dialog works on the document. Both make the dialog from its input text and run
+// it through the platform layer. Cancel, or a result that changes nothing, leaves the document,
+// its undo stack and the modified flag alone.
+using DialogFactory = std::function<std::unique_ptr<ResultDialog>(const QString& input)>;
 
-// Selection dialog: SelectionBuffer takes the selected text; when the dialog is accepted and
-// SelectionBuffer is not empty, it replaces the selection as one undo step. True when it did.
+// Selection dialog: made from the selected text; when it is accepted with a result that is not
+// empty, the result replaces the selection as one undo step. True when it did.
 bool RunSelectionDialog(Workbench& bench, const DialogFactory& make);
 
-// Whole-document dialog: PendingText takes the document; when the dialog is accepted and
-// PendingText differs from the document, it replaces the document as one undo step. True when
-// it did.
+// Whole-document dialog: made from the document; when it is accepted with a result that differs
+// from the document, the result replaces the document as one undo step. True when it did.
 bool RunDocumentDialog(Workbench& bench, const DialogFactory& make);
 
 // A whole-document command without a dialog: replaces the document by `text` as one undo step

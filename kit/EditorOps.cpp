@@ -1,7 +1,5 @@
 #include "kit/EditorOps.h"
 
-#include "core/AppState.h"
-
 #include <Qsci/qsciscintilla.h>
 #include <QEvent>
 #include <QLineEdit>
@@ -260,11 +258,6 @@ void ReplaceDocument(QsciScintilla* editor, const QByteArray& utf8)
         ReplaceRange(editor, head, length - tail, utf8.mid(head, utf8.size() - head - tail));
     }
     MoveCaret(editor, 0);
-}
-
-void ShowPendingText(QsciScintilla* editor, const AppState& state)
-{
-    ReplaceDocument(editor, state.PendingText.toUtf8());
 }
 
 void SelectAllOnFocus(QsciScintilla* editor)

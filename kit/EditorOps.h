@@ -10,7 +10,6 @@
 class QLineEdit;
 class QsciScintilla;
 class QsciScintillaBase;
-struct AppState;
 
 // One undo step for everything done while it lives.
 class UndoGroup {
@@ -68,8 +67,6 @@ void SurroundSelection(QsciScintilla* editor,
 // stays selected and the editor gets the focus. Of a block or multiple selection only the first
 // piece is replaced; the others keep their text. One undo step.
 void InsertAtSelection(QsciScintilla* editor, const QString& text);
-// Replaces the whole document by PendingText, as one undo step.
-void ShowPendingText(QsciScintilla* editor, const AppState& state);
 // Whether the document is exactly `utf8`, compared in place without a copy.
 bool DocumentEquals(const QsciScintilla* editor, const QByteArray& utf8);
 // Replaces the whole document by `utf8`, as one undo step; the caret goes to the start.

@@ -1,6 +1,5 @@
 #include "sites/MunicipalityPageDialog.h"
 
-#include "core/AppState.h"
 #include "core/StringTable.h"
 #include "kit/DialogKit.h"
 #include "sites/SiteTemplates.h"
@@ -28,9 +27,9 @@ QCheckBox* Check(const QString& caption, const char* name, QWidget* parent)
 
 }  // namespace
 
-MunicipalityPageDialog::MunicipalityPageDialog(AppState& state, QWidget* parent)
-    : QDialog(parent)
-    , state_(state)
+MunicipalityPageDialog::MunicipalityPageDialog(QString document, QWidget* parent)
+    : ResultDialog(parent)
+    , document_(std::move(document))
 {
     setObjectName(ObjectName);
     DialogKit::prepareWindow(*this, QStringLiteral("Crea Pagina Standard D.o.L."));
@@ -137,7 +136,7 @@ StandardPageFields MunicipalityPageDialog::fields() const
 
 void MunicipalityPageDialog::confirm()
 {
-    state_.PendingText = MunicipalityStandardPage(fields(), state_.PendingText);
+    setResultText(MunicipalityStandardPage(fields(), document_));
     accept();
 }
 

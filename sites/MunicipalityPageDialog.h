@@ -1,25 +1,23 @@
 #pragma once
 
 #include "sites/MunicipalityPages.h"
+#include "kit/ResultDialog.h"
 
-#include <QDialog>
 #include <array>
 
 class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-struct AppState;
 
-// "Crea Pagina Standard D.o.L.": wraps the document (PendingText when the dialog opens) into the
-// municipality site's page frame. "Inserisci" leaves the page in PendingText; "Annulla" leaves
-// everything as it was.
-class MunicipalityPageDialog final : public QDialog {
+// "Crea Pagina Standard D.o.L.": wraps the document it is made from into the municipality
+// site's page frame. "Inserisci" hands back the page; "Annulla" leaves everything as it was.
+class MunicipalityPageDialog final : public ResultDialog {
     Q_OBJECT
 public:
     // The object name tests and the menu table find the window by.
     static inline const QString ObjectName = QStringLiteral("DolPagFrm");
-    explicit MunicipalityPageDialog(AppState& state, QWidget* parent = nullptr);
+    explicit MunicipalityPageDialog(QString document, QWidget* parent = nullptr);
 
     StandardPageFields fields() const;
 
@@ -32,7 +30,7 @@ private:
     void navigationClicked();
     void confirm();
 
-    AppState& state_;
+    QString document_;
     std::array<QLineEdit*, 3> DolPagTxt_{};
     QButtonGroup* CharOpt_ = nullptr;  // CharOpt_0 to CharOpt_2: 10, 11, 12 points
     QCheckBox* RelogoChk_ = nullptr;

@@ -19,8 +19,7 @@ namespace {
 
 void insertText(Workbench& wb, const QString& text)
 {
-    wb.state.SelectionBuffer = text;
-    InsertAtSelection(&wb.editor, wb.state.SelectionBuffer);
+    InsertAtSelection(&wb.editor, text);
 }
 
 // The title the author types for a page; "" when the box was cancelled or left empty.
@@ -61,8 +60,8 @@ void installMunicipalityCommands(Workbench& wb)
 {
     Commands& c = wb.commands;
     c.setHandler(QStringLiteral("PaginaMnu"), [&wb] {
-        RunDocumentDialog(wb, [&wb] {
-            return std::make_unique<MunicipalityPageDialog>(wb.state, wb.dialogParent);
+        RunDocumentDialog(wb, [&wb](const QString& document) {
+            return std::make_unique<MunicipalityPageDialog>(document, wb.dialogParent);
         });
     });
     c.setHandler(QStringLiteral("DatiMnu"), [&wb] {

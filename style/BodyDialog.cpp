@@ -1,7 +1,6 @@
 #include "style/BodyDialog.h"
 
 #include "kit/ImageButton.h"
-#include "core/AppState.h"
 #include "core/QuoteMarker.h"
 #include "core/StringTable.h"
 #include "core/TextOps.h"
@@ -42,10 +41,10 @@ void setBold(QCheckBox* box, bool bold)
 
 }  // namespace
 
-BodyDialog::BodyDialog(AppState& state, Platform& platform, QWidget* parent)
-    : QDialog(parent)
-    , state_(state)
+BodyDialog::BodyDialog(Platform& platform, QString document, QWidget* parent)
+    : ResultDialog(parent)
     , platform_(platform)
+    , document_(std::move(document))
 {
     setObjectName(ObjectName);
     DialogKit::prepareWindow(*this, QStringLiteral("Corpo Pagina..."));
@@ -218,7 +217,7 @@ QWidget* BodyDialog::buildPanel()
 void BodyDialog::readColors()
 {
     BackgroundLbl_->clear();
-    const auto read = ReadBodyColors(state_.PendingText);
+    const auto read = ReadBodyColors(document_);
     for (int i = 0; i < BodyColor::Count; ++i) {
         if (read[i].found)
             checks_[i]->setChecked(true);
@@ -331,7 +330,7 @@ void BodyDialog::confirm()
 {
     if (LcaseChk_->isChecked())
         BackgroundLbl_->setText(ChangeCase(BackgroundLbl_->text(), 1));
-    const BodyRewrite rewrite = RewriteBody(state_.PendingText, BodyTag(fields()));
+    const BodyRewrite rewrite = RewriteBody(document_, BodyTag(fields()));
     if (!rewrite.headFound) {
         platform_.messageBox(this, QStringLiteral("Attenzione..."),
                              QStringLiteral("La pagina non contiene il tag </HEAD>: il tag BODY "
@@ -345,7 +344,7 @@ void BodyDialog::confirm()
                              QuoteMarker::MessageText(StringTable::text(9001)),
                              Platform::Icon::Exclamation, Platform::Buttons::Ok);
     }
-    state_.PendingText = rewrite.document;
+    setResultText(rewrite.document);
     accept();
 }
 

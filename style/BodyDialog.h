@@ -1,8 +1,8 @@
 #pragma once
 
 #include "style/BodyMarkup.h"
+#include "kit/ResultDialog.h"
 
-#include <QDialog>
 #include <array>
 
 class ColorSwatch;
@@ -14,18 +14,17 @@ class QLineEdit;
 class QPushButton;
 class QScrollBar;
 class QWidget;
-struct AppState;
 
 // "Corpo Pagina...": the page, text, link and visited-link colours and the background image
-// of the document's BODY tag. It reads the colours from PendingText when it opens; OK leaves
-// the rewritten document in PendingText (the caller shows it). Double-clicking a swatch widens
+// of the BODY tag of the document it is made from, whose colours it shows; OK hands back the
+// rewritten document (the caller shows it). Double-clicking a swatch widens
 // the dialog with the colour editing panel.
-class BodyDialog final : public QDialog {
+class BodyDialog final : public ResultDialog {
     Q_OBJECT
 public:
     // The object name tests and the menu table find the window by.
     static inline const QString ObjectName = QStringLiteral("BodyFrm");
-    BodyDialog(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    BodyDialog(Platform& platform, QString document, QWidget* parent = nullptr);
 
     BodyFields fields() const;
     bool isWide() const;
@@ -50,8 +49,8 @@ private:
     void chooseImage();
     void confirm();
 
-    AppState& state_;
     Platform& platform_;
+    QString document_;
     std::array<ColorSwatch*, BodyColor::Count> BackPct_{};
     std::array<QCheckBox*, BodyColor::Count> checks_{};  // BackChk, TextChk, LinkChk, VLinkChk
     std::array<QLabel*, 3> previewLabels_{};             // TxtColLbl, lnkColTxt, VlinkColTxt

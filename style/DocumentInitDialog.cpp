@@ -12,7 +12,7 @@
 
 DocumentInitDialog::DocumentInitDialog(AppState& state, Settings::ErrorSink onSettingsError,
                                        QWidget* parent)
-    : QDialog(parent)
+    : ResultDialog(parent)
     , state_(state)
     , onSettingsError_(std::move(onSettingsError))
 {
@@ -89,7 +89,7 @@ void DocumentInitDialog::confirm()
         state_.DocInitDefaults[4] = values.keywords;
         Settings::SaveSettings(state_, onSettingsError_);
     }
-    state_.PendingText = DocInitSkeleton(values);
+    setResultText(DocInitSkeleton(values));
     accept();
 }
 

@@ -2,18 +2,18 @@
 
 #include "core/Settings.h"
 #include "style/DocInitMarkup.h"
+#include "kit/ResultDialog.h"
 
-#include <QDialog>
 #include <array>
 
 class QCheckBox;
 class QLineEdit;
 struct AppState;
 
-// "Inizializza Documento": author, title, description and keywords of a new page. OK leaves
-// the skeleton in PendingText (the caller shows it) and, with SalvaChk ticked, keeps the
+// "Inizializza Documento": author, title, description and keywords of a new page. OK hands
+// back the skeleton (the caller shows it) and, with SalvaChk ticked, keeps the
 // four values as defaults and writes the settings file at once.
-class DocumentInitDialog final : public QDialog {
+class DocumentInitDialog final : public ResultDialog {
     Q_OBJECT
 public:
     // The object name tests and the menu table find the window by.

@@ -16,22 +16,21 @@ namespace {
 // they were.
 void chooseWebFont(Workbench& wb)
 {
-    RunSelectionDialog(
-        wb, [&wb] { return std::make_unique<FontTagDialog>(wb.state, wb.dialogParent); });
+    RunSelectionDialog(wb, [&wb](const QString& selection) {
+        return std::make_unique<FontTagDialog>(wb.state, selection, wb.dialogParent);
+    });
 }
 
 void definePageStyle(Workbench& wb)
 {
-    RunDocumentDialog(wb, [&wb] {
-        return std::make_unique<StyleSheetDialog>(wb.state, wb.platform, wb.dialogParent);
+    RunDocumentDialog(wb, [&wb](const QString& document) {
+        return std::make_unique<StyleSheetDialog>(wb.state, wb.platform, document, wb.dialogParent);
     });
 }
 
 void removeLinkUnderline(Workbench& wb)
 {
-    AppState& state = wb.state;
-    state.PendingText = DocumentText(&wb.editor);
-    const UnderlineResult result = RemoveLinkUnderline(state.PendingText, UnderlineBlock());
+    const UnderlineResult result = RemoveLinkUnderline(DocumentText(&wb.editor), UnderlineBlock());
     const QString title = QStringLiteral("Testo da sistemare");
     switch (result.outcome) {
     case UnderlineOutcome::StyleAlreadyPresent:

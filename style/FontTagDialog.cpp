@@ -15,9 +15,10 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-FontTagDialog::FontTagDialog(AppState& state, QWidget* parent)
-    : QDialog(parent)
+FontTagDialog::FontTagDialog(AppState& state, QString selection, QWidget* parent)
+    : ResultDialog(parent)
     , state_(state)
+    , selection_(std::move(selection))
     , offered_(OfferedFonts(state.WebFonts))
 {
     setObjectName(ObjectName);
@@ -137,7 +138,7 @@ void FontTagDialog::confirm()
     fields.size = SizeTxt->text();
     fields.relativeSize = SommaSizeChk->isChecked();
     fields.color = ColorTxt->text();
-    state_.SelectionBuffer = FontTag(fields, state_.SelectionBuffer);
+    setResultText(FontTag(fields, selection_));
     state_.WebFonts = UpdatedWebFonts(state_.WebFonts, offered_, fields.fonts);
     accept();
 }

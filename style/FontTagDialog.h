@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "kit/ResultDialog.h"
+
 #include <QString>
 
 struct FontTagFields;
@@ -12,14 +13,14 @@ class QPushButton;
 class QScrollBar;
 struct AppState;
 
-// "Fonts per il Web...": wraps SelectionBuffer in a FONT element with a font list, a size and
+// "Fonts per il Web...": wraps the selection in a FONT element with a font list, a size and
 // the preset colour, and keeps the typed font list in WebFonts.
-class FontTagDialog final : public QDialog {
+class FontTagDialog final : public ResultDialog {
     Q_OBJECT
 public:
     // The object name tests and the menu table find the window by.
     static inline const QString ObjectName = QStringLiteral("FontFrm");
-    explicit FontTagDialog(AppState& state, QWidget* parent = nullptr);
+    FontTagDialog(AppState& state, QString selection, QWidget* parent = nullptr);
     // Opens on the fields of an existing FONT tag.
     void setFields(const FontTagFields& fields);
 
@@ -31,6 +32,7 @@ private:
     void confirm();
 
     AppState& state_;
+    QString selection_;
     QString offered_;  // the font list as shown at opening
 
     QLineEdit* FontsTxt = nullptr;

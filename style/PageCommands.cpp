@@ -14,7 +14,7 @@ namespace {
 
 void initDocument(Workbench& wb)
 {
-    RunDocumentDialog(wb, [&wb] {
+    RunDocumentDialog(wb, [&wb](const QString&) {
         return std::make_unique<DocumentInitDialog>(wb.state, wb.reportSettingsError,
                                                     wb.dialogParent);
     });
@@ -22,8 +22,9 @@ void initDocument(Workbench& wb)
 
 void initBody(Workbench& wb)
 {
-    RunDocumentDialog(
-        wb, [&wb] { return std::make_unique<BodyDialog>(wb.state, wb.platform, wb.dialogParent); });
+    RunDocumentDialog(wb, [&wb](const QString& document) {
+        return std::make_unique<BodyDialog>(wb.platform, document, wb.dialogParent);
+    });
 }
 
 void pickColor(Workbench& wb)

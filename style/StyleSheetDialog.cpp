@@ -46,10 +46,12 @@ QStringList entries(const QListWidget* list)
 
 }  // namespace
 
-StyleSheetDialog::StyleSheetDialog(AppState& state, Platform& platform, QWidget* parent)
-    : QDialog(parent)
+StyleSheetDialog::StyleSheetDialog(AppState& state, Platform& platform, QString document,
+                                   QWidget* parent)
+    : ResultDialog(parent)
     , state_(state)
     , platform_(platform)
+    , document_(std::move(document))
 {
     setObjectName(ObjectName);
     DialogKit::prepareWindow(*this, QStringLiteral("Stile pagina"));
@@ -288,8 +290,8 @@ void StyleSheetDialog::configureTags()
 void StyleSheetDialog::confirm()
 {
     if (!StyleRules.isEmpty()) {
-        if (const auto text = WriteStyleBlock(state_.PendingText, StyleRules)) {
-            state_.PendingText = *text;
+        if (const auto text = WriteStyleBlock(document_, StyleRules)) {
+            setResultText(*text);
         } else {
             platform_.messageBox(this, QStringLiteral("Testo da sistemare"),
                                  QStringLiteral("La pagina non contiene il tag </HEAD>: lo stile "

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "kit/ResultDialog.h"
+
 #include <QStringList>
 #include <array>
 
@@ -14,13 +15,15 @@ class QPushButton;
 struct AppState;
 
 // "Stile pagina": the fonts for web pages (WebFonts) and one STYLE block in the document's
-// head that gives groups of tags a font list and a size. Works on PendingText.
-class StyleSheetDialog final : public QDialog {
+// head that gives groups of tags a font list and a size. Works on the document it is made from;
+// OK hands it back, with the block when there is one.
+class StyleSheetDialog final : public ResultDialog {
     Q_OBJECT
 public:
     // The object name tests and the menu table find the window by.
     static inline const QString ObjectName = QStringLiteral("StyleFrm");
-    StyleSheetDialog(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    StyleSheetDialog(AppState& state, Platform& platform, QString document,
+                     QWidget* parent = nullptr);
 
 private:
     void createControls();
@@ -43,6 +46,7 @@ private:
 
     AppState& state_;
     Platform& platform_;
+    QString document_;
     QStringList StyleRules;
 
     QListWidget* FontsLst = nullptr;

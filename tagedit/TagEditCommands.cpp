@@ -64,59 +64,60 @@ void tell(Workbench& wb, const QString& title, const QString& text)
                            Platform::Buttons::Ok);
 }
 
-// Runs a dialog that leaves what it built in SelectionBuffer (emptied before the dialog is
-// made): that text when the dialog was accepted with one, nothing otherwise. The buffer keeps
-// no copy.
-std::optional<QString> dialogResult(Workbench& wb, QDialog& dialog)
+// Runs a dialog: what it built when it was accepted with a text, nothing otherwise.
+std::optional<QString> dialogResult(Workbench& wb, ResultDialog& dialog)
 {
-    const bool accepted = wb.platform.runDialog(dialog) == QDialog::Accepted;
-    QString result = std::exchange(wb.state.SelectionBuffer, QString());
-    if (!accepted || result.isEmpty())
+    if (wb.platform.runDialog(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    std::optional<QString> result = dialog.resultText();
+    if (result && result->isEmpty())
         return std::nullopt;
     return result;
 }
 
-template <typename T> std::unique_ptr<QDialog> filled(std::unique_ptr<T> dialog, auto fill)
+template <typename T> std::unique_ptr<ResultDialog> filled(std::unique_ptr<T> dialog, auto fill)
 {
     fill(*dialog);
     return dialog;
 }
 
-std::unique_ptr<QDialog> makeDialog(Workbench& wb, TagDialog kind, const TagTokens& tag,
-                                    const QString& content)
+// The dialogs edit a tag, not a selection: they wrap no text.
+std::unique_ptr<ResultDialog> makeDialog(Workbench& wb, TagDialog kind, const TagTokens& tag,
+                                         const QString& content)
 {
     AppState& s = wb.state;
     QWidget* parent = wb.dialogParent;
     switch (kind) {
     case TagDialog::Link:
-        return filled(std::make_unique<LinkDialog>(s, wb.platform, parent),
+        return filled(std::make_unique<LinkDialog>(s, wb.platform, QString(),
+                                                   DocumentAnchorNames(&wb.editor), parent),
                       [&](LinkDialog& d) { d.setFields(LinkFieldsFromTag(tag)); });
     case TagDialog::Anchor:
-        return filled(std::make_unique<AnchorDialog>(s, parent),
+        return filled(std::make_unique<AnchorDialog>(s, DocumentAnchorNames(&wb.editor)(), parent),
                       [&](AnchorDialog& d) { d.setName(tag.value(u"NAME")); });
     case TagDialog::Image:
         return filled(std::make_unique<ImageDialog>(s, wb.platform, parent),
                       [&](ImageDialog& d) { d.setFields(ImageFieldsFromTag(tag)); });
     case TagDialog::Paragraph:
-        return filled(std::make_unique<ParagraphDialog>(s, parent),
+        return filled(std::make_unique<ParagraphDialog>(QString(), parent),
                       [&](ParagraphDialog& d) { d.setAlign(ParagraphAlignFromTag(tag)); });
     case TagDialog::Font:
-        return filled(std::make_unique<FontTagDialog>(s, parent),
+        return filled(std::make_unique<FontTagDialog>(s, QString(), parent),
                       [&](FontTagDialog& d) { d.setFields(FontFieldsFromTag(tag)); });
     case TagDialog::Form:
-        return filled(std::make_unique<FormDialog>(s, parent),
+        return filled(std::make_unique<FormDialog>(parent),
                       [&](FormDialog& d) { d.setFields(FormFieldsFromTag(tag)); });
     case TagDialog::CommandButton:
-        return filled(
-            std::make_unique<CommandButtonDialog>(s, parent),
-            [&](CommandButtonDialog& d) { d.setFields(CommandButtonFieldsFromTag(tag)); });
+        return filled(std::make_unique<CommandButtonDialog>(parent), [&](CommandButtonDialog& d) {
+            d.setFields(CommandButtonFieldsFromTag(tag));
+        });
     case TagDialog::ChoiceButton: {
         const ChoiceButtonFields f = ChoiceButtonFieldsFromTag(tag);
-        return filled(std::make_unique<ChoiceButtonDialog>(f.kind, s, parent),
+        return filled(std::make_unique<ChoiceButtonDialog>(f.kind, parent),
                       [&](ChoiceButtonDialog& d) { d.setFields(f); });
     }
     case TagDialog::TextField:
-        return filled(std::make_unique<TextFieldDialog>(s, parent), [&](TextFieldDialog& d) {
+        return filled(std::make_unique<TextFieldDialog>(parent), [&](TextFieldDialog& d) {
             d.setFields(TextFieldFieldsFromTag(tag, content));
         });
     case TagDialog::Table:
@@ -258,9 +259,8 @@ void editList(Workbench& wb, const EditorWindow& w, const Located& l)
         return;
     }
     const bool bulleted = l.tokens.name.compare(u"UL", Qt::CaseInsensitive) == 0;
-    auto dialog = std::make_unique<ListDialog>(wb.state, wb.platform, wb.dialogParent);
+    auto dialog = std::make_unique<ListDialog>(wb.platform, wb.dialogParent);
     dialog->setEntries(*items, bulleted);
-    wb.state.SelectionBuffer.clear();
     const std::optional<QString> result = dialogResult(wb, *dialog);
     if (!result)
         return;
@@ -299,9 +299,8 @@ void editSelect(Workbench& wb, const EditorWindow& w, const Located& l)
     }
     const SelectListFields fields = SelectFieldsFromTag(l.tokens, *options);
     const QString before = SelectListText(fields, options->entries);
-    auto dialog = std::make_unique<SelectListDialog>(wb.state, wb.platform, wb.dialogParent);
+    auto dialog = std::make_unique<SelectListDialog>(wb.platform, wb.dialogParent);
     dialog->setFields(fields, options->entries);
-    wb.state.SelectionBuffer.clear();
     const std::optional<QString> result = dialogResult(wb, *dialog);
     if (!result)
         return;
@@ -332,9 +331,8 @@ void editFrameset(Workbench& wb, const EditorWindow& w, const Located& l)
     FramesetLines shown;
     for (const QString& line : lines)
         shown.insert(line);
-    auto dialog = std::make_unique<FramesetDialog>(wb.state, wb.platform, wb.dialogParent);
+    auto dialog = std::make_unique<FramesetDialog>(wb.platform, wb.dialogParent);
     dialog->setLines(lines);
-    wb.state.SelectionBuffer.clear();
     std::optional<QString> result = dialogResult(wb, *dialog);
     if (!result || *result == shown.finalText())
         return;
@@ -371,7 +369,6 @@ void editTable(Workbench& wb, const EditorWindow& w, const Located& l)
     auto dialog = std::make_unique<TableDialog>(wb.state, wb.platform, wb.dialogParent);
     dialog->setFields(fields);
     dialog->limitTo(TablePart::Table, counts);
-    wb.state.SelectionBuffer.clear();
     const std::optional<QString> result = dialogResult(wb, *dialog);
     if (!result)
         return;
@@ -415,11 +412,10 @@ void editBody(Workbench& wb, const EditorWindow& w, const Located& l)
         shown.colorText[i] = read[i].value.text;
     }
     const QString before = FirstStartTag(BodyTag(shown));
-    wb.state.PendingText = page;
-    auto dialog = std::make_unique<BodyDialog>(wb.state, wb.platform, wb.dialogParent);
-    const bool accepted = wb.platform.runDialog(*dialog) == QDialog::Accepted;
-    const QString after = OldBodyTag(std::exchange(wb.state.PendingText, QString()));
-    if (!accepted || after.isEmpty())
+    BodyDialog dialog(wb.platform, page, wb.dialogParent);
+    const std::optional<QString> result = dialogResult(wb, dialog);
+    const QString after = result ? OldBodyTag(*result) : QString();
+    if (after.isEmpty())
         return;
     const QString merged = MergeTag(original, before, after);
     if (merged != original)
@@ -462,12 +458,8 @@ void EditTagAtCaret(Workbench& wb)
         : QString();
     const QString before = DialogStartTag(l.dialog, l.tokens, content);
 
-    wb.state.SelectionBuffer.clear();
-    if (l.dialog == TagDialog::Link || l.dialog == TagDialog::Anchor)
-        wb.state.PendingText = DocumentText(&e);  // the anchor names
-    const std::unique_ptr<QDialog> dialog = makeDialog(wb, l.dialog, l.tokens, content);
+    const std::unique_ptr<ResultDialog> dialog = makeDialog(wb, l.dialog, l.tokens, content);
     const std::optional<QString> result = dialogResult(wb, *dialog);
-    wb.state.PendingText.clear();
     if (!result)
         return;
     const QString after = isTablePart(l.dialog) ? TableDialogTag(l.dialog, *result)

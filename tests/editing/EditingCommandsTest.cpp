@@ -90,7 +90,6 @@ TEST_F(EditingCommands, EveryInsertingCommandWithAndWithoutSelection)
         EXPECT_EQ(text(), QStringLiteral("x ") + out + QStringLiteral(" y"));
         EXPECT_EQ(caret(), 2 + out.size());
         EXPECT_EQ(selected(), QString());
-        EXPECT_TRUE(frm->state().SelectionBuffer.isNull()) << "the state keeps no copy";
         undo();
         EXPECT_EQ(text(), before);
 

@@ -97,7 +97,6 @@ TEST_F(ToolWindows, PaletteInsertsEntitiesWithoutTakingTheKeyboard)
     click(*palette, "Cmd2Cmd_28", Qt::ShiftModifier);
     click(*palette, "Cmd2Cmd_30");
     EXPECT_EQ(text(), S("una &Egrave;&egrave;&nbsp;&#153;"));
-    EXPECT_EQ(state.SelectionBuffer, S("&#153;"));
     EXPECT_EQ(QApplication::focusWidget(), editor);
     EXPECT_TRUE(window.isActiveWindow());
 }
@@ -210,8 +209,7 @@ TEST_F(ToolWindows, ClosingAToolWindowGivesTheKeyboardBackToTheDocument)
 
 TEST_F(ToolWindows, ReplaceDialogLooksAsDrawn)
 {
-    state.PendingText = S("a b a");
-    ReplaceAllDialog d(state);
+    ReplaceAllDialog d(S("a b a"));
     EXPECT_EQ(control<QLabel>(d, "StringsLbl_0")->text(), S("Testo da trovare nel documento..."));
     EXPECT_EQ(control<QLabel>(d, "StringsLbl_1")->text(),
               S("...che sarà sostituito con il seguente:"));
@@ -223,7 +221,7 @@ TEST_F(ToolWindows, ReplaceDialogLooksAsDrawn)
     control<QLineEdit>(d, "TxtToFind")->setText(S("a "));
     control<QLineEdit>(d, "TxtToSost")->setText(S(""));
     EXPECT_EQ(pressOk(d), QDialog::Accepted);
-    EXPECT_EQ(state.PendingText, S("b a"));
+    EXPECT_EQ(d.resultText(), S("b a"));
 }
 
 class InsertTextWindow : public ToolWindows {

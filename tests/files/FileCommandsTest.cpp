@@ -32,7 +32,6 @@ TEST_F(FileCommands, OpenIntoEmptyEditorKeepsEveryByte)
     openThroughMenu(p);
 
     EXPECT_EQ(text(), QStringLiteral("<P>uno</P>\r\n\r\ndue\nfine\r\n"));
-    EXPECT_TRUE(w.state().PendingText.isNull()) << "no second copy of the page is kept";
     EXPECT_EQ(w.state().CurrentFileName, p);
     EXPECT_EQ(w.windowTitle(), Caption + QStringLiteral("pagina.htm"));
     EXPECT_FALSE(w.state().ModifiedFlag);
@@ -208,7 +207,6 @@ TEST_F(FileCommands, SaveNewDocumentThroughTheDialog)
 
     EXPECT_EQ(readFile(p), QByteArray("abc\r\n"));
     EXPECT_EQ(w.state().CurrentFileName, p);
-    EXPECT_TRUE(w.state().PendingText.isNull()) << "no second copy of the page is kept";
     EXPECT_EQ(w.windowTitle(), Caption + QStringLiteral("abc.htm"));
     EXPECT_FALSE(w.state().ModifiedFlag);
     const auto dialogs = platform.callsOf(ScriptedPlatform::Kind::SaveFileName);

@@ -1,28 +1,32 @@
 #include "kit/DialogFlows.h"
+#include "kit/ResultDialog.h"
 #include "support/RoomFixture.h"
 
-#include <QDialog>
+#include <optional>
 
 namespace {
 
-// A dialog that writes `result` into the buffer the flow reads, then is accepted or cancelled.
-class FakeDialog final : public QDialog {
+// A dialog made from `input` that hands back `result` (even when cancelled, which the flow must
+// ignore), then is accepted or cancelled.
+class FakeDialog final : public ResultDialog {
 public:
-    FakeDialog(QString& target, QString result)
-        : target_(target)
+    FakeDialog(QString input, std::optional<QString> result)
+        : input_(std::move(input))
         , result_(std::move(result))
     {
     }
+    const QString& input() const { return input_; }
     int finish(bool ok)
     {
-        target_ = result_;
+        if (result_)
+            setResultText(*result_);
         done(ok ? Accepted : Rejected);
         return result();
     }
 
 private:
-    QString& target_;
-    QString result_;
+    QString input_;
+    std::optional<QString> result_;
 };
 
 class DialogFlows : public RoomFixture {
@@ -42,16 +46,16 @@ protected:
         platform.dialogs.push_back(
             [ok](QDialog& d) { return static_cast<FakeDialog&>(d).finish(ok); });
     }
-    bool runSelection(const QString& result)
+    bool runSelection(const std::optional<QString>& result)
     {
-        return RunSelectionDialog(bench, [this, result] {
-            return std::make_unique<FakeDialog>(state.SelectionBuffer, result);
+        return RunSelectionDialog(bench, [result](const QString& selection) {
+            return std::make_unique<FakeDialog>(selection, result);
         });
     }
-    bool runDocument(const QString& result)
+    bool runDocument(const std::optional<QString>& result)
     {
-        return RunDocumentDialog(bench, [this, result] {
-            return std::make_unique<FakeDialog>(state.PendingText, result);
+        return RunDocumentDialog(bench, [result](const QString& document) {
+            return std::make_unique<FakeDialog>(document, result);
         });
     }
     void expectUntouched()
@@ -71,15 +75,19 @@ TEST_F(DialogFlows, SelectionDialogCancelledOrEmptyLeavesEverything)
     script(true);
     EXPECT_FALSE(runSelection(QString()));
     expectUntouched();
+    script(true);
+    EXPECT_FALSE(runSelection(std::nullopt));  // OK with nothing to hand back
+    expectUntouched();
 }
 
 TEST_F(DialogFlows, SelectionDialogAcceptedReplacesSelectionAsOneStep)
 {
     script(true);
     bool seen = false;
-    platform.dialogs.front() = [this, &seen](QDialog& d) {
-        seen = state.SelectionBuffer == QStringLiteral("due");  // the dialog sees the selection
-        return static_cast<FakeDialog&>(d).finish(true);
+    platform.dialogs.front() = [&seen](QDialog& d) {
+        auto& dialog = static_cast<FakeDialog&>(d);
+        seen = dialog.input() == QStringLiteral("due");  // the dialog is made from the selection
+        return dialog.finish(true);
     };
     EXPECT_TRUE(runSelection(QStringLiteral("<B>due</B>")));
     EXPECT_TRUE(seen);
@@ -97,7 +105,17 @@ TEST_F(DialogFlows, DocumentDialogRewritesOnlyWhenAcceptedAndChanged)
     EXPECT_FALSE(runDocument(QStringLiteral("uno due tre")));
     expectUntouched();
     script(true);
+    EXPECT_FALSE(runDocument(std::nullopt));
+    expectUntouched();
+    script(true);
+    bool seen = false;
+    platform.dialogs.back() = [&seen](QDialog& d) {
+        auto& dialog = static_cast<FakeDialog&>(d);
+        seen = dialog.input() == QStringLiteral("uno due tre");  // made from the document
+        return dialog.finish(true);
+    };
     EXPECT_TRUE(runDocument(QStringLiteral("nuovo")));
+    EXPECT_TRUE(seen);
     EXPECT_EQ(text(), QStringLiteral("nuovo"));
     EXPECT_TRUE(state.ModifiedFlag);
     editor->undo();

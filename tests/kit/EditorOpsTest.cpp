@@ -33,9 +33,9 @@ TEST_F(EditorOps, TextIsKeptByteExact)
     const QString mixed = QStringLiteral("a\r\r\nb\nc\rd\r\n");
     setText(mixed);
     EXPECT_EQ(text(), mixed);
-    frm->state().PendingText = QStringLiteral("x\ny\r\n") + QString(70000, u'z');
-    ShowPendingText(frm->editor(), frm->state());
-    EXPECT_EQ(text(), frm->state().PendingText);
+    const QString page = QStringLiteral("x\ny\r\n") + QString(70000, u'z');
+    ReplaceDocument(frm->editor(), page.toUtf8());
+    EXPECT_EQ(text(), page);
     frm->editor()->undo();
     EXPECT_EQ(text(), mixed);
 }
@@ -89,8 +89,7 @@ TEST_F(EditorOps, NulCharacterDoesNotEndTheText)
 {
     start();
     const QString withNul = QStringLiteral("a") + QChar(0) + QStringLiteral("b\r\nc");
-    frm->state().PendingText = withNul;
-    ShowPendingText(frm->editor(), frm->state());
+    ReplaceDocument(frm->editor(), withNul.toUtf8());
     EXPECT_EQ(DocumentText(frm->editor()), withNul);
     select(5, 1);  // "c"
     InsertAtSelection(frm->editor(), QStringLiteral("x") + QChar(0) + QStringLiteral("y"));

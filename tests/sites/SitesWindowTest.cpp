@@ -60,8 +60,7 @@ TEST(MunicipalityDataDialogWindow, OpensEmptyAndFollowsTheNameInLowerCase)
 
 TEST(MunicipalityPageDialogWindow, DefaultsAndTheNavigationBoxes)
 {
-    AppState state;
-    MunicipalityPageDialog dialog(state);
+    MunicipalityPageDialog dialog(QStringLiteral("<P>testo</P>"));
     dialog.show();
     checkDialogLook(dialog, QStringLiteral("DolPagFrm"));
     EXPECT_EQ(control<QLineEdit>(dialog, "DolPagTxt_2")->text(),

@@ -181,7 +181,6 @@ TEST_F(TagEditRoom, AnchorDialogListsThePagesNames)
         EXPECT_EQ(shown, (QStringList{S("alfa"), S("beta"), S("zeta")}));
         return pressCancel(d);
     });
-    EXPECT_EQ(state.PendingText, QString());
 }
 
 TEST_F(TagEditRoom, InsideACellTheAuthorChoosesCellRowOrTable)
