@@ -88,7 +88,7 @@ void ReplaceAllDialog::build()
 
 void ReplaceAllDialog::replaceAndClose()
 {
-    state_.PendingText = SostituisciTesto(state_.PendingText,
-                                          {TxtToFind_->text(), TxtToSost_->text()});
+    state_.PendingText = ReplaceEveryOccurrence(state_.PendingText,
+                                                {TxtToFind_->text(), TxtToSost_->text()});
     accept();
 }
