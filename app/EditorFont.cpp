@@ -1,5 +1,6 @@
 #include "app/EditorFont.h"
 
+#include "core/CommandNames.h"
 #include "app/MainWindow.h"
 #include "kit/Commands.h"
 #include "kit/EditorText.h"
@@ -9,10 +10,10 @@
 void installEditorFontCommands(MainWindow& frm)
 {
     Commands& c = frm.commands();
-    c.setHandler(QStringLiteral("Image1(23)"), [&frm] { IncreFont(frm.editor()); });
-    c.setHandler(QStringLiteral("Image1(25)"), [&frm] { DecreFont(frm.editor()); });
-    c.setHandler(QStringLiteral("Image1(27)"), [&frm] { CambiaFont(frm.editor()); });
-    c.setHandler(QStringLiteral("mnuFontNames(3)"), [&frm] {
+    c.setHandler(Cmd::LargerEditorFont, [&frm] { GrowFont(frm.editor()); });
+    c.setHandler(Cmd::SmallerEditorFont, [&frm] { ShrinkFont(frm.editor()); });
+    c.setHandler(Cmd::ToggleEditorFontFace, [&frm] { ToggleFontFace(frm.editor()); });
+    c.setHandler(Cmd::EditorFontName, [&frm] {
         const auto font = frm.platform().chooseFont(&frm, frm.editor()->editorFont());
         if (font)
             frm.editor()->setEditorFont(*font);

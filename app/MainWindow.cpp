@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "core/CommandNames.h"
 #include "app/EditorLayout.h"
 #include "app/Rooms.h"
 #include "app/Toolbars.h"
@@ -45,12 +46,17 @@ MainWindow::MainWindow(Platform& platform, const QStringList& arguments, QWidget
     installOwnCommands();
     installToolbars(*this);
     bench_ = std::make_unique<Workbench>(
-        Workbench{state_, platform_, *editor_, *commands_, this,
+        Workbench{state_,
+                  platform_,
+                  *editor_,
+                  *commands_,
+                  this,
                   [this](const QString& suffix) { setCaption(suffix); },
                   [this](int n, const QString& d) { reportSettingsError(n, d); },
                   [this](const QString& menuName, const QString& button) {
                       ShowButtonMenu(*this, menuName, ToolbarButton(*this, button));
-                  }});
+                  },
+                  {}});
     InstallRooms(*bench_);
 
     // Start-up, in this order.
@@ -118,29 +124,29 @@ void MainWindow::releaseMenuKeys()
 void MainWindow::bindOptionTicks()
 {
     // The program state holds each option; the menu ticks show it.
-    commands_->bindOption(QStringLiteral("mnuCmdHtml"), state_, Option::HtmlToolbar);
-    commands_->bindOption(QStringLiteral("mnuCmdEdit"), state_, Option::EditorToolbar);
-    commands_->bindOption(QStringLiteral("mnuCmdForm"), state_, Option::FormToolbar);
-    commands_->bindOption(QStringLiteral("CheckAccMnu"), state_, Option::AccentConversion);
-    commands_->bindOption(QStringLiteral("mnuSaveEnd"), state_, Option::SaveOnExit);
+    commands_->bindOption(Cmd::HtmlToolbar, state_, Option::HtmlToolbar);
+    commands_->bindOption(Cmd::EditorToolbar, state_, Option::EditorToolbar);
+    commands_->bindOption(Cmd::FormToolbar, state_, Option::FormToolbar);
+    commands_->bindOption(Cmd::AccentsFromKeyboard, state_, Option::AccentConversion);
+    commands_->bindOption(Cmd::SaveOnExit, state_, Option::SaveOnExit);
 }
 
 void MainWindow::installOwnCommands()
 {
     Commands& c = *commands_;
-    c.setHandler(QStringLiteral("mnuFileEnd"), [this] { close(); });
-    c.setHandler(QStringLiteral("mnuCmdEdit"), [this] { toggleEditorToolbar(); });
-    c.setHandler(QStringLiteral("mnuCmdForm"), [this] { toggleFormToolbar(); });
-    c.setHandler(QStringLiteral("mnuCmdHtml"), [this] { toggleHtmlToolbar(); });
-    c.setHandler(QStringLiteral("CheckAccMnu"), [this] {
-        const QString tick = QStringLiteral("CheckAccMnu");
+    c.setHandler(Cmd::Exit, [this] { close(); });
+    c.setHandler(Cmd::EditorToolbar, [this] { toggleEditorToolbar(); });
+    c.setHandler(Cmd::FormToolbar, [this] { toggleFormToolbar(); });
+    c.setHandler(Cmd::HtmlToolbar, [this] { toggleHtmlToolbar(); });
+    c.setHandler(Cmd::AccentsFromKeyboard, [this] {
+        const QString tick = Cmd::AccentsFromKeyboard;
         commands_->setChecked(tick, !commands_->isChecked(tick));
     });
-    c.setHandler(QStringLiteral("mnuSaveEnd"), [this] {
-        const QString tick = QStringLiteral("mnuSaveEnd");
+    c.setHandler(Cmd::SaveOnExit, [this] {
+        const QString tick = Cmd::SaveOnExit;
         commands_->setChecked(tick, !commands_->isChecked(tick));
     });
-    c.setHandler(QStringLiteral("mnuSalvaPar"), [this] {
+    c.setHandler(Cmd::SaveSettings, [this] {
         Settings::SaveSettings(state_,
                                [this](int n, const QString& d) { reportSettingsError(n, d); });
     });
@@ -149,37 +155,37 @@ void MainWindow::installOwnCommands()
 void MainWindow::applyOptionFlags()
 {
     Commands& c = *commands_;
-    c.setChecked(QStringLiteral("mnuCmdEdit"), !state_.isOptionOn(Option::EditorToolbar));
+    c.setChecked(Cmd::EditorToolbar, !state_.isOptionOn(Option::EditorToolbar));
     toggleEditorToolbar();
-    c.setChecked(QStringLiteral("mnuCmdHtml"), !state_.isOptionOn(Option::HtmlToolbar));
+    c.setChecked(Cmd::HtmlToolbar, !state_.isOptionOn(Option::HtmlToolbar));
     toggleHtmlToolbar();
-    c.setChecked(QStringLiteral("mnuCmdForm"), !state_.isOptionOn(Option::FormToolbar));
+    c.setChecked(Cmd::FormToolbar, !state_.isOptionOn(Option::FormToolbar));
     toggleFormToolbar();
-    c.setChecked(QStringLiteral("mnuStatusBar"), state_.isOptionOn(Option::StatusBar));
+    c.setChecked(Cmd::StatusBar, state_.isOptionOn(Option::StatusBar));
     // The option ticks are bound to the state and show the values just read.
     bindOptionTicks();
 }
 
 void MainWindow::toggleEditorToolbar()
 {
-    const bool on = !commands_->isChecked(QStringLiteral("mnuCmdEdit"));
-    commands_->setChecked(QStringLiteral("mnuCmdEdit"), on);
+    const bool on = !commands_->isChecked(Cmd::EditorToolbar);
+    commands_->setChecked(Cmd::EditorToolbar, on);
     toolBar2_->setVisible(on);
     arrangeEditor();
 }
 
 void MainWindow::toggleFormToolbar()
 {
-    const bool on = !commands_->isChecked(QStringLiteral("mnuCmdForm"));
-    commands_->setChecked(QStringLiteral("mnuCmdForm"), on);
+    const bool on = !commands_->isChecked(Cmd::FormToolbar);
+    commands_->setChecked(Cmd::FormToolbar, on);
     toolBar3_->setVisible(on);
     arrangeEditor();
 }
 
 void MainWindow::toggleHtmlToolbar()
 {
-    const bool on = !commands_->isChecked(QStringLiteral("mnuCmdHtml"));
-    commands_->setChecked(QStringLiteral("mnuCmdHtml"), on);
+    const bool on = !commands_->isChecked(Cmd::HtmlToolbar);
+    commands_->setChecked(Cmd::HtmlToolbar, on);
     toolBar1_->setVisible(on);
     state_.EditorLeftGap = on ? 2 : 0;
     arrangeEditor();
@@ -229,7 +235,7 @@ void MainWindow::arrangeEditor()
     in.editorLeftGap = state_.EditorLeftGap;
     in.twipsPerPixelX = tppX;
     in.twipsPerPixelY = tppY;
-    in.statusBarTicked = commands_->isChecked(QStringLiteral("mnuStatusBar"));
+    in.statusBarTicked = commands_->isChecked(Cmd::StatusBar);
     in.currentHeight = editor_->height() * tppY;
     const EditorPlacement p = ArrangeEditor(in);
     int editorHeight = p.height / tppY;
@@ -323,7 +329,7 @@ void MainWindow::shutDown()
         if (w != this && w->isVisible())
             w->close();
     }
-    if (commands_->isChecked(QStringLiteral("mnuSaveEnd")))
+    if (commands_->isChecked(Cmd::SaveOnExit))
         Settings::SaveSettings(state_,
                                [this](int n, const QString& d) { reportSettingsError(n, d); });
 }

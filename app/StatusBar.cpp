@@ -1,5 +1,6 @@
 #include "app/StatusBar.h"
 
+#include "core/CommandNames.h"
 #include "kit/Commands.h"
 #include "app/MainWindow.h"
 #include "kit/EditorText.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-const QString StatusBarItem = QStringLiteral("mnuStatusBar");
+const QString StatusBarItem = Cmd::StatusBar;
 const QString Part1Text = QStringLiteral("Pronto");
 constexpr int KeyPart = 2;
 

@@ -1,5 +1,6 @@
 #include "assist/AssistRoom.h"
 
+#include "core/CommandNames.h"
 #include "assist/PageChecks.h"
 #include "assist/SpellCheck.h"
 #include "kit/Commands.h"
@@ -12,15 +13,15 @@ void installAssistRoom(Workbench& wb)
     auto* spell = new SpellCheck(wb);
     auto* checks = new PageChecks(wb);
     Commands& c = wb.commands;
-    const QString spellTick = QStringLiteral("mnuSpell");
+    const QString spellTick = Cmd::SpellCheck;
     c.setChecked(spellTick, true);
     c.setHandler(spellTick, [&c, spell, spellTick] {
         const bool on = !spell->isEnabled();
         spell->setEnabled(on);
         c.setChecked(spellTick, on);
     });
-    c.setHandler(QStringLiteral("mnuValida"), [checks] { checks->validate(true); });
-    c.setHandler(QStringLiteral("mnuLinks"), [checks] { checks->checkLinks(); });
-    c.setHandler(QStringLiteral("mnuSito"), [checks] { checks->checkSite(); });
-    c.setHandler(QStringLiteral("mnuProblemi"), [checks] { checks->showProblems(); });
+    c.setHandler(Cmd::ValidatePage, [checks] { checks->validate(true); });
+    c.setHandler(Cmd::CheckLinks, [checks] { checks->checkLinks(); });
+    c.setHandler(Cmd::CheckSite, [checks] { checks->checkSite(); });
+    c.setHandler(Cmd::Problems, [checks] { checks->showProblems(); });
 }

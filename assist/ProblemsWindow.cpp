@@ -83,7 +83,7 @@ bool ProblemsWindow::fillSlice()
     for (int i = from; i < to; ++i) {
         const Row& r = rows_[i].second;
         auto* item = new QTreeWidgetItem(
-            {r.file.isEmpty() ? QStringLiteral("(documento)") : NomeBreveFile(r.file),
+            {r.file.isEmpty() ? QStringLiteral("(documento)") : ShortFileName(r.file),
              r.line > 0 ? QString::number(r.line) : QString(),
              r.line > 0 ? QString::number(r.column) : QString(), r.kind, r.message});
         item->setToolTip(0, r.file);

@@ -26,7 +26,7 @@ struct Bench {
     ScriptedPlatform platform;
     EditorText* editor = new EditorText(&window);
     Commands* commands = new Commands(&window);
-    Workbench bench{state, platform, *editor, *commands, &window, {}, {}, {}};
+    Workbench bench{state, platform, *editor, *commands, &window, {}, {}, {}, {}};
 
     explicit Bench(bool assistants)
     {

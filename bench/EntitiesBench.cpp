@@ -67,8 +67,8 @@ void LineEndsUnixToDos(benchmark::State& state)
 
 void SostituisciTestoManyMatches(benchmark::State& state)
 {
-    const SostFields fields{QStringLiteral("<B>"), QStringLiteral("<STRONG>")};
-    run(state, [&fields](const QString& doc) { return SostituisciTesto(doc, fields); });
+    const ReplaceTextFields fields{QStringLiteral("<B>"), QStringLiteral("<STRONG>")};
+    run(state, [&fields](const QString& doc) { return ReplaceEveryOccurrence(doc, fields); });
 }
 
 #define SIZES ->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)

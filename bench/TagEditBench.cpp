@@ -10,8 +10,8 @@
 #include "kit/EditorText.h"
 #include "support/ScriptedPlatform.h"
 #include "tagedit/TagHighlighter.h"
-#include "tagedit/TagMatching.h"
-#include "tagedit/TagMerge.h"
+#include "core/TagMatching.h"
+#include "core/TagMerge.h"
 
 #include <QApplication>
 #include <QKeyEvent>

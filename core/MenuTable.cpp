@@ -1,15 +1,16 @@
 #include "core/MenuTable.h"
 
+#include "core/CommandNames.h"
 namespace {
 
-MenuItemSpec item(const char* name, const QString& caption, const char* shortcut = "")
+MenuItemSpec item(Cmd::Name name, const QString& caption, const char* shortcut = "")
 {
-    return {QString::fromLatin1(name), caption, QString::fromLatin1(shortcut), false, {}, {}};
+    return {QString(name), caption, QString::fromLatin1(shortcut), false, {}, {}};
 }
 
-MenuItemSpec tick(const char* name, const QString& caption)
+MenuItemSpec tick(Cmd::Name name, const QString& caption)
 {
-    return {QString::fromLatin1(name), caption, {}, true, {}, {}};
+    return {QString(name), caption, {}, true, {}, {}};
 }
 
 MenuItemSpec separator()
@@ -22,15 +23,9 @@ MenuItemSpec submenu(const char* name, const QString& caption, QList<MenuItemSpe
     return {QString::fromLatin1(name), caption, {}, false, std::move(children), {}};
 }
 
-MenuItemSpec element(const char* array, int index, const QString& caption,
-                     const char* shortcut = "")
+MenuItemSpec element(Cmd::Name array, int index, const QString& caption, const char* shortcut = "")
 {
-    return {ArrayName(QString::fromLatin1(array), index),
-            caption,
-            QString::fromLatin1(shortcut),
-            false,
-            {},
-            {}};
+    return {ArrayName(array, index), caption, QString::fromLatin1(shortcut), false, {}, {}};
 }
 
 // The last documents at the foot of the File menu; captions are set as the list changes.
@@ -38,13 +33,13 @@ QList<MenuItemSpec> recentFileItems()
 {
     QList<MenuItemSpec> items{separator()};
     for (int i = 0; i < 10; ++i)
-        items.append(element("mnuRecent", i, {}));
+        items.append(element(Cmd::RecentFileArray, i, {}));
     return items;
 }
 
-MenuItemSpec runs(const char* name, const QString& caption, const char* command)
+MenuItemSpec runs(Cmd::Name name, const QString& caption, Cmd::Name command)
 {
-    return {QString::fromLatin1(name), caption, {}, false, {}, QString::fromLatin1(command)};
+    return {QString(name), caption, {}, false, {}, QString(command)};
 }
 
 // Every dialog that builds markup, for the keyboard: the toolbar buttons and their popup
@@ -52,28 +47,30 @@ MenuItemSpec runs(const char* name, const QString& caption, const char* command)
 QList<MenuItemSpec> insertItems()
 {
     using S = QString;
-    return {separator(),
-            submenu("mnuInserisci", S("I&nserisci"),
-                    {runs("mnuInsDocumento", S("&Inizializza documento..."), "Image2(1)"),
-                     runs("mnuInsBody", S("Corpo pagina (&BODY)..."), "Image2(3)"),
-                     runs("mnuInsColore", S("Scelta c&olore..."), "mnuColors(0)"),
-                     separator(),
-                     runs("mnuInsLink", S("Iperlin&ks..."), "Image2(23)"),
-                     runs("mnuInsAncora", S("&Ancora su documento..."), "Image2(33)"),
-                     runs("mnuInsImmagine", S("I&mmagine..."), "Image2(35)"),
-                     runs("mnuInsTabella", S("&Tabella..."), "Image1(29)"),
-                     runs("mnuInsFrameset", S("&Frameset..."), "Image1(31)"),
-                     runs("mnuInsElenchi", S("&Elenchi..."), "Image2(25)"),
-                     runs("mnuInsLinea", S("&Linea orizzontale..."), "mnuHR(1)"),
-                     runs("mnuInsParagrafo", S("&Paragrafo..."), "mnuParagrafo(1)"),
-                     runs("mnuInsCarattere", S("Tipo &carattere..."), "Image2(27)"),
-                     separator(),
-                     runs("mnuInsForm", S("Fo&rm..."), "Image3(1)"),
-                     runs("mnuInsCommand", S("Command B&utton..."), "Image3(3)"),
-                     runs("mnuInsOption", S("Option Butto&n..."), "Image3(5)"),
-                     runs("mnuInsCheck", S("C&heck Button..."), "Image3(7)"),
-                     runs("mnuInsCombo", S("Ca&sella combinata..."), "Image3(9)"),
-                     runs("mnuInsTesto", S("Casella &di testo..."), "Image3(11)")})};
+    return {
+        separator(),
+        submenu(
+            "mnuInserisci", S("I&nserisci"),
+            {runs(Cmd::InsertMenuDocumentInit, S("&Inizializza documento..."), Cmd::DocumentInit),
+             runs(Cmd::InsertMenuBody, S("Corpo pagina (&BODY)..."), Cmd::Body),
+             runs(Cmd::InsertMenuColor, S("Scelta c&olore..."), Cmd::PickColor),
+             separator(),
+             runs(Cmd::InsertMenuLink, S("Iperlin&ks..."), Cmd::Link),
+             runs(Cmd::InsertMenuAnchor, S("&Ancora su documento..."), Cmd::Anchor),
+             runs(Cmd::InsertMenuImage, S("I&mmagine..."), Cmd::Image),
+             runs(Cmd::InsertMenuTable, S("&Tabella..."), Cmd::Table),
+             runs(Cmd::InsertMenuFrameset, S("&Frameset..."), Cmd::Frameset),
+             runs(Cmd::InsertMenuList, S("&Elenchi..."), Cmd::List),
+             runs(Cmd::InsertMenuRule, S("&Linea orizzontale..."), Cmd::RuleWithOptions),
+             runs(Cmd::InsertMenuParagraph, S("&Paragrafo..."), Cmd::ParagraphWithOptions),
+             runs(Cmd::InsertMenuFont, S("Tipo &carattere..."), Cmd::FontTag),
+             separator(),
+             runs(Cmd::InsertMenuForm, S("Fo&rm..."), Cmd::Form),
+             runs(Cmd::InsertMenuCommandButton, S("Command B&utton..."), Cmd::CommandButton),
+             runs(Cmd::InsertMenuOptionButton, S("Option Butto&n..."), Cmd::OptionButton),
+             runs(Cmd::InsertMenuCheckButton, S("C&heck Button..."), Cmd::CheckButton),
+             runs(Cmd::InsertMenuSelectList, S("Ca&sella combinata..."), Cmd::SelectList),
+             runs(Cmd::InsertMenuTextField, S("Casella &di testo..."), Cmd::TextField)})};
 }
 
 // The assistants, in a submenu of Modifica: the menu bar has no room for another menu.
@@ -82,135 +79,137 @@ QList<MenuItemSpec> checkItems()
     using S = QString;
     return {separator(),
             submenu("mnuVerifica", S("Veri&fica"),
-                    {tick("mnuSpell", S("Controllo &ortografico")), separator(),
-                     item("mnuValida", S("&Valida pagina"), "F8"),
-                     item("mnuLinks", S("Controlla &collegamenti"), "F9"),
-                     item("mnuSito", S("Controlla &sito...")), separator(),
-                     item("mnuProblemi", S("&Problemi"))})};
+                    {tick(Cmd::SpellCheck, S("Controllo &ortografico")), separator(),
+                     item(Cmd::ValidatePage, S("&Valida pagina"), "F8"),
+                     item(Cmd::CheckLinks, S("Controlla &collegamenti"), "F9"),
+                     item(Cmd::CheckSite, S("Controlla &sito...")), separator(),
+                     item(Cmd::Problems, S("&Problemi"))})};
 }
 
 QList<MenuSpec> buildTable()
 {
     using S = QString;
     QList<MenuSpec> t;
-    t.append({S("mnuFile"),
-              S("&File"),
-              true,
-              {item("mnuFileApri", S("&Apri..."), "Ctrl+O"), separator(),
-               item("mnuFileSalva", S("&Salva..."), "Ctrl+W"),
-               item("mnuFileSaveAs", S("Salva &come..."), "Ctrl+K"), separator(),
-               submenu("MnuDosToU", S("Con&verti"),
-                       {item("mnuDtoU", S("DOS -> Unix")), item("mnuUtoD", S("Unix -> DOS"))}),
-               separator(), tick("mnuSaveEnd", S("Salva in &uscita")), separator(),
-               item("mnuFileEnd", S("&Uscita"))}});
+    t.append(
+        {S("mnuFile"),
+         S("&File"),
+         true,
+         {item(Cmd::OpenFile, S("&Apri..."), "Ctrl+O"), separator(),
+          item(Cmd::SaveFile, S("&Salva..."), "Ctrl+W"),
+          item(Cmd::SaveFileAs, S("Salva &come..."), "Ctrl+K"), separator(),
+          submenu("MnuDosToU", S("Con&verti"),
+                  {item(Cmd::DosToUnix, S("DOS -> Unix")), item(Cmd::UnixToDos, S("Unix -> DOS"))}),
+          separator(), tick(Cmd::SaveOnExit, S("Salva in &uscita")), separator(),
+          item(Cmd::Exit, S("&Uscita"))}});
     t.last().items += recentFileItems();
-    t.append({S("mnuEdit"),
-              S("&Modifica"),
-              true,
-              {element("EditMnu", 0, S("&Taglia"), "Ctrl+X"),
-               element("EditMnu", 1, S("&Copia"), "Ctrl+C"),
-               element("EditMnu", 2, S("&Incolla"), "Ctrl+V"), separator(),
-               element("EditMnu", 4, S("&Data e Ora"), "F5"), separator(),
-               element("EditMnu", 6, S("&Seleziona tutto"), "Ctrl+A"), separator(),
-               element("EditMnu", 8, S("&Grassetto"), "Ctrl+G"),
-               element("EditMnu", 9, S("Cors&ivo"), "Ctrl+I"),
-               element("EditMnu", 10, S("So&ttolineato"), "Ctrl+S"),
-               element("EditMnu", 11, S("&Paragrafo"), "Ctrl+P"), separator(),
-               element("EditMnu", 13, S("Sostituisci t&utto..."), "Ctrl+H"), separator(),
-               item("mnuModificaTag", S("&Modifica tag"), "F2"),
-               item("mnuTagCorrisp", S("&Vai al tag corrispondente"), "Ctrl+J"),
-               item("mnuSelElemento", S("Seleziona &elemento"), "Ctrl+Shift+J")}});
+    t.append(
+        {S("mnuEdit"),
+         S("&Modifica"),
+         true,
+         {item(Cmd::Cut, S("&Taglia"), "Ctrl+X"), item(Cmd::Copy, S("&Copia"), "Ctrl+C"),
+          item(Cmd::Paste, S("&Incolla"), "Ctrl+V"), separator(),
+          item(Cmd::DateTime, S("&Data e Ora"), "F5"), separator(),
+          item(Cmd::SelectAll, S("&Seleziona tutto"), "Ctrl+A"), separator(),
+          item(Cmd::Bold, S("&Grassetto"), "Ctrl+G"), item(Cmd::Italic, S("Cors&ivo"), "Ctrl+I"),
+          item(Cmd::Underline, S("So&ttolineato"), "Ctrl+S"),
+          item(Cmd::Paragraph, S("&Paragrafo"), "Ctrl+P"), separator(),
+          item(Cmd::ReplaceAll, S("Sostituisci t&utto..."), "Ctrl+H"), separator(),
+          item(Cmd::EditTag, S("&Modifica tag"), "F2"),
+          item(Cmd::MatchingTag, S("&Vai al tag corrispondente"), "Ctrl+J"),
+          item(Cmd::SelectElement, S("Seleziona &elemento"), "Ctrl+Shift+J")}});
     t.last().items += insertItems();
     t.last().items += checkItems();
-    t.append({S("mnuVisual"),
-              S("&Visualizza"),
-              true,
-              {tick("mnuCmdEdit", S("Comandi &Editor")), tick("mnuCmdHtml", S("Comandi &HTML")),
-               tick("mnuCmdForm", S("Comandi &Form")), separator(),
-               tick("mnuStatusBar", S("Barra di &Stato")), separator(),
-               tick("mnuAutoClose", S("&Chiusura automatica dei tag"))}});
+    t.append(
+        {S("mnuVisual"),
+         S("&Visualizza"),
+         true,
+         {tick(Cmd::EditorToolbar, S("Comandi &Editor")),
+          tick(Cmd::HtmlToolbar, S("Comandi &HTML")), tick(Cmd::FormToolbar, S("Comandi &Form")),
+          separator(), tick(Cmd::StatusBar, S("Barra di &Stato")), separator(),
+          tick(Cmd::AutoClose, S("&Chiusura automatica dei tag"))}});
     t.append({S("mnuFonts"),
               S("&Fonts && Caratteri"),
               true,
-              {element("mnuFontNames", 0, S("&Seleziona Font per il Web")), separator(),
-               element("mnuFontNames", 1, S("&Definisce stile pagina")),
-               element("mnuFontNames", 2, S("&Elimina Sottolineatura Links")), separator(),
-               element("mnuFontNames", 3, S("Seleziona &Font per ZenfoEditor")), separator(),
+              {item(Cmd::WebFonts, S("&Seleziona Font per il Web")), separator(),
+               item(Cmd::PageStyle, S("&Definisce stile pagina")),
+               item(Cmd::RemoveLinkUnderline, S("&Elimina Sottolineatura Links")), separator(),
+               item(Cmd::EditorFontName, S("Seleziona &Font per ZenfoEditor")), separator(),
                submenu("SpeCharMnu", S("&Caratteri Speciali"),
-                       {tick("CheckAccMnu", S("Accentate da Tastiera")), separator(),
-                        item("sostAccMnu", S("Sostituisci accentate")),
-                        item("sostCharMnu", S("Sostituisci &&, \"")), separator(),
-                        element("SpecialMnu", 0, S("Caratteri..."))})}});
+                       {tick(Cmd::AccentsFromKeyboard, S("Accentate da Tastiera")), separator(),
+                        item(Cmd::ReplaceAccents, S("Sostituisci accentate")),
+                        item(Cmd::ReplaceSpecialCharacters, S("Sostituisci &&, \"")), separator(),
+                        item(Cmd::CharacterPalette, S("Caratteri..."))})}});
     t.append({S("mnuBrowser"),
               S("&Browsers"),
               true,
-              {item("mnuMSIE", S("Vedi file con &MSIE"), "Ctrl+M"),
-               item("mnuNavigator", S("Vedi con &Navigator"), "Ctrl+N"),
-               item("mnuBrow2", S("Vedi con altro &Browser"), "Ctrl+B"), separator(),
-               item("mnuBrow", S("&Percorsi Browsers")), separator(),
-               item("mnuSalvaPar", S("&Salva Parametri"))}});
+              {item(Cmd::ViewInFirstBrowser, S("Vedi file con &MSIE"), "Ctrl+M"),
+               item(Cmd::ViewInSecondBrowser, S("Vedi con &Navigator"), "Ctrl+N"),
+               item(Cmd::ViewInOtherBrowser, S("Vedi con altro &Browser"), "Ctrl+B"), separator(),
+               item(Cmd::BrowserPaths, S("&Percorsi Browsers")), separator(),
+               item(Cmd::SaveSettings, S("&Salva Parametri"))}});
     t.append({S("DolMnu"),
               S("Dravena"),
               true,
-              {item("PaginaMnu", S("Crea pagina Standard")), separator(),
-               item("DatiMnu", S("Ins. Dati Comune")), item("IndMnu", S("Crea Pagina Index")),
-               item("PagMnu", S("Crea Pagina Dati")), separator(),
-               element("mnuCoda", 0, S("Ins. Coda semplice")),
-               element("mnuCoda", 1, S("Ins. Coda con Indirizzi"))}});
+              {item(Cmd::MunicipalityStandardPage, S("Crea pagina Standard")), separator(),
+               item(Cmd::MunicipalityData, S("Ins. Dati Comune")),
+               item(Cmd::MunicipalityIndexPage, S("Crea Pagina Index")),
+               item(Cmd::MunicipalityDataPage, S("Crea Pagina Dati")), separator(),
+               item(Cmd::MunicipalityFooter, S("Ins. Coda semplice")),
+               item(Cmd::MunicipalityFooterWithAddresses, S("Ins. Coda con Indirizzi"))}});
     t.append({S("dvMnu"),
               S("Duvessa"),
               true,
-              {item("pagDvMnu", S("Crea Pagina Standard")), separator(),
-               item("ParaDvMnu", S("Param. Pag. Listino")),
+              {item(Cmd::FirmStandardPage, S("Crea Pagina Standard")), separator(),
+               item(Cmd::PriceListSettings, S("Param. Pag. Listino")),
                submenu("InsEleMnu", S("Ins. elemento"),
-                       {element("TextMnu", 0, S("@tele@ - Telefonare")),
-                        element("TextMnu", 1, S("@new@ - Novità")),
-                        element("TextMnu", 2, S("@ok@ - Disponibile")),
-                        element("TextMnu", 3, S("@no@ - Non disponibile")),
-                        element("TextMnu", 4, S("@info@ - Informazioni")),
-                        element("TextMnu", 5, S("@noinfo@ - No informazioni"))}),
-               item("CreaLisMnu", S("Crea Pagina Listino"))}});
+                       {element(Cmd::PriceIconArray, 0, S("@tele@ - Telefonare")),
+                        element(Cmd::PriceIconArray, 1, S("@new@ - Novità")),
+                        element(Cmd::PriceIconArray, 2, S("@ok@ - Disponibile")),
+                        element(Cmd::PriceIconArray, 3, S("@no@ - Non disponibile")),
+                        element(Cmd::PriceIconArray, 4, S("@info@ - Informazioni")),
+                        element(Cmd::PriceIconArray, 5, S("@noinfo@ - No informazioni"))}),
+               item(Cmd::PriceListPage, S("Crea Pagina Listino"))}});
     t.append({S("mnuHlp"),
               S("&?"),
               true,
-              {item("mnuHelp", S("&Help")), item("mnuAbt", S("&About...")), separator(),
-               item("mnuWeb", S("Zenfo on the &Web"))}});
+              {item(Cmd::Help, S("&Help")), item(Cmd::About, S("&About...")), separator(),
+               item(Cmd::ProgramWebPage, S("Zenfo on the &Web"))}});
 
     // Popup menus of the HTML toolbar buttons.
     t.append({S("mnuCase"),
               S("FissaMaiuscole"),
               false,
-              {element("mnuCases", 0, S("minuscolo -> MAIUSCOLO")),
-               element("mnuCases", 1, S("MAIUSCOLO -> minuscolo"))}});
+              {item(Cmd::UpperCase, S("minuscolo -> MAIUSCOLO")),
+               item(Cmd::LowerCase, S("MAIUSCOLO -> minuscolo"))}});
     t.append({S("mnuPara"),
               S("Paragrafo"),
               false,
-              {element("mnuParagrafo", 0, S("Inserisci TAG <P>...</P>")),
-               element("mnuParagrafo", 1, S("TAG <P> con parametri...")),
-               element("mnuParagrafo", 2, S("Formatta Paragrafo"))}});
+              {item(Cmd::ParagraphTags, S("Inserisci TAG <P>...</P>")),
+               item(Cmd::ParagraphWithOptions, S("TAG <P> con parametri...")),
+               item(Cmd::FormatParagraph, S("Formatta Paragrafo"))}});
     t.append({S("mnuRule"),
               S("Riga Orizzontale"),
               false,
-              {element("mnuHR", 0, S("Tag <HR> semplice")),
-               element("mnuHR", 1, S("Tag <HR> con parametri"))}});
-    t.append({S("MnuCitazione"),
-              S("Citazione"),
-              false,
-              {element("mnuCite", 0, S("Doppi Apici")),
-               element("mnuCite", 1, S("Doppi Apici e Corsivo")),
-               element("mnuCite", 2, S("<BlockQuote>...</BlockQuote>"))}});
+              {item(Cmd::PlainRule, S("Tag <HR> semplice")),
+               item(Cmd::RuleWithOptions, S("Tag <HR> con parametri"))}});
+    t.append(
+        {S("MnuCitazione"),
+         S("Citazione"),
+         false,
+         {item(Cmd::Quotes, S("Doppi Apici")), item(Cmd::QuotesItalic, S("Doppi Apici e Corsivo")),
+          item(Cmd::BlockQuote, S("<BlockQuote>...</BlockQuote>"))}});
     t.append({S("mnuJava"),
               S("JavaScript"),
               false,
-              {element("MnuJavaScript", 0, S("JavaScript1")),
-               element("MnuJavaScript", 1, S("JavaScript2")),
-               element("MnuJavaScript", 2, S("JavaScript3"))}});
+              {element(Cmd::JavaScriptArray, 0, S("JavaScript1")),
+               element(Cmd::JavaScriptArray, 1, S("JavaScript2")),
+               element(Cmd::JavaScriptArray, 2, S("JavaScript3"))}});
     t.append({S("mnuColore"),
               S("Colori"),
               false,
-              {element("mnuColors", 0, S("Scelta colore...")),
-               element("mnuColors", 1, S("Analisi colore...")),
-               element("mnuColors", 2, S("Inserisci colore predefinito"))}});
+              {item(Cmd::PickColor, S("Scelta colore...")),
+               item(Cmd::AnalyzeColor, S("Analisi colore...")),
+               item(Cmd::PresetColor, S("Inserisci colore predefinito"))}});
     return t;
 }
 
@@ -252,12 +251,20 @@ namespace {
 // The editor toolbar's buttons that run a menu item.
 struct MenuButton {
     int index;
-    const char* command;
+    Cmd::Name command;
 };
 constexpr MenuButton EditorMenuButtons[] = {
-    {1, "mnuFileEnd"},    {3, "mnuFileApri"}, {7, "mnuFileSalva"}, {11, "mnuMSIE"},
-    {13, "mnuNavigator"}, {17, "EditMnu(0)"}, {19, "EditMnu(1)"},  {21, "EditMnu(2)"},
-    {33, "mnuCmdForm"},   {35, "mnuAbt"},     {37, "mnuHelp"},
+    {1, Cmd::Exit},
+    {3, Cmd::OpenFile},
+    {7, Cmd::SaveFile},
+    {11, Cmd::ViewInFirstBrowser},
+    {13, Cmd::ViewInSecondBrowser},
+    {17, Cmd::Cut},
+    {19, Cmd::Copy},
+    {21, Cmd::Paste},
+    {33, Cmd::FormToolbar},
+    {35, Cmd::About},
+    {37, Cmd::Help},
 };
 
 }  // namespace
@@ -277,7 +284,7 @@ QString ToolbarCommand(const QString& array, int index)
     if (array == u"Image1") {
         for (const MenuButton& b : EditorMenuButtons) {
             if (b.index == index)
-                return QString::fromLatin1(b.command);
+                return QString(b.command);
         }
     }
     return ArrayName(array, index);

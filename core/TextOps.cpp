@@ -111,7 +111,7 @@ QString WrapSelection(const QString& kind, const QString& selection, const QStri
     return tags.before + selection + tags.after;
 }
 
-QString NomeBreveFile(const QString& path)
+QString ShortFileName(const QString& path)
 {
     const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
     return path.mid(cut + 1);

@@ -31,7 +31,7 @@ bool WrapReplacesSelection(const QString& kind);
 WrapTags WrapTagsFor(const QString& kind, bool emptySelection, const QString& extra);
 
 // The file name of a path: what follows its last "\" or "/".
-QString NomeBreveFile(const QString& path);
+QString ShortFileName(const QString& path);
 
 // Mode 0: upper case, mode 1: lower case, by the user's locale.
 QString ChangeCase(const QString& text, int mode);

@@ -1,5 +1,6 @@
 #include "editing/EditingCommands.h"
 
+#include "core/CommandNames.h"
 #include "kit/Commands.h"
 #include "kit/Workbench.h"
 #include "kit/EditorText.h"
@@ -44,7 +45,7 @@ void changeCase(Workbench& wb, int mode)
 
 void formatParagraph(Workbench& wb)
 {
-    transformEach(wb, [](const QString& piece) { return FormattaParagrafo(piece); });
+    transformEach(wb, [](const QString& piece) { return FormatParagraph(piece); });
 }
 
 void emailAddress(Workbench& wb)
@@ -57,13 +58,13 @@ void emailAddress(Workbench& wb)
 }
 
 struct PopupButton {
-    int index;         // odd index of the Image2 button
+    Cmd::Name button;
     const char* menu;  // the popup menu it opens
 };
 
 constexpr PopupButton PopupButtons[] = {
-    {11, "mnuCase"}, {17, "mnuPara"}, {29, "MnuCitazione"},
-    {31, "mnuRule"}, {37, "mnuJava"}, {39, "mnuColore"},
+    {Cmd::CaseMenu, "mnuCase"}, {Cmd::ParagraphMenu, "mnuPara"},  {Cmd::QuoteMenu, "MnuCitazione"},
+    {Cmd::RuleMenu, "mnuRule"}, {Cmd::JavaScriptMenu, "mnuJava"}, {Cmd::ColorMenu, "mnuColore"},
 };
 
 void installHtmlToolbar(Workbench& wb)
@@ -75,22 +76,20 @@ void installHtmlToolbar(Workbench& wb)
     }
     for (const PopupButton& b : PopupButtons) {
         const QString menu = QString::fromLatin1(b.menu);
-        const int index = b.index;
-        c.setHandler(QStringLiteral("Image2(%1)").arg(index), [&wb, menu, index] {
-            wb.showButtonMenu(menu, ArrayName(QStringLiteral("Image2"), index));
-        });
+        const QString button = b.button;
+        c.setHandler(button, [&wb, menu, button] { wb.showButtonMenu(menu, button); });
     }
-    c.setHandler(QStringLiteral("Image2(21)"), [&wb] { emailAddress(wb); });
+    c.setHandler(Cmd::Email, [&wb] { emailAddress(wb); });
 }
 
 void installPopupItems(Workbench& wb)
 {
     Commands& c = wb.commands;
-    c.setHandler(QStringLiteral("mnuCases(0)"), [&wb] { changeCase(wb, 0); });
-    c.setHandler(QStringLiteral("mnuCases(1)"), [&wb] { changeCase(wb, 1); });
-    c.setHandler(QStringLiteral("mnuParagrafo(2)"), [&wb] { formatParagraph(wb); });
+    c.setHandler(Cmd::UpperCase, [&wb] { changeCase(wb, 0); });
+    c.setHandler(Cmd::LowerCase, [&wb] { changeCase(wb, 1); });
+    c.setHandler(Cmd::FormatParagraph, [&wb] { formatParagraph(wb); });
     for (int i = 0; i < 3; ++i) {
-        c.setHandler(QStringLiteral("MnuJavaScript(%1)").arg(i),
+        c.setHandler(ArrayName(Cmd::JavaScriptArray, i),
                      [&wb, i] { InsertAtSelection(&wb.editor, JavaScriptSkeleton(i)); });
     }
 }
@@ -98,13 +97,13 @@ void installPopupItems(Workbench& wb)
 void installEditMenu(Workbench& wb)
 {
     Commands& c = wb.commands;
-    c.setHandler(QStringLiteral("EditMnu(0)"), [&wb] { TagliaTxt(&wb.editor); });
-    c.setHandler(QStringLiteral("EditMnu(1)"), [&wb] { CopiaTxt(&wb.editor); });
-    c.setHandler(QStringLiteral("EditMnu(2)"), [&wb] { IncollaTxt(&wb.editor); });
-    c.setHandler(QStringLiteral("EditMnu(4)"), [&wb] {
-        InsertAtSelection(&wb.editor, DataOraText(QDateTime::currentDateTime()));
+    c.setHandler(Cmd::Cut, [&wb] { CutText(&wb.editor); });
+    c.setHandler(Cmd::Copy, [&wb] { CopyText(&wb.editor); });
+    c.setHandler(Cmd::Paste, [&wb] { PasteText(&wb.editor); });
+    c.setHandler(Cmd::DateTime, [&wb] {
+        InsertAtSelection(&wb.editor, DateTimeText(QDateTime::currentDateTime()));
     });
-    c.setHandler(QStringLiteral("EditMnu(6)"), [&wb] { SelectAllOnFocus(&wb.editor); });
+    c.setHandler(Cmd::SelectAll, [&wb] { SelectAllOnFocus(&wb.editor); });
 }
 
 }  // namespace
@@ -117,7 +116,7 @@ void installEditingRoom(Workbench& wb)
     installTextTools(wb);
 }
 
-void TagliaTxt(QsciScintilla* editor)
+void CutText(QsciScintilla* editor)
 {
     const QString selected = editor->selectedText();
     if (selected.isEmpty()) {
@@ -129,7 +128,7 @@ void TagliaTxt(QsciScintilla* editor)
     editor->removeSelectedText();
 }
 
-void CopiaTxt(QsciScintilla* editor)
+void CopyText(QsciScintilla* editor)
 {
     const QString selected = editor->selectedText();
     if (selected.isEmpty()) {
@@ -139,7 +138,7 @@ void CopiaTxt(QsciScintilla* editor)
     QGuiApplication::clipboard()->setText(selected);
 }
 
-void IncollaTxt(QsciScintilla* editor)
+void PasteText(QsciScintilla* editor)
 {
     // Other programs of this system put bare LF line ends on the clipboard; the document
     // keeps CR LF, as its own Enter key and copy give.

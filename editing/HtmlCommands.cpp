@@ -1,5 +1,6 @@
 #include "editing/HtmlCommands.h"
 
+#include "core/CommandNames.h"
 #include "core/TextOps.h"
 
 #include <QDateTime>
@@ -9,20 +10,27 @@ const QList<WrapCommand>& WrapCommands()
     static const QList<WrapCommand> table = [] {
         using S = QString;
         return QList<WrapCommand>{
-            {S("Image2(5)"), S("B")},           {S("Image2(7)"), S("I")},
-            {S("Image2(9)"), S("U")},           {S("Image2(13)"), S("CENTER")},
-            {S("Image2(15)"), S("TT")},         {S("Image2(19)"), S("BR")},
-            {S("mnuParagrafo(0)"), S("P")},     {S("mnuCite(0)"), S("&quot;")},
-            {S("mnuCite(1)"), S("QuotItalic")}, {S("mnuCite(2)"), S("BLOCKQUOTE")},
-            {S("mnuHR(0)"), S("HR")},           {S("EditMnu(8)"), S("B")},
-            {S("EditMnu(9)"), S("I")},          {S("EditMnu(10)"), S("U")},
-            {S("EditMnu(11)"), S("P")},
+            {S(Cmd::BoldButton), S("B")},
+            {S(Cmd::ItalicButton), S("I")},
+            {S(Cmd::UnderlineButton), S("U")},
+            {S(Cmd::Center), S("CENTER")},
+            {S(Cmd::Teletype), S("TT")},
+            {S(Cmd::LineBreak), S("BR")},
+            {S(Cmd::ParagraphTags), S("P")},
+            {S(Cmd::Quotes), S("&quot;")},
+            {S(Cmd::QuotesItalic), S("QuotItalic")},
+            {S(Cmd::BlockQuote), S("BLOCKQUOTE")},
+            {S(Cmd::PlainRule), S("HR")},
+            {S(Cmd::Bold), S("B")},
+            {S(Cmd::Italic), S("I")},
+            {S(Cmd::Underline), S("U")},
+            {S(Cmd::Paragraph), S("P")},
         };
     }();
     return table;
 }
 
-QString FormattaParagrafo(const QString& selection)
+QString FormatParagraph(const QString& selection)
 {
     // The line breaks are counted first so that a page-sized selection is written once, into
     // a buffer of its final size.
@@ -43,7 +51,7 @@ QString FormattaParagrafo(const QString& selection)
     return out;
 }
 
-QString DataOraText(const QDateTime& when)
+QString DateTimeText(const QDateTime& when)
 {
     // Fixed separators: the text goes into a web page, not into the user's own locale.
     return when.toString(QStringLiteral("dd/MM/yyyy HH:mm "));

@@ -16,10 +16,10 @@ struct WrapCommand {
 const QList<WrapCommand>& WrapCommands();
 
 // "<P>" + the selection with "<BR>" before each CR LF + "</P>".
-QString FormattaParagrafo(const QString& selection);
+QString FormatParagraph(const QString& selection);
 
 // "dd/mm/yyyy hh:mm " (24-hour clock, trailing blank).
-QString DataOraText(const QDateTime& when);
+QString DateTimeText(const QDateTime& when);
 
 // Clipboard text as the document holds it: every line break (LF, CR or CR LF) becomes CR LF.
 QString ClipboardLineEnds(const QString& text);

@@ -4,12 +4,12 @@
 
 QString InsTxtCaption(const QString& path)
 {
-    return QStringLiteral("Inserimento testo:") + NomeBreveFile(path);
+    return QStringLiteral("Inserimento testo:") + ShortFileName(path);
 }
 
 QString InsTxtFileCaption(const QString& path)
 {
-    return QStringLiteral("Editor Html: ") + NomeBreveFile(path);
+    return QStringLiteral("Editor Html: ") + ShortFileName(path);
 }
 
 const QList<InsTxtButton>& InsTxtButtons()

@@ -80,22 +80,22 @@ void InsertTextWindow::run(int buttonIndex)
         saveFile();
         break;
     case InsTxtAction::Cut:
-        TagliaTxt(InsTxt_);
+        CutText(InsTxt_);
         break;
     case InsTxtAction::Copy:
-        CopiaTxt(InsTxt_);
+        CopyText(InsTxt_);
         break;
     case InsTxtAction::Paste:
-        IncollaTxt(InsTxt_);
+        PasteText(InsTxt_);
         break;
     case InsTxtAction::FontBigger:
-        IncreFont(InsTxt_);
+        GrowFont(InsTxt_);
         break;
     case InsTxtAction::FontSmaller:
-        DecreFont(InsTxt_);
+        ShrinkFont(InsTxt_);
         break;
     case InsTxtAction::FontKind:
-        CambiaFont(InsTxt_);
+        ToggleFontFace(InsTxt_);
         break;
     }
 }
@@ -153,7 +153,7 @@ void InsertTextWindow::saveFile()
         InsTxt_->setFocus();
         return;
     }
-    const bool saved = SalvaBox(platform_, this, target, InsTxt_, encoding_);
+    const bool saved = SaveBoxText(platform_, this, target, InsTxt_, encoding_);
     path_ = PathAfterSave(path_, target, saved);
     if (saved) {
         modified_ = false;

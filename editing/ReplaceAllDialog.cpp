@@ -87,6 +87,6 @@ void ReplaceAllDialog::build()
 
 void ReplaceAllDialog::replaceAndClose()
 {
-    setResultText(SostituisciTesto(document_, {TxtToFind_->text(), TxtToSost_->text()}));
+    setResultText(ReplaceEveryOccurrence(document_, {TxtToFind_->text(), TxtToSost_->text()}));
     accept();
 }

@@ -2,7 +2,7 @@
 
 #include "core/TextOps.h"
 
-QString SostituisciTesto(const QString& document, const SostFields& fields)
+QString ReplaceEveryOccurrence(const QString& document, const ReplaceTextFields& fields)
 {
     return ReplaceAll(fields.find, document, fields.replacement);
 }

@@ -1,5 +1,6 @@
 #include "editing/TextTools.h"
 
+#include "core/CommandNames.h"
 #include "editing/AccentTyping.h"
 #include "editing/SearchWindow.h"
 #include "editing/CharacterEntities.h"
@@ -97,21 +98,20 @@ void installTextTools(Workbench& wb)
     wb.editor.addBehaviour(std::make_unique<AccentTyping>(wb.state, &wb.editor));
     auto* windows = new ToolWindows(wb.dialogParent);
     Commands& c = wb.commands;
-    c.setHandler(QStringLiteral("sostAccMnu"),
-                 [&wb] { convertDocument(wb, ReplaceAccentedVowels); });
-    c.setHandler(QStringLiteral("sostCharMnu"),
+    c.setHandler(Cmd::ReplaceAccents, [&wb] { convertDocument(wb, ReplaceAccentedVowels); });
+    c.setHandler(Cmd::ReplaceSpecialCharacters,
                  [&wb] { convertDocument(wb, ReplaceAmpersandsAndQuotes); });
     // From a conversion on, Enter and the save's final line break take the new form.
-    c.setHandler(QStringLiteral("mnuDtoU"), [&wb] {
+    c.setHandler(Cmd::DosToUnix, [&wb] {
         SetEditorLineEnd(&wb.editor, LineEnd::Lf);
         convertDocument(wb, DosToUnix);
     });
-    c.setHandler(QStringLiteral("mnuUtoD"), [&wb] {
+    c.setHandler(Cmd::UnixToDos, [&wb] {
         SetEditorLineEnd(&wb.editor, LineEnd::CrLf);
         convertDocument(wb, UnixToDos);
     });
-    c.setHandler(QStringLiteral("EditMnu(13)"), [&wb] { replaceAll(wb); });
-    c.setHandler(QStringLiteral("SpecialMnu(0)"), [&wb, windows] { togglePalette(wb, *windows); });
-    c.setHandler(QStringLiteral("Image1(9)"), [&wb, windows] { toggleSearch(wb, *windows); });
-    c.setHandler(QStringLiteral("Image1(15)"), [&wb, windows] { showInsertText(wb, *windows); });
+    c.setHandler(Cmd::ReplaceAll, [&wb] { replaceAll(wb); });
+    c.setHandler(Cmd::CharacterPalette, [&wb, windows] { togglePalette(wb, *windows); });
+    c.setHandler(Cmd::Search, [&wb, windows] { toggleSearch(wb, *windows); });
+    c.setHandler(Cmd::InsertText, [&wb, windows] { showInsertText(wb, *windows); });
 }

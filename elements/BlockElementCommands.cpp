@@ -1,5 +1,6 @@
 #include "elements/BlockElementCommands.h"
 
+#include "core/CommandNames.h"
 #include "elements/ListDialog.h"
 #include "elements/FramesetDialog.h"
 #include "elements/RuleDialog.h"
@@ -26,11 +27,8 @@ template <typename Dialog, typename... Args> void runWithPlatform(Workbench& wb,
 void installBlockElementCommands(Workbench& wb)
 {
     Commands& commands = wb.commands;
-    commands.setHandler(QStringLiteral("Image1(29)"),
-                        [&wb] { runWithPlatform<TableDialog>(wb, wb.state); });
-    commands.setHandler(QStringLiteral("Image1(31)"),
-                        [&wb] { runWithPlatform<FramesetDialog>(wb); });
-    commands.setHandler(QStringLiteral("Image2(25)"), [&wb] { runWithPlatform<ListDialog>(wb); });
-    commands.setHandler(QStringLiteral("mnuHR(1)"),
-                        [&wb] { runWithPlatform<RuleDialog>(wb, wb.state); });
+    commands.setHandler(Cmd::Table, [&wb] { runWithPlatform<TableDialog>(wb, wb.state); });
+    commands.setHandler(Cmd::Frameset, [&wb] { runWithPlatform<FramesetDialog>(wb); });
+    commands.setHandler(Cmd::List, [&wb] { runWithPlatform<ListDialog>(wb); });
+    commands.setHandler(Cmd::RuleWithOptions, [&wb] { runWithPlatform<RuleDialog>(wb, wb.state); });
 }

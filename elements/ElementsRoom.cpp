@@ -2,6 +2,7 @@
 
 #include "elements/LinkCommands.h"
 #include "elements/BlockElementCommands.h"
+#include "elements/ElementTagEditors.h"
 #include "kit/Workbench.h"
 
 void installElementsRoom(Workbench& wb)
@@ -10,4 +11,5 @@ void installElementsRoom(Workbench& wb)
     installLinkCommands(wb);
     // Tables, framesets, lists, rule
     installBlockElementCommands(wb);
+    installElementTagEditors(wb);
 }

@@ -1,5 +1,6 @@
 #include "elements/FramesetLines.h"
 
+#include "core/TagTokens.h"
 #include "core/TemplateFill.h"
 #include "elements/LeadingNumber.h"
 
@@ -144,4 +145,18 @@ QString FramesetLines::finalText() const
     if (lines_.last() != CloseLine)
         text += CloseLine + QStringLiteral("\r\n");
     return text;
+}
+
+QStringList FramesetLinesOf(QStringView element)
+{
+    QStringList lines;
+    for (QStringView line : element.tokenize(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (!line.trimmed().isEmpty())
+            lines << line.toString();
+    }
+    if (!lines.isEmpty() && IsWord(lines.last().trimmed(), "</FRAMESET>"))
+        lines.last() = QStringLiteral("</FRAMESET>");
+    return lines;
 }

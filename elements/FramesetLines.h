@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // The line editor of the frameset dialog: group and frame lines built from the fields, the list
 // of lines with its five commands and their warnings, and the final text.
@@ -78,3 +79,7 @@ private:
     int remembered_ = NoSelection;
     bool editing_ = false;
 };
+
+// A frameset element's lines for the dialog: blank lines left out, a closing "</FRAMESET>"
+// spelt as the dialog spells it so that it is not closed twice.
+QStringList FramesetLinesOf(QStringView element);

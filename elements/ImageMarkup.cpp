@@ -124,7 +124,7 @@ ImageBrowseResult ImageFromBrowse(const QString& result, ResultForm form, qint64
 {
     const bool full = form == ResultForm::FullPath;
     return {full ? ImagePathFromPage(result, pageFile) : result,
-            full ? NomeBreveFile(result) : result,
+            full ? ShortFileName(result) : result,
             QStringLiteral(" (") + QString::number(length) + QStringLiteral(" bytes/") +
                 result.right(4) + QStringLiteral(")")};
 }
@@ -144,4 +144,33 @@ FileFilters ImageBrowseFilters()
     return {{QStringLiteral("immagini GIF"), QStringLiteral("*.gif")},
             {QStringLiteral("immagini JPEG"), QStringLiteral("*.jpg")},
             {QStringLiteral("All Files"), QStringLiteral("*.*")}};
+}
+
+ImageFields ImageFieldsFromTag(const TagTokens& tag)
+{
+    ImageFields f;
+    f.source = tag.value(u"SRC");
+    f.lowerCase = false;
+    const QString align = tag.value(u"ALIGN");
+    static const char* const aligns[] = {"", "TOP", "MIDDLE", "BOTTOM"};
+    for (int i = 1; i < ImageLayout::AlignCount; ++i) {
+        if (IsWord(align, aligns[i]))
+            f.align = i;
+    }
+    if (IsWord(align, "LEFT") || IsWord(align, "RIGHT")) {
+        f.textFlow = IsWord(align, "LEFT") ? 1 : 2;
+        if (tag.has(u"HSPACE"))
+            f.horizontalSpace = tag.value(u"HSPACE");
+        if (tag.has(u"VSPACE"))
+            f.verticalSpace = tag.value(u"VSPACE");
+    }
+    const QString border = tag.value(u"BORDER");
+    f.border = !border.isEmpty() && border != QStringLiteral("0");
+    f.alt = tag.value(u"ALT");
+    return f;
+}
+
+QString RewrittenImageTag(const TagTokens& tag)
+{
+    return ImageTag(ImageFieldsFromTag(tag));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TagTokens.h"
 #include "files/FileNames.h"
 
 #include <QString>
@@ -74,3 +75,8 @@ QString ImageBrowseErrorText(int number, const QString& description);
 FileFilters ImageBrowseFilters();
 inline const QString ImageBrowseDefaultExtension = QStringLiteral("*.gif");
 inline const QString ImageMissingText = QStringLiteral("Inserire il nome di un'immagine!");
+
+// An image's tag read back into the dialog's fields (what the dialog cannot show stays out), and
+// the tag the dialog writes from them unchanged.
+ImageFields ImageFieldsFromTag(const TagTokens& tag);
+QString RewrittenImageTag(const TagTokens& tag);

@@ -1,5 +1,6 @@
 #include "elements/LinkCommands.h"
 
+#include "core/CommandNames.h"
 #include "elements/AnchorDialog.h"
 #include "elements/ImageDialog.h"
 #include "elements/LinkDialog.h"
@@ -48,8 +49,8 @@ void insertParagraph(Workbench& wb)
 void installLinkCommands(Workbench& wb)
 {
     Commands& commands = wb.commands;
-    commands.setHandler(QStringLiteral("Image2(23)"), [&wb] { insertLink(wb); });
-    commands.setHandler(QStringLiteral("Image2(33)"), [&wb] { insertAnchor(wb); });
-    commands.setHandler(QStringLiteral("Image2(35)"), [&wb] { insertImage(wb); });
-    commands.setHandler(QStringLiteral("mnuParagrafo(1)"), [&wb] { insertParagraph(wb); });
+    commands.setHandler(Cmd::Link, [&wb] { insertLink(wb); });
+    commands.setHandler(Cmd::Anchor, [&wb] { insertAnchor(wb); });
+    commands.setHandler(Cmd::Image, [&wb] { insertImage(wb); });
+    commands.setHandler(Cmd::ParagraphWithOptions, [&wb] { insertParagraph(wb); });
 }

@@ -1,5 +1,6 @@
 #include "elements/LinkMarkup.h"
 
+#include "core/TagMerge.h"
 #include "core/TemplateFill.h"
 
 namespace {
@@ -120,4 +121,68 @@ FileFilters LinkBrowseFilters()
             {S("Documenti HTML"), S("*.html")},
             {S("Documenti di Testo"), S("*.txt")},
             {S("Tutti i files"), S("*.*")}};
+}
+
+namespace {
+
+void readJavaScript(LinkFields& f, const QString& call)
+{
+    // javascript:funzione('documento');
+    const qsizetype open = call.indexOf(QStringLiteral("('"));
+    if (open < 0 || !call.endsWith(QStringLiteral("');"))) {
+        f.kind = LinkKind::LocalDocument;
+        f.link = QStringLiteral("javascript:") + call;
+        return;
+    }
+    f.kind = LinkKind::JavaScript;
+    f.function = call.left(open);
+    f.link = call.mid(open + 2, call.size() - open - 5);
+}
+
+bool startsWith(const QString& value, const char* prefix)
+{
+    return value.startsWith(QLatin1StringView(prefix), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+LinkFields LinkFieldsFromTag(const TagTokens& tag)
+{
+    LinkFields f;
+    const QString href = tag.value(u"HREF");
+    if (startsWith(href, "http://")) {
+        f.link = href.mid(7);
+    } else if (startsWith(href, "ftp://")) {
+        f.kind = LinkKind::Ftp;
+        f.link = href.mid(6);
+    } else if (href.startsWith(u'#')) {
+        f.kind = LinkKind::Anchor;
+        f.anchor = href.mid(1);
+    } else if (startsWith(href, "javascript:")) {
+        readJavaScript(f, href.mid(11));
+    } else {
+        f.kind = LinkKind::LocalDocument;
+        f.link = href;
+    }
+    const QString target = tag.value(u"TARGET");
+    if (IsWord(target, "_Top"))
+        f.target = LinkTarget::MainWindow;
+    else if (!target.isEmpty())
+        f.target = LinkTarget::Named, f.frame = target;
+    return f;
+}
+
+QString RewrittenLinkTag(const TagTokens& tag)
+{
+    return FirstStartTag(LinkTag(LinkFieldsFromTag(tag), {}));
+}
+
+bool IsAnchorTag(const TagTokens& tag)
+{
+    return IsWord(tag.name, "A") && tag.has(u"NAME") && !tag.has(u"HREF");
+}
+
+QString RewrittenAnchorTag(const TagTokens& tag)
+{
+    return FirstStartTag(AnchorTag(tag.value(u"NAME")));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TagTokens.h"
 #include "files/FileNames.h"
 
 #include <QString>
@@ -67,3 +68,12 @@ QString AnchorTag(const QString& name);
 FileFilters LinkBrowseFilters();
 inline const QString LinkBrowseDefaultName = QStringLiteral("documento.htm");
 inline const QString LinkBrowseDefaultExtension = QStringLiteral("*.htm");
+
+// A link's start tag read back into the dialog's fields, and the start tag the dialog writes
+// from them unchanged. Only what the dialog can show is read: a value it cannot show stays out
+// of the fields, so the dialog's tag lacks it too and the attribute is kept as it is.
+LinkFields LinkFieldsFromTag(const TagTokens& tag);
+QString RewrittenLinkTag(const TagTokens& tag);
+// An A with NAME and no HREF is an anchor, edited in the anchor dialog.
+bool IsAnchorTag(const TagTokens& tag);
+QString RewrittenAnchorTag(const TagTokens& tag);

@@ -1,5 +1,6 @@
 #include "elements/ParagraphMarkup.h"
 
+#include "core/TagMerge.h"
 #include "core/TextOps.h"
 
 ParagraphAlignRow ParagraphAlignInfo(int index)
@@ -20,4 +21,19 @@ QString ParagraphTag(int alignIndex, const QString& selection)
 {
     return WrapSelection(QStringLiteral("Paragrafo"), selection,
                          ParagraphAlignInfo(alignIndex).attribute);
+}
+
+int ParagraphAlignFromTag(const TagTokens& tag)
+{
+    const QString align = tag.value(u"ALIGN");
+    for (int i = 0; i < ParagraphAlignCount; ++i) {
+        if (ParagraphAlignInfo(i).attribute.mid(7).compare(align, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return 0;
+}
+
+QString RewrittenParagraphTag(const TagTokens& tag)
+{
+    return FirstStartTag(ParagraphTag(ParagraphAlignFromTag(tag), {}));
 }

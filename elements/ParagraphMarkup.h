@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TagTokens.h"
+
 #include <QString>
 
 // The P element of the paragraph dialog.
@@ -16,3 +18,8 @@ ParagraphAlignRow ParagraphAlignInfo(int index);
 
 // <P ALIGN=CENTER>S</P>; the selection goes in unchanged, P tags and all.
 QString ParagraphTag(int alignIndex, const QString& selection);
+
+// The index of the alignment a paragraph's tag has (left when the dialog offers none of it), and
+// the tag the dialog writes from it.
+int ParagraphAlignFromTag(const TagTokens& tag);
+QString RewrittenParagraphTag(const TagTokens& tag);

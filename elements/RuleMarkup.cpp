@@ -58,3 +58,31 @@ RuleBar RuleOpeningBar(int boxWidth, int boxHeight)
 {
     return RuleBar{(boxWidth - 1) / 2, boxHeight / 2, 1, 10};
 }
+
+RuleFields RuleFieldsFromTag(const TagTokens& tag)
+{
+    RuleFields f;
+    const QString align = tag.value(u"ALIGN");
+    f.align = IsWord(align, "LEFT") ? RuleAlign::Left
+        : IsWord(align, "RIGHT")    ? RuleAlign::Right
+                                    : RuleAlign::Center;
+    const QString size = tag.value(u"SIZE");
+    if (size.size() == 1 && size[0] >= u'1' && size[0] <= u'9')
+        f.thickness = size;
+    const QString width = tag.value(u"WIDTH");
+    const int percent = width.endsWith(u'%') ? DigitsOnly(width.chopped(1)).toInt() : 0;
+    if (percent >= 1 && percent <= 100)
+        f.width = width;
+    // The colour field holds the value with its quotes, as the preset colour does.
+    const int color = tag.find(u"COLOR");
+    if (color >= 0) {
+        const TagAttribute& a = tag.attributes[color];
+        f.color = a.quote.isNull() ? a.value.trimmed() : a.quote + a.value + a.quote;
+    }
+    return f;
+}
+
+QString RewrittenRuleTag(const TagTokens& tag)
+{
+    return RuleTag(RuleFieldsFromTag(tag));
+}

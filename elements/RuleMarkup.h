@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TagTokens.h"
+
 #include <QString>
 
 // The HR tag of the rule dialog and the geometry of its preview bar.
@@ -35,3 +37,8 @@ RuleBar RulePreviewBar(int boxWidth, int boxHeight, int thickness, int percent, 
 // The bar right after opening, before any scroll bar or option is touched: one unit wide,
 // 10 units high, its top at the middle of the box: a dot.
 RuleBar RuleOpeningBar(int boxWidth, int boxHeight);
+
+// A rule's tag read back into the dialog's fields (what the dialog cannot show stays out), and
+// the tag the dialog writes from them unchanged.
+RuleFields RuleFieldsFromTag(const TagTokens& tag);
+QString RewrittenRuleTag(const TagTokens& tag);

@@ -1,5 +1,7 @@
 #include "elements/TableMarkup.h"
 
+#include "core/TagMatching.h"
+#include "core/TagTokens.h"
 #include "core/TemplateFill.h"
 #include "core/TextOps.h"
 #include "elements/LeadingNumber.h"
@@ -77,7 +79,7 @@ void appendBackground(TemplateText& tag, const TableFields& f)
 {
     if (f.colorOn && !f.color.trimmed().isEmpty())
         tag.tmpl(u" BGCOLOR=").value(f.color);
-    const QString path = f.fullPath ? f.imagePath : NomeBreveFile(f.imagePath);
+    const QString path = f.fullPath ? f.imagePath : ShortFileName(f.imagePath);
     if (f.imageOn && !path.isEmpty())
         tag.tmpl(u" BACKGROUND=$").value(path).tmpl(u"$");
 }
@@ -152,4 +154,99 @@ QString TableText(const TableFields& fields)
 QString CorrectedCount(const QString& text)
 {
     return LeadingCount(text) == 0 ? QStringLiteral("1") : text;
+}
+
+namespace {
+
+// "100%" or "300": the number and the unit the table dialog offers; false when it cannot show it.
+bool readSize(const QString& value, QString& number, QString& unit)
+{
+    const bool percent = value.endsWith(u'%');
+    number = DigitsOnly(percent ? value.chopped(1) : value);
+    // A size the tag lacks keeps the dialog's own unit.
+    unit = percent || value.isEmpty() ? QStringLiteral("% Finestra") : QStringLiteral("Pixel");
+    return !number.isEmpty();
+}
+
+void readCellAlign(const TagTokens& tag, TableFields& f)
+{
+    const QString align = tag.value(u"ALIGN");
+    f.hAlign = IsWord(align, "LEFT") ? TableHAlign::Left
+        : IsWord(align, "CENTER")    ? TableHAlign::Center
+        : IsWord(align, "RIGHT")     ? TableHAlign::Right
+                                     : TableHAlign::None;
+    const QString valign = tag.value(u"VALIGN");
+    f.vAlign = IsWord(valign, "TOP") ? TableVAlign::Top
+        : IsWord(valign, "CENTER")   ? TableVAlign::Center
+        : IsWord(valign, "BOTTOM")   ? TableVAlign::Bottom
+                                     : TableVAlign::None;
+}
+
+void readTable(const TagTokens& tag, TableFields& f)
+{
+    f.bordersOn = tag.has(u"BORDER") || tag.has(u"CELLSPACING") || tag.has(u"CELLPADDING");
+    f.border = tag.value(u"BORDER");
+    f.spacing = tag.value(u"CELLSPACING");
+    f.padding = tag.value(u"CELLPADDING");
+    if (!DigitsOnly(tag.value(u"COLS")).isEmpty())
+        f.columns = tag.value(u"COLS");
+    f.widthOn = readSize(tag.value(u"WIDTH"), f.width, f.widthUnit);
+    f.heightOn = readSize(tag.value(u"HEIGHT"), f.height, f.heightUnit);
+    f.colorOn = tag.has(u"BGCOLOR");
+    if (f.colorOn)
+        f.color = u'"' + tag.value(u"BGCOLOR") + u'"';
+    f.imageOn = tag.has(u"BACKGROUND");
+    f.imagePath = tag.value(u"BACKGROUND");
+    f.fullPath = true;  // the path as written, not cut to its file name
+}
+
+QString tagNamed(const QString& text, const QString& name)
+{
+    for (qsizetype lt = text.indexOf(u'<' + name); lt >= 0;
+         lt = text.indexOf(u'<' + name, lt + 1)) {
+        const qsizetype after = lt + 1 + name.size();
+        if (after < text.size() && !text[after].isLetter()) {
+            const qsizetype end = TagEnd(text, lt);
+            return end < 0 ? QString() : text.mid(lt, end - lt);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+TableFields TableFieldsFromTag(const TagTokens& tag)
+{
+    TableFields f;
+    if (IsWord(tag.name, "TABLE")) {
+        readTable(tag, f);
+        return f;
+    }
+    readCellAlign(tag, f);
+    if (IsWord(tag.name, "TD")) {
+        f.cellWidth = DigitsOnly(tag.value(u"WIDTH"));
+        f.cellWidthOn = !f.cellWidth.isEmpty();
+    }
+    return f;
+}
+
+QString TableDialogTag(TablePart part, const QString& tableText)
+{
+    if (part == TablePart::Table || part == TablePart::NewTable)
+        return tagNamed(tableText, QStringLiteral("TABLE"));
+    const QString cell = tagNamed(tableText, QStringLiteral("TD"));
+    if (part == TablePart::Cell)
+        return cell;
+    TagTokens row = TokenizeTag(cell);
+    row.open = QStringLiteral("<TR");
+    row.name = QStringLiteral("TR");
+    const int width = row.find(u"WIDTH");
+    if (width >= 0)
+        row.attributes.removeAt(width);
+    return row.text();
+}
+
+QString RewrittenTablePartTag(TablePart part, const TagTokens& tag)
+{
+    return TableDialogTag(part, TableText(TableFieldsFromTag(tag)));
 }

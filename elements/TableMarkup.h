@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TagTokens.h"
+
 #include <QString>
 
 // The table skeleton of the table dialog: the opening tag, an optional caption, a grid of
@@ -58,3 +60,12 @@ QString TableText(const TableFields& fields);
 // What a row or column count field shows when it loses the focus: "1" instead of a count that
 // reads 0 or less, otherwise the text unchanged.
 QString CorrectedCount(const QString& text);
+
+// The table dialog edits a table's own tag, and the alignment and width of a row or a cell: the
+// fields read back from such a tag (what the dialog cannot show stays out).
+TableFields TableFieldsFromTag(const TagTokens& tag);
+// The tag of `part` (TABLE, TR or TD) in a table dialog's text: a row takes the cells'
+// alignment, which the dialog writes on every cell.
+QString TableDialogTag(TablePart part, const QString& tableText);
+// The tag of `part` the dialog writes from the fields read from `tag` unchanged.
+QString RewrittenTablePartTag(TablePart part, const TagTokens& tag);

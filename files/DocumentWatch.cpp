@@ -171,7 +171,7 @@ bool DocumentWatch::mayOverwrite(const QString& path)
         return true;
     const auto answer = bench_.platform.messageBox(
         bench_.dialogParent, ProgramTitle,
-        NomeBreveFile(path) +
+        ShortFileName(path) +
             QStringLiteral(" è stato modificato da un altro programma.\nSovrascriverlo?"),
         Platform::Icon::Exclamation, Platform::Buttons::YesNo);
     return answer == Platform::Answer::Yes;
@@ -190,7 +190,7 @@ void DocumentWatch::check()
     if (!now.exists) {
         // Deleted or moved away: the editor holds the only copy now. Say so once.
         if (known_.exists && !bar_->showsGone())
-            bar_->showGone(NomeBreveFile(path_));
+            bar_->showGone(ShortFileName(path_));
         return;
     }
     if (bar_->showsGone()) {
@@ -207,7 +207,7 @@ void DocumentWatch::check()
     if (!bench_.state.ModifiedFlag)
         reload();
     else if (!bar_->isVisible())
-        bar_->showFor(NomeBreveFile(path_));
+        bar_->showFor(ShortFileName(path_));
 }
 
 void DocumentWatch::reload()

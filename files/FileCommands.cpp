@@ -1,5 +1,6 @@
 #include "files/FileCommands.h"
 
+#include "core/CommandNames.h"
 #include "kit/Commands.h"
 #include "kit/Workbench.h"
 #include "kit/EditorText.h"
@@ -68,10 +69,10 @@ void saveDocumentAs(Workbench& wb, const QString& path)
         return;
     }
     // Straight from the editor: the state keeps no second copy of the page.
-    if (!SalvaBox(wb.platform, wb.dialogParent, path, &wb.editor, s.Encoding))
+    if (!SaveBoxText(wb.platform, wb.dialogParent, path, &wb.editor, s.Encoding))
         return;
     s.CurrentFileName = path;
-    wb.setCaption(NomeBreveFile(path));
+    wb.setCaption(ShortFileName(path));
     s.ModifiedFlag = false;
     DocumentWatch::of(wb).saved(path);
     noUnsavedWork(wb);
@@ -83,7 +84,7 @@ void saveDocument(Workbench& wb, bool askName)
     QString path = s.CurrentFileName;
     if (askName || path.isEmpty())
         path = FileToSave(wb.platform, FileNames::SaveFilters(), wb.dialogParent,
-                          NomeBreveFile(s.CurrentFileName));
+                          ShortFileName(s.CurrentFileName));
     if (path.isEmpty()) {
         wb.editor.setFocus();
         return;
@@ -164,14 +165,14 @@ void installFilesRoom(Workbench& wb)
 {
     new RecoveryKeeper(wb.state, wb.editor, &wb.editor);
     Commands& c = wb.commands;
-    c.setHandler(QStringLiteral("mnuFileApri"), [&wb] { openDocument(wb); });
-    c.setHandler(QStringLiteral("mnuFileSalva"), [&wb] { saveDocument(wb, false); });
-    c.setHandler(QStringLiteral("mnuFileSaveAs"), [&wb] { saveDocument(wb, true); });
-    c.setHandler(QStringLiteral("Image1(5)"), [&wb] { newDocument(wb); });
-    c.setHandler(QStringLiteral("mnuMSIE"), [&wb] { preview(wb, 0); });
-    c.setHandler(QStringLiteral("mnuNavigator"), [&wb] { preview(wb, 1); });
-    c.setHandler(QStringLiteral("mnuBrow2"), [&wb] { preview(wb, 2); });
-    c.setHandler(QStringLiteral("mnuBrow"), [&wb] { showBrowserPaths(wb); });
+    c.setHandler(Cmd::OpenFile, [&wb] { openDocument(wb); });
+    c.setHandler(Cmd::SaveFile, [&wb] { saveDocument(wb, false); });
+    c.setHandler(Cmd::SaveFileAs, [&wb] { saveDocument(wb, true); });
+    c.setHandler(Cmd::NewDocument, [&wb] { newDocument(wb); });
+    c.setHandler(Cmd::ViewInFirstBrowser, [&wb] { preview(wb, 0); });
+    c.setHandler(Cmd::ViewInSecondBrowser, [&wb] { preview(wb, 1); });
+    c.setHandler(Cmd::ViewInOtherBrowser, [&wb] { preview(wb, 2); });
+    c.setHandler(Cmd::BrowserPaths, [&wb] { showBrowserPaths(wb); });
     installRecentFiles(wb);
 }
 

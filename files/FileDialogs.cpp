@@ -159,7 +159,7 @@ bool DisplayFile(Platform& platform, const QString& path, QWidget* box, QWidget*
     if (encoding)
         *encoding = doc.encoding;
     if (showName)
-        showName(NomeBreveFile(path));
+        showName(ShortFileName(path));
     focusBox(box);
     return true;
 }
@@ -167,7 +167,7 @@ bool DisplayFile(Platform& platform, const QString& path, QWidget* box, QWidget*
 namespace {
 
 // Writes `mark` (a byte order mark or nothing) and `text` to `path`, ended by one line break in
-// the form `end` unless the text already ends with one, as SalvaFile does.
+// the form `end` unless the text already ends with one, as SaveTextFile does.
 bool writeFile(Platform& platform, QWidget* owner, const QString& path, QByteArrayView mark,
                QByteArrayView text, LineEnd end)
 {
@@ -189,8 +189,8 @@ bool writeFile(Platform& platform, QWidget* owner, const QString& path, QByteArr
 
 }  // namespace
 
-bool SalvaFile(Platform& platform, QWidget* owner, const QString& path, const QString& text,
-               const DocumentEncoding& encoding)
+bool SaveTextFile(Platform& platform, QWidget* owner, const QString& path, const QString& text,
+                  const DocumentEncoding& encoding)
 {
     const QByteArray bytes = EncodeDocument(text, encoding);
     const QByteArrayView mark = encoding.utf8 && encoding.bom ? QByteArrayView(bytes).first(3)
@@ -199,8 +199,8 @@ bool SalvaFile(Platform& platform, QWidget* owner, const QString& path, const QS
     return writeFile(platform, owner, path, mark, body, DominantLineEnd(body));
 }
 
-bool SalvaBox(Platform& platform, QWidget* owner, const QString& path, QWidget* box,
-              const DocumentEncoding& encoding)
+bool SaveBoxText(Platform& platform, QWidget* owner, const QString& path, QWidget* box,
+                 const DocumentEncoding& encoding)
 {
     if (auto* sci = qobject_cast<QsciScintilla*>(box)) {
         // Written from the editor's own UTF-8, in place: no decoded copy of the page.
@@ -217,5 +217,5 @@ bool SalvaBox(Platform& platform, QWidget* owner, const QString& path, QWidget* 
                              end);
         }
     }
-    return SalvaFile(platform, owner, path, TextOfBox(box), encoding);
+    return SaveTextFile(platform, owner, path, TextOfBox(box), encoding);
 }

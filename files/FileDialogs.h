@@ -39,12 +39,12 @@ bool DisplayFile(Platform& platform, const QString& path, QWidget* box, QWidget*
 // atomically: until the new file is complete the old one stays as it was. A failure shows
 // "Errore nel salvataggio del file:" once, with the reason when it is not plain, and returns
 // false.
-bool SalvaFile(Platform& platform, QWidget* owner, const QString& path, const QString& text,
-               const DocumentEncoding& encoding = {});
-// SalvaFile of the text of `box`; from an editor, written straight from its own text, and the
+bool SaveTextFile(Platform& platform, QWidget* owner, const QString& path, const QString& text,
+                  const DocumentEncoding& encoding = {});
+// SaveTextFile of the text of `box`; from an editor, written straight from its own text, and the
 // final line break in the editor's line-end form.
-bool SalvaBox(Platform& platform, QWidget* owner, const QString& path, QWidget* box,
-              const DocumentEncoding& encoding = {});
+bool SaveBoxText(Platform& platform, QWidget* owner, const QString& path, QWidget* box,
+                 const DocumentEncoding& encoding = {});
 
 // The text of a text box (QsciScintilla, QPlainTextEdit, QTextEdit or QLineEdit).
 QString TextOfBox(const QWidget* box);

@@ -47,7 +47,7 @@ QString DefaultSuffix(const QString& defaultExtension)
 
 QString InResultForm(const QString& path, ResultForm form)
 {
-    return form == ResultForm::NameAlone ? NomeBreveFile(path) : path;
+    return form == ResultForm::NameAlone ? ShortFileName(path) : path;
 }
 
 QString CommandLinePath(const QStringList& arguments)
@@ -70,7 +70,7 @@ QString SaveErrorText(const QString& path)
 
 QString ReplaceQuestion(const QString& path)
 {
-    return NomeBreveFile(path) + QStringLiteral(" esiste già.\r\nSostituire il file esistente?");
+    return ShortFileName(path) + QStringLiteral(" esiste già.\r\nSostituire il file esistente?");
 }
 
 }  // namespace FileNames

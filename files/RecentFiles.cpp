@@ -121,7 +121,7 @@ QString tail(const QString& path, qsizetype folders)
 
 QString RecentFiles::caption(int index, const QString& path)
 {
-    return numbered(index, NomeBreveFile(path));
+    return numbered(index, ShortFileName(path));
 }
 
 QStringList RecentFiles::captions() const
@@ -140,13 +140,13 @@ QStringList RecentFiles::shownNames(const QStringList& paths)
 {
     QStringList shown;
     for (const QString& path : paths) {
-        QString name = NomeBreveFile(path);
+        QString name = ShortFileName(path);
         // One more folder each time, until no other path of the same name ends the same way.
         for (qsizetype folders = 1;; ++folders) {
             bool alike = false;
             for (const QString& other : paths) {
                 alike = alike ||
-                    (&other != &path && NomeBreveFile(other) == NomeBreveFile(path) &&
+                    (&other != &path && ShortFileName(other) == ShortFileName(path) &&
                      tail(other, folders - 1) == name);
             }
             if (!alike || name == path)

@@ -103,7 +103,7 @@ void loadCopy(Workbench& wb, const Recovery::Copy& copy)
     s.Encoding = copy.encoding;
     s.ModifiedFlag = true;
     wb.setCaption(copy.fileName.isEmpty() ? QStringLiteral("Nuovo Documento")
-                                          : NomeBreveFile(copy.fileName));
+                                          : ShortFileName(copy.fileName));
 }
 
 }  // namespace

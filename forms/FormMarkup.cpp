@@ -1,5 +1,6 @@
 #include "forms/FormMarkup.h"
 
+#include "core/TagMerge.h"
 #include "core/TemplateFill.h"
 
 namespace {
@@ -100,4 +101,74 @@ QString ChoiceButtonTag(const ChoiceButtonFields& fields)
     if (!fields.label.isEmpty())
         t.tmpl(u" ").value(fields.label);
     return WrapInForm(t.take(), fields.wrapInForm);
+}
+
+FormTagFields FormFieldsFromTag(const TagTokens& tag)
+{
+    FormTagFields f;
+    f.name = tag.has(u"NAME") ? tag.value(u"NAME") : QStringLiteral("Form1");
+    const QString method = tag.value(u"METHOD");
+    f.method = IsWord(method, "GET") ? FormMethod::Get
+        : IsWord(method, "POST")     ? FormMethod::Post
+                                     : FormMethod::None;
+    f.action = tag.value(u"ACTION");
+    return f;
+}
+
+QString RewrittenFormTag(const TagTokens& tag)
+{
+    return FirstStartTag(FormTag(FormFieldsFromTag(tag)));
+}
+
+bool IsCommandButtonTag(const TagTokens& tag)
+{
+    const QString type = tag.value(u"TYPE");
+    return IsWord(tag.name, "INPUT") &&
+        (IsWord(type, "button") || IsWord(type, "submit") || IsWord(type, "reset"));
+}
+
+CommandButtonFields CommandButtonFieldsFromTag(const TagTokens& tag)
+{
+    CommandButtonFields f;
+    const QString type = tag.value(u"TYPE");
+    f.kind = IsWord(type, "submit") ? ButtonKind::Submit
+        : IsWord(type, "reset")     ? ButtonKind::Reset
+                                    : ButtonKind::Standard;
+    f.name = tag.value(u"NAME");
+    f.caption = tag.value(u"VALUE");
+    QString click = tag.value(u"onClick");
+    const QString mail = QStringLiteral("top.location='MailTo:");
+    if (f.kind == ButtonKind::Standard && click.startsWith(mail, Qt::CaseInsensitive) &&
+        click.endsWith(QStringLiteral("';"))) {
+        f.kind = ButtonKind::Mail;
+        click = click.mid(mail.size(), click.size() - mail.size() - 2);
+    }
+    f.function = click;
+    return f;
+}
+
+QString RewrittenCommandButtonTag(const TagTokens& tag)
+{
+    return FirstStartTag(CommandButtonTag(CommandButtonFieldsFromTag(tag)));
+}
+
+bool IsChoiceButtonTag(const TagTokens& tag)
+{
+    const QString type = tag.value(u"TYPE");
+    return IsWord(tag.name, "INPUT") && (IsWord(type, "radio") || IsWord(type, "checkbox"));
+}
+
+ChoiceButtonFields ChoiceButtonFieldsFromTag(const TagTokens& tag)
+{
+    ChoiceButtonFields f;
+    f.kind = IsWord(tag.value(u"TYPE"), "checkbox") ? ChoiceKind::Check : ChoiceKind::Radio;
+    f.name = tag.value(u"NAME");
+    f.value = tag.value(u"VALUE");
+    f.checked = tag.has(u"CHECKED");
+    return f;
+}
+
+QString RewrittenChoiceButtonTag(const TagTokens& tag)
+{
+    return FirstStartTag(ChoiceButtonTag(ChoiceButtonFieldsFromTag(tag)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TagTokens.h"
+
 #include <QString>
 
 // The form tag, the command button and the option and check buttons of the form toolbar.
@@ -56,3 +58,16 @@ struct ChoiceButtonFields {
 
 // <INPUT TYPE="radio" NAME="colore" VALUE="rosso" CHECKED> Rosso
 QString ChoiceButtonTag(const ChoiceButtonFields& fields);
+
+// Tags of the form builder read back into their dialogs' fields (what a dialog cannot show stays
+// out), and the start tags the dialogs write from them unchanged.
+FormTagFields FormFieldsFromTag(const TagTokens& tag);
+QString RewrittenFormTag(const TagTokens& tag);
+// INPUT of TYPE button, submit or reset.
+bool IsCommandButtonTag(const TagTokens& tag);
+CommandButtonFields CommandButtonFieldsFromTag(const TagTokens& tag);
+QString RewrittenCommandButtonTag(const TagTokens& tag);
+// INPUT of TYPE radio or checkbox.
+bool IsChoiceButtonTag(const TagTokens& tag);
+ChoiceButtonFields ChoiceButtonFieldsFromTag(const TagTokens& tag);
+QString RewrittenChoiceButtonTag(const TagTokens& tag);

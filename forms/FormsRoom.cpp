@@ -1,8 +1,10 @@
 #include "forms/FormsRoom.h"
 
+#include "core/CommandNames.h"
 #include "forms/ChoiceButtonDialog.h"
 #include "forms/CommandButtonDialog.h"
 #include "forms/FormDialog.h"
+#include "forms/FormTagEditors.h"
 #include "forms/TextFieldDialog.h"
 #include "forms/SelectListDialog.h"
 #include "kit/Commands.h"
@@ -15,9 +17,9 @@ namespace {
 
 // Each button opens its dialog on the selection; the element replaces it only on OK.
 template <typename Dialog, typename... Args>
-void installDialog(Workbench& wb, int button, Args... args)
+void installDialog(Workbench& wb, Cmd::Name button, Args... args)
 {
-    wb.commands.setHandler(QStringLiteral("Image3(%1)").arg(button), [&wb, args...] {
+    wb.commands.setHandler(button, [&wb, args...] {
         RunSelectionDialog(wb, [&wb, args...](const QString&) {
             return std::make_unique<Dialog>(args..., wb.dialogParent);
         });
@@ -28,14 +30,15 @@ void installDialog(Workbench& wb, int button, Args... args)
 
 void installFormsRoom(Workbench& wb)
 {
-    installDialog<FormDialog>(wb, 1);
-    installDialog<CommandButtonDialog>(wb, 3);
-    installDialog<ChoiceButtonDialog>(wb, 5, ChoiceKind::Radio);
-    installDialog<ChoiceButtonDialog>(wb, 7, ChoiceKind::Check);
-    wb.commands.setHandler(QStringLiteral("Image3(9)"), [&wb] {
+    installDialog<FormDialog>(wb, Cmd::Form);
+    installDialog<CommandButtonDialog>(wb, Cmd::CommandButton);
+    installDialog<ChoiceButtonDialog>(wb, Cmd::OptionButton, ChoiceKind::Radio);
+    installDialog<ChoiceButtonDialog>(wb, Cmd::CheckButton, ChoiceKind::Check);
+    wb.commands.setHandler(Cmd::SelectList, [&wb] {
         RunSelectionDialog(wb, [&wb](const QString&) {
             return std::make_unique<SelectListDialog>(wb.platform, wb.dialogParent);
         });
     });
-    installDialog<TextFieldDialog>(wb, 11);
+    installDialog<TextFieldDialog>(wb, Cmd::TextField);
+    installFormTagEditors(wb);
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/TagTokens.h"
+
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <optional>
 
 // The SELECT element of a form and the options the author enters for it.
 
@@ -44,3 +48,14 @@ QString SelectListText(const SelectListFields& fields, const SelectListEntries& 
 // The row to select in the other list when `clicked` is clicked in one list and the other holds
 // `otherCount` rows: the same row, or -1 (clear the other list) when it has no such row.
 int PairedRow(int clicked, int otherCount);
+
+// The options of a selection list's content and the fields of its tag; nothing when the content
+// is not a plain run of OPTION elements. With no option pre-selected the position reads "-",
+// which selects none.
+struct SelectOptions {
+    SelectListEntries entries;
+    bool withValues = false;
+    QString position;
+};
+std::optional<SelectOptions> SelectOptionsOf(QStringView content);
+SelectListFields SelectFieldsFromTag(const TagTokens& tag, const SelectOptions& options);

@@ -1,5 +1,6 @@
 #include "forms/TextFieldMarkup.h"
 
+#include "core/TagMerge.h"
 #include "core/StringTable.h"
 #include "core/TemplateFill.h"
 #include "forms/FormMarkup.h"
@@ -116,4 +117,50 @@ QStringList TextFieldEvents(TextFieldKind kind)
     for (int number : Offered)
         events << StringTable::text(number);
     return events;
+}
+
+bool IsTextFieldTag(const TagTokens& tag)
+{
+    if (IsWord(tag.name, "TEXTAREA"))
+        return true;
+    const QString type = tag.value(u"TYPE");
+    return IsWord(tag.name, "INPUT") &&
+        (type.isEmpty() || IsWord(type, "text") || IsWord(type, "password") ||
+         IsWord(type, "hidden"));
+}
+
+TextFieldFields TextFieldFieldsFromTag(const TagTokens& tag, const QString& content)
+{
+    TextFieldFields f;
+    f.name = tag.value(u"NAME");
+    if (IsWord(tag.name, "TEXTAREA")) {
+        f.kind = TextFieldKind::TextArea;
+        f.size = DigitsOnly(tag.value(u"ROWS"));
+        f.count = DigitsOnly(tag.value(u"COLS"));
+        f.text = content;
+    } else {
+        const QString type = tag.value(u"TYPE");
+        f.kind = IsWord(type, "password") ? TextFieldKind::Password
+            : IsWord(type, "hidden")      ? TextFieldKind::Hidden
+                                          : TextFieldKind::TextBox;
+        f.size = DigitsOnly(tag.value(u"SIZE"));
+        f.count = DigitsOnly(tag.value(u"MAXLENGTH"));
+        f.text = tag.value(u"VALUE");
+    }
+    // The first event handler the dialog offers for this kind.
+    const QStringList events = TextFieldEvents(f.kind);
+    for (const TagAttribute& a : tag.attributes) {
+        const qsizetype i = events.indexOf(a.name);
+        if (i > 0 && a.hasValue()) {
+            f.event = events[i];
+            f.function = a.value;
+            break;
+        }
+    }
+    return f;
+}
+
+QString RewrittenTextFieldTag(const TagTokens& tag, const QString& content)
+{
+    return FirstStartTag(TextFieldTag(TextFieldFieldsFromTag(tag, content)));
 }

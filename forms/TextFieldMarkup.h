@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TagTokens.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -37,3 +39,11 @@ TextFieldKindRule RuleForTextFieldKind(TextFieldKind kind);
 
 // The event list offered for a kind, first entry "<nessuno>".
 QStringList TextFieldEvents(TextFieldKind kind);
+
+// A TEXTAREA, or an INPUT of TYPE text, password or hidden (or none).
+bool IsTextFieldTag(const TagTokens& tag);
+// The tag read back into the dialog's fields (what the dialog cannot show stays out); a text
+// area's initial text is its content, which the caller passes. And the start tag the dialog
+// writes from them unchanged.
+TextFieldFields TextFieldFieldsFromTag(const TagTokens& tag, const QString& content = {});
+QString RewrittenTextFieldTag(const TagTokens& tag, const QString& content = {});

@@ -1,7 +1,6 @@
 // The markup builders on any text: what the author typed reaches the page verbatim, and the
 // document rewriters never lose what lies outside the part they rewrite.
 #include "FuzzSupport.h"
-
 #include "core/TemplateFill.h"
 #include "core/TextOps.h"
 #include "editing/HtmlCommands.h"
@@ -21,7 +20,7 @@ void wrapping(FuzzedDataProvider& data)
     const QString wrapped = WrapSelection(kind, selection, extra);
     if (kind != u"BR" && kind != u"HR")
         FUZZ_CHECK(wrapped.contains(selection));
-    FUZZ_CHECK(FormattaParagrafo(selection).startsWith(u"<P>"));
+    FUZZ_CHECK(FormatParagraph(selection).startsWith(u"<P>"));
 
     FontTagFields font{takeText(data), takeText(data), data.ConsumeBool(), takeText(data)};
     FUZZ_CHECK(FontTag(font, selection).contains(selection));

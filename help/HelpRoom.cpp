@@ -1,5 +1,6 @@
 #include "help/HelpRoom.h"
 
+#include "core/CommandNames.h"
 #include "core/ProgramTitle.h"
 #include "core/StringTable.h"
 #include "help/AboutInfo.h"
@@ -31,8 +32,8 @@ void openProgramPage(Workbench& wb)
 void installHelpRoom(Workbench& wb)
 {
     Commands& commands = wb.commands;
-    commands.setHandler(QStringLiteral("mnuHelp"),
+    commands.setHandler(Cmd::Help,
                         [&wb] { wb.platform.showHelp(wb.dialogParent, Help::StartPage); });
-    commands.setHandler(QStringLiteral("mnuAbt"), [&wb] { showAbout(wb); });
-    commands.setHandler(QStringLiteral("mnuWeb"), [&wb] { openProgramPage(wb); });
+    commands.setHandler(Cmd::About, [&wb] { showAbout(wb); });
+    commands.setHandler(Cmd::ProgramWebPage, [&wb] { openProgramPage(wb); });
 }

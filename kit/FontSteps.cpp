@@ -27,7 +27,7 @@ void applyFont(QWidget* control, const QFont& font)
 
 }  // namespace
 
-void IncreFont(QWidget* control)
+void GrowFont(QWidget* control)
 {
     QFont font = currentFont(control);
     if (font.pointSizeF() < 24.0) {
@@ -36,7 +36,7 @@ void IncreFont(QWidget* control)
     }
 }
 
-void DecreFont(QWidget* control)
+void ShrinkFont(QWidget* control)
 {
     QFont font = currentFont(control);
     if (font.pointSizeF() > 3.75) {
@@ -45,7 +45,7 @@ void DecreFont(QWidget* control)
     }
 }
 
-void CambiaFont(QWidget* control)
+void ToggleFontFace(QWidget* control)
 {
     QFont font = currentFont(control);
     font.setFamily(font.family() == QStringLiteral("Courier New") ? QStringLiteral("Arial")

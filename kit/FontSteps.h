@@ -5,8 +5,8 @@ class QWidget;
 // Font size and face steps for any text widget: the document editor, the insert-text window,
 // the style sample.
 // Grows by one point while the size is under 24 points.
-void IncreFont(QWidget* control);
+void GrowFont(QWidget* control);
 // Shrinks by one point while the size is over 3.75 points.
-void DecreFont(QWidget* control);
+void ShrinkFont(QWidget* control);
 // "Courier New" (exactly) becomes "Arial"; any other face becomes "Courier New".
-void CambiaFont(QWidget* control);
+void ToggleFontFace(QWidget* control);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppState.h"
+#include "kit/TagEditors.h"
 
 #include <QString>
 #include <functional>
@@ -26,4 +27,6 @@ struct Workbench {
     std::function<void(int, const QString&)> reportSettingsError;
     // Opens popup menu `menuName` beside toolbar button `button` ("Image2(7)").
     std::function<void(const QString& menuName, const QString& button)> showButtonMenu;
+    // The editors of the elements whose tags the rooms' dialogs write.
+    TagEditors tagEditors;
 };

@@ -1,5 +1,7 @@
 #include "sites/SitesRoom.h"
 
+#include "core/CommandNames.h"
+#include "core/MenuTable.h"
 #include "kit/Commands.h"
 #include "kit/DialogFlows.h"
 #include "kit/EditorOps.h"
@@ -59,36 +61,36 @@ void priceListPage(Workbench& wb)
 void installMunicipalityCommands(Workbench& wb)
 {
     Commands& c = wb.commands;
-    c.setHandler(QStringLiteral("PaginaMnu"), [&wb] {
+    c.setHandler(Cmd::MunicipalityStandardPage, [&wb] {
         RunDocumentDialog(wb, [&wb](const QString& document) {
             return std::make_unique<MunicipalityPageDialog>(document, wb.dialogParent);
         });
     });
-    c.setHandler(QStringLiteral("DatiMnu"), [&wb] {
+    c.setHandler(Cmd::MunicipalityData, [&wb] {
         MunicipalityDataDialog dialog(wb.state, wb.dialogParent);
         wb.platform.runDialog(dialog);
     });
-    c.setHandler(QStringLiteral("IndMnu"),
+    c.setHandler(Cmd::MunicipalityIndexPage,
                  [&wb] { RewriteDocument(wb, MunicipalityIndexPage(wb.state.MunicipalityData)); });
-    c.setHandler(QStringLiteral("PagMnu"),
+    c.setHandler(Cmd::MunicipalityDataPage,
                  [&wb] { RewriteDocument(wb, MunicipalityDataPage(wb.state.MunicipalityData)); });
-    c.setHandler(QStringLiteral("mnuCoda(0)"),
-                 [&wb] { insertText(wb, MunicipalityFooter(false)); });
-    c.setHandler(QStringLiteral("mnuCoda(1)"), [&wb] { insertText(wb, MunicipalityFooter(true)); });
+    c.setHandler(Cmd::MunicipalityFooter, [&wb] { insertText(wb, MunicipalityFooter(false)); });
+    c.setHandler(Cmd::MunicipalityFooterWithAddresses,
+                 [&wb] { insertText(wb, MunicipalityFooter(true)); });
 }
 
 void installPriceListCommands(Workbench& wb)
 {
     Commands& c = wb.commands;
-    c.setHandler(QStringLiteral("pagDvMnu"), [&wb] { firmPage(wb); });
-    c.setHandler(QStringLiteral("ParaDvMnu"), [&wb] {
+    c.setHandler(Cmd::FirmStandardPage, [&wb] { firmPage(wb); });
+    c.setHandler(Cmd::PriceListSettings, [&wb] {
         PriceListSettingsDialog dialog(wb.state, wb.platform, wb.dialogParent);
         wb.platform.runDialog(dialog);
     });
     for (int i = 0; i < 6; ++i)
-        c.setHandler(QStringLiteral("TextMnu(%1)").arg(i),
+        c.setHandler(ArrayName(Cmd::PriceIconArray, i),
                      [&wb, i] { insertText(wb, PriceMarker(i)); });
-    c.setHandler(QStringLiteral("CreaLisMnu"), [&wb] { priceListPage(wb); });
+    c.setHandler(Cmd::PriceListPage, [&wb] { priceListPage(wb); });
 }
 
 }  // namespace

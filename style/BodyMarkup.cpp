@@ -80,7 +80,7 @@ std::array<BodyColorRead, BodyColor::Count> ReadBodyColors(const QString& docume
 QString BodyBackgroundPath(const BodyFields& fields)
 {
     const QString path = fields.lowerCase ? ChangeCase(fields.background, 1) : fields.background;
-    return fields.fullPath ? path : NomeBreveFile(path);
+    return fields.fullPath ? path : ShortFileName(path);
 }
 
 QString BodyTag(const BodyFields& fields)

@@ -1,5 +1,6 @@
 #include "style/FontCommands.h"
 
+#include "core/CommandNames.h"
 #include "kit/Commands.h"
 #include "kit/DialogFlows.h"
 #include "kit/Workbench.h"
@@ -54,8 +55,8 @@ void removeLinkUnderline(Workbench& wb)
 void installFontCommands(Workbench& wb)
 {
     Commands& commands = wb.commands;
-    commands.setHandler(QStringLiteral("mnuFontNames(0)"), [&wb] { chooseWebFont(wb); });
-    commands.setHandler(QStringLiteral("Image2(27)"), [&wb] { chooseWebFont(wb); });
-    commands.setHandler(QStringLiteral("mnuFontNames(1)"), [&wb] { definePageStyle(wb); });
-    commands.setHandler(QStringLiteral("mnuFontNames(2)"), [&wb] { removeLinkUnderline(wb); });
+    commands.setHandler(Cmd::WebFonts, [&wb] { chooseWebFont(wb); });
+    commands.setHandler(Cmd::FontTag, [&wb] { chooseWebFont(wb); });
+    commands.setHandler(Cmd::PageStyle, [&wb] { definePageStyle(wb); });
+    commands.setHandler(Cmd::RemoveLinkUnderline, [&wb] { removeLinkUnderline(wb); });
 }

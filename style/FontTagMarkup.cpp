@@ -41,3 +41,25 @@ QStringList UpdatedWebFonts(const QStringList& webFonts, const QString& offered,
         return webFonts;
     return ReplaceAll(QStringLiteral(", "), typed, QStringLiteral(",")).split(u',');
 }
+
+FontTagFields FontFieldsFromTag(const TagTokens& tag)
+{
+    FontTagFields f;
+    f.fonts = tag.value(u"FACE");
+    QString size = tag.value(u"SIZE");
+    f.relativeSize = size.startsWith(u'+');
+    if (f.relativeSize)
+        size.remove(0, 1);
+    // The dialog's scroll bar goes from 1 to 9.
+    f.size = size.size() == 1 && size[0] >= u'1' && size[0] <= u'9' ? size : QString();
+    if (f.size.isEmpty())
+        f.relativeSize = false;
+    if (tag.has(u"COLOR"))
+        f.color = u'"' + tag.value(u"COLOR") + u'"';
+    return f;
+}
+
+QString RewrittenFontTag(const TagTokens& tag)
+{
+    return FontOpeningTag(FontFieldsFromTag(tag));
+}

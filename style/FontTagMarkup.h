@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TagTokens.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,3 +29,8 @@ QString OfferedFonts(const QStringList& webFonts);
 // comma (", " counts as one comma), every piece kept as typed.
 QStringList UpdatedWebFonts(const QStringList& webFonts, const QString& offered,
                             const QString& typed);
+
+// A FONT tag read back into the dialog's fields (what the dialog cannot show stays out), and the
+// start tag the dialog writes from them unchanged.
+FontTagFields FontFieldsFromTag(const TagTokens& tag);
+QString RewrittenFontTag(const TagTokens& tag);

@@ -1,5 +1,6 @@
 #include "style/PageCommands.h"
 
+#include "core/CommandNames.h"
 #include "kit/Commands.h"
 #include "kit/DialogFlows.h"
 #include "kit/Workbench.h"
@@ -38,13 +39,12 @@ void pickColor(Workbench& wb)
 void installPageCommands(Workbench& wb)
 {
     Commands& c = wb.commands;
-    c.setHandler(QStringLiteral("Image2(1)"), [&wb] { initDocument(wb); });
-    c.setHandler(QStringLiteral("Image2(3)"), [&wb] { initBody(wb); });
-    c.setHandler(QStringLiteral("mnuColors(0)"), [&wb] { pickColor(wb); });
-    c.setHandler(QStringLiteral("mnuColors(1)"), [&wb] {
+    c.setHandler(Cmd::DocumentInit, [&wb] { initDocument(wb); });
+    c.setHandler(Cmd::Body, [&wb] { initBody(wb); });
+    c.setHandler(Cmd::PickColor, [&wb] { pickColor(wb); });
+    c.setHandler(Cmd::AnalyzeColor, [&wb] {
         wb.state.PresetColor = SelectedText(&wb.editor);
         pickColor(wb);
     });
-    c.setHandler(QStringLiteral("mnuColors(2)"),
-                 [&wb] { InsertAtSelection(&wb.editor, wb.state.PresetColor); });
+    c.setHandler(Cmd::PresetColor, [&wb] { InsertAtSelection(&wb.editor, wb.state.PresetColor); });
 }

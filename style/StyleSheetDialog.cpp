@@ -256,9 +256,9 @@ void StyleSheetDialog::removeFont()
 void StyleSheetDialog::resizeSample(bool larger)
 {
     if (larger)
-        IncreFont(SampleLbl);
+        GrowFont(SampleLbl);
     else
-        DecreFont(SampleLbl);
+        ShrinkFont(SampleLbl);
     showSampleSize();
 }
 

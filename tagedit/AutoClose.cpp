@@ -2,7 +2,7 @@
 
 #include "kit/EditorOps.h"
 #include "tagedit/EditorWindow.h"
-#include "tagedit/TagMatching.h"
+#include "core/TagMatching.h"
 
 #include <QKeyEvent>
 #include <Qsci/qsciscintilla.h>

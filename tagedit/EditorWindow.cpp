@@ -1,6 +1,6 @@
 #include "tagedit/EditorWindow.h"
 
-#include "tagedit/TagMatching.h"
+#include "core/TagMatching.h"
 
 #include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>

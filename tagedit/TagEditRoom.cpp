@@ -1,5 +1,6 @@
 #include "tagedit/TagEditRoom.h"
 
+#include "core/CommandNames.h"
 #include "core/Settings.h"
 #include "kit/Commands.h"
 #include "kit/EditorText.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-const QString AutoCloseCommand = QStringLiteral("mnuAutoClose");
+const QString AutoCloseCommand = Cmd::AutoClose;
 const QString AutoCloseKey = QStringLiteral("AutoChiusura");
 
 QString optionsFile()
@@ -31,8 +32,8 @@ void showContextMenu(Workbench& wb, const QPoint& globalPos)
 {
     const std::unique_ptr<QMenu> menu(wb.editor.createStandardContextMenu());
     menu->addSeparator();
-    for (const char* name : {"mnuModificaTag", "mnuTagCorrisp", "mnuSelElemento"})
-        menu->addAction(wb.commands.action(QString::fromLatin1(name)));
+    for (Cmd::Name name : {Cmd::EditTag, Cmd::MatchingTag, Cmd::SelectElement})
+        menu->addAction(wb.commands.action(name));
     wb.platform.popupMenu(*menu, globalPos);
 }
 
@@ -66,9 +67,9 @@ void setAutoClose(bool on)
 void installTagEditRoom(Workbench& wb)
 {
     Commands& commands = wb.commands;
-    commands.setHandler(QStringLiteral("mnuModificaTag"), [&wb] { EditTagAtCaret(wb); });
-    commands.setHandler(QStringLiteral("mnuTagCorrisp"), [&wb] { GoToMatchingTag(wb); });
-    commands.setHandler(QStringLiteral("mnuSelElemento"), [&wb] { SelectElement(wb); });
+    commands.setHandler(Cmd::EditTag, [&wb] { EditTagAtCaret(wb); });
+    commands.setHandler(Cmd::MatchingTag, [&wb] { GoToMatchingTag(wb); });
+    commands.setHandler(Cmd::SelectElement, [&wb] { SelectElement(wb); });
     commands.setHandler(AutoCloseCommand, [&wb] {
         const bool on = !wb.commands.isChecked(AutoCloseCommand);
         wb.commands.setChecked(AutoCloseCommand, on);

@@ -59,12 +59,12 @@ TEST_F(EditorFont, RoutinesServeAnyWidget)
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(16);  // a size in pixels still steps by points
     sample.setFont(f);
-    IncreFont(&sample);
+    GrowFont(&sample);
     EXPECT_GT(sample.font().pointSizeF(), 0);
     const qreal size = sample.font().pointSizeF();
-    DecreFont(&sample);
+    ShrinkFont(&sample);
     EXPECT_DOUBLE_EQ(sample.font().pointSizeF(), size - 1);
-    CambiaFont(&sample);
+    ToggleFontFace(&sample);
     EXPECT_EQ(sample.font().family(), QStringLiteral("Courier New"));
 }
 

@@ -112,7 +112,7 @@ TEST(TextOps, NomeBreveFileAndChangeCase)
         {"/home/anna/", ""},
     };
     for (const auto& [path, name] : names)
-        EXPECT_EQ(NomeBreveFile(s(path)), s(name)) << path;
+        EXPECT_EQ(ShortFileName(s(path)), s(name)) << path;
 
     EXPECT_EQ(ChangeCase(s("<b>città</b>"), 0), s("<B>CITTÀ</B>"));
     EXPECT_EQ(ChangeCase(s("<B>CITTÀ 1</B>"), 1), s("<b>città 1</b>"));

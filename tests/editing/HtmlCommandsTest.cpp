@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(FormattaParagrafo, LineBreaksGetBrAndTheWholeIsAParagraph)
+TEST(FormatParagraph, LineBreaksGetBrAndTheWholeIsAParagraph)
 {
     struct Case {
         const char* selection;
@@ -22,7 +22,7 @@ TEST(FormattaParagrafo, LineBreaksGetBrAndTheWholeIsAParagraph)
         {"a\r\n\r\nb", "<P>a<BR>\r\n<BR>\r\nb</P>"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FormattaParagrafo(QString::fromUtf8(c.selection)), QString::fromUtf8(c.expected))
+        EXPECT_EQ(FormatParagraph(QString::fromUtf8(c.selection)), QString::fromUtf8(c.expected))
             << c.selection;
     }
 }
@@ -45,14 +45,14 @@ TEST(ClipboardLineEnds, EveryLineBreakBecomesCrLf)
         EXPECT_EQ(ClipboardLineEnds(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected));
 }
 
-TEST(DataOraText, DayMonthYearHoursMinutesAndATrailingBlank)
+TEST(DateTimeText, DayMonthYearHoursMinutesAndATrailingBlank)
 {
     const QTimeZone utc = QTimeZone::utc();
-    EXPECT_EQ(DataOraText(QDateTime(QDate(1999, 9, 23), QTime(14, 5), utc)),
+    EXPECT_EQ(DateTimeText(QDateTime(QDate(1999, 9, 23), QTime(14, 5), utc)),
               QStringLiteral("23/09/1999 14:05 "));
-    EXPECT_EQ(DataOraText(QDateTime(QDate(2024, 1, 2), QTime(0, 0, 59), utc)),
+    EXPECT_EQ(DateTimeText(QDateTime(QDate(2024, 1, 2), QTime(0, 0, 59), utc)),
               QStringLiteral("02/01/2024 00:00 "));
-    EXPECT_EQ(DataOraText(QDateTime(QDate(2000, 12, 31), QTime(23, 59), utc)),
+    EXPECT_EQ(DateTimeText(QDateTime(QDate(2000, 12, 31), QTime(23, 59), utc)),
               QStringLiteral("31/12/2000 23:59 "));
 }
 

@@ -14,7 +14,7 @@ struct SostCase {
     const char* expected;
 };
 
-TEST(SostituisciTesto, Cases)
+TEST(ReplaceEveryOccurrence, Cases)
 {
     const SostCase cases[] = {
         {"case-sensitive", "<b>x</b> <B>y</B> <b >z", "<b>", "<B>", "<B>x</b> <B>y</B> <b >z"},
@@ -31,17 +31,18 @@ TEST(SostituisciTesto, Cases)
     };
     for (const SostCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const SostFields fields{QString::fromUtf8(c.find), QString::fromUtf8(c.replacement)};
-        EXPECT_EQ(SostituisciTesto(QString::fromUtf8(c.document), fields),
+        const ReplaceTextFields fields{QString::fromUtf8(c.find), QString::fromUtf8(c.replacement)};
+        EXPECT_EQ(ReplaceEveryOccurrence(QString::fromUtf8(c.document), fields),
                   QString::fromUtf8(c.expected));
     }
 }
 
-TEST(SostituisciTesto, NoMatchGivesTheDocumentBackUncopied)
+TEST(ReplaceEveryOccurrence, NoMatchGivesTheDocumentBackUncopied)
 {
     const QString document = QStringLiteral("<HTML></HTML>");
-    EXPECT_EQ(SostituisciTesto(document, {QStringLiteral("zz"), QStringLiteral("y")}).constData(),
-              document.constData());
+    EXPECT_EQ(
+        ReplaceEveryOccurrence(document, {QStringLiteral("zz"), QStringLiteral("y")}).constData(),
+        document.constData());
 }
 
 }  // namespace

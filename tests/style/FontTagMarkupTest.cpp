@@ -1,4 +1,6 @@
+#include "core/TagMerge.h"
 #include "style/FontTagMarkup.h"
+#include "support/QStringPrint.h"
 #include "support/TextLiterals.h"
 
 #include <gtest/gtest.h>
@@ -85,5 +87,21 @@ INSTANTIATE_TEST_SUITE_P(
         UpdateCase{"EmptiedListKeepsFonts", {Arial, Verdana}, "", {Arial, Verdana}},
         UpdateCase{"EmptyStaysEmpty", {}, "", {}}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// A FONT tag of the page read back into the dialog's fields: they build the dialog's tag with
+// the same values (a size the dialog cannot show is left out), and OK with nothing changed gives
+// the original bytes.
+TEST(FontFieldsFromTag, BuildTheSameValues)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<FONT FACE='Arial' SIZE=+2 COLOR=#FF0000>",
+         "<FONT FACE=\"Arial\"  SIZE=+2  COLOR=\"#FF0000\" >"},
+        {"<FONT SIZE=-1>", "<FONT>"}};
+    for (const auto& [tag, built] : cases) {
+        const QString rewritten = RewrittenFontTag(TokenizeTag(S(tag)));
+        EXPECT_EQ(rewritten, S(built));
+        EXPECT_EQ(MergeTag(S(tag), rewritten, rewritten), S(tag));
+    }
+}
 
 }  // namespace

@@ -44,5 +44,6 @@ protected:
                     },
                     [this](const QString& menu, const QString& button) {
                         buttonMenus.append({menu, button});
-                    }};
+                    },
+                    {}};
 };

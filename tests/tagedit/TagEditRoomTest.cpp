@@ -1,4 +1,7 @@
 #include "core/Settings.h"
+#include "elements/ElementsRoom.h"
+#include "forms/FormsRoom.h"
+#include "style/StyleRoom.h"
 #include "support/DialogTestSupport.h"
 #include "support/RoomFixture.h"
 #include "support/TestSupport.h"
@@ -27,6 +30,10 @@ protected:
         ASSERT_TRUE(dir.isValid());
         Settings::setFolderOverride(dir.path());
         install(installTagEditRoom);
+        // The rooms whose dialogs edit the tags.
+        install(installElementsRoom);
+        install(installFormsRoom);
+        install(installStyleRoom);
     }
     void TearDown() override { Settings::setFolderOverride({}); }
 

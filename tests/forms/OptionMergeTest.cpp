@@ -1,6 +1,6 @@
 #include "support/QStringPrint.h"
 #include "support/TextLiterals.h"
-#include "tagedit/OptionMerge.h"
+#include "forms/OptionMerge.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "tagedit/TagMerge.h"
+#include "core/TagMerge.h"
 
-#include "tagedit/TagTokens.h"
+#include "core/TagTokens.h"
 
 namespace {
 
@@ -107,4 +107,11 @@ QString FirstStartTag(QStringView text)
         }
     }
     return {};
+}
+
+QString ElementContent(QStringView element)
+{
+    const qsizetype from = TagEnd(element, 0);
+    const qsizetype to = element.lastIndexOf(QStringLiteral("</"));
+    return from < 0 || to < from ? QString() : element.mid(from, to - from).toString();
 }

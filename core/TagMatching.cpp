@@ -1,6 +1,6 @@
-#include "tagedit/TagMatching.h"
+#include "core/TagMatching.h"
 
-#include "tagedit/TagTokens.h"
+#include "core/TagTokens.h"
 
 #include <QHash>
 #include <QList>

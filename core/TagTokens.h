@@ -73,3 +73,12 @@ private:
 // The quoting `value` is written with when an attribute gets a new value: the old quote when
 // the value can carry it, double quotes otherwise.
 QString QuotedValue(const QString& value, QChar preferredQuote);
+
+// Element names and attribute values as the dialogs read them: `value` is `word` in any case.
+inline bool IsWord(QStringView value, const char* word)
+{
+    return value.compare(QLatin1StringView(word), Qt::CaseInsensitive) == 0;
+}
+
+// A value a number field takes: `value` when it is digits only, "" otherwise.
+QString DigitsOnly(const QString& value);

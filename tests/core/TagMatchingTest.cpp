@@ -1,6 +1,6 @@
 #include "support/QStringPrint.h"
-#include "tagedit/TagMatching.h"
-#include "tagedit/TagTokens.h"
+#include "core/TagMatching.h"
+#include "core/TagTokens.h"
 #include "support/TextLiterals.h"
 
 #include <QRandomGenerator>

@@ -16,3 +16,7 @@ QString MergeTag(QStringView original, QStringView before, QStringView after,
 
 // The first start tag of `text` (a dialog's result: a whole element, the tag first), "" if none.
 QString FirstStartTag(QStringView text);
+
+// The text between the first tag of a dialog's element and its last one ("" when it has no
+// end tag): the content the dialog wrote.
+QString ElementContent(QStringView element);

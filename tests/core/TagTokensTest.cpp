@@ -1,5 +1,5 @@
 #include "support/QStringPrint.h"
-#include "tagedit/TagTokens.h"
+#include "core/TagTokens.h"
 #include "support/TextLiterals.h"
 
 #include <QRandomGenerator>

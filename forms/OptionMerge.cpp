@@ -1,7 +1,7 @@
-#include "tagedit/OptionMerge.h"
+#include "forms/OptionMerge.h"
 
-#include "tagedit/TagMatching.h"
-#include "tagedit/TagMerge.h"
+#include "core/TagMatching.h"
+#include "core/TagMerge.h"
 
 #include <QList>
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "tagedit/TableGrid.h"
+#include "elements/TableGrid.h"
 
-#include "tagedit/TagMatching.h"
-#include "tagedit/TagTokens.h"
+#include "core/TagMatching.h"
+#include "core/TagTokens.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tagedit/TagTokens.h"
+#include "core/TagTokens.h"
 
 #include <algorithm>
 #include <iterator>
@@ -265,4 +265,13 @@ QString QuotedValue(const QString& value, QChar preferredQuote)
             return value;
     }
     return u'"' + value + u'"';
+}
+
+QString DigitsOnly(const QString& value)
+{
+    for (QChar c : value) {
+        if (!c.isDigit())
+            return {};
+    }
+    return value;
 }
