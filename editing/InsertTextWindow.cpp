@@ -7,7 +7,7 @@
 #include "core/StringTable.h"
 #include "editing/EditingCommands.h"
 #include "editing/InsertTextFile.h"
-#include "files/FileDialogs.h"
+#include "kit/FileDialogs.h"
 #include "platform/Platform.h"
 
 #include <QCloseEvent>

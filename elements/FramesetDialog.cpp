@@ -1,7 +1,7 @@
 #include "elements/FramesetDialog.h"
 
 #include "core/AppState.h"
-#include "files/FileDialogs.h"
+#include "kit/FileDialogs.h"
 #include "kit/DialogKit.h"
 #include "kit/EscapeGuard.h"
 #include "kit/ImageButton.h"
