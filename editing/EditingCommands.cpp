@@ -1,5 +1,6 @@
 #include "editing/EditingCommands.h"
 
+#include "kit/Clipboard.h"
 #include "kit/Commands.h"
 #include "kit/Workbench.h"
 #include "kit/EditorText.h"
@@ -10,9 +11,7 @@
 #include "editing/TextTools.h"
 #include "platform/Platform.h"
 
-#include <QClipboard>
 #include <QDateTime>
-#include <QGuiApplication>
 #include <utility>
 
 namespace {
@@ -108,9 +107,9 @@ void installPopupItems(Workbench& wb)
 void installEditMenu(Workbench& wb)
 {
     Commands& c = wb.commands;
-    c.setHandler(QStringLiteral("EditMnu(0)"), [&wb] { TagliaTxt(&wb.editor); });
-    c.setHandler(QStringLiteral("EditMnu(1)"), [&wb] { CopiaTxt(&wb.editor); });
-    c.setHandler(QStringLiteral("EditMnu(2)"), [&wb] { IncollaTxt(&wb.editor); });
+    c.setHandler(QStringLiteral("EditMnu(0)"), [&wb] { CutToClipboard(&wb.editor); });
+    c.setHandler(QStringLiteral("EditMnu(1)"), [&wb] { CopyToClipboard(&wb.editor); });
+    c.setHandler(QStringLiteral("EditMnu(2)"), [&wb] { PasteFromClipboard(&wb.editor); });
     c.setHandler(QStringLiteral("EditMnu(4)"), [&wb] {
         InsertAtSelection(&wb.editor, DataOraText(QDateTime::currentDateTime()));
     });
@@ -125,33 +124,4 @@ void installEditingRoom(Workbench& wb)
     installPopupItems(wb);
     installEditMenu(wb);
     installTextTools(wb);
-}
-
-void TagliaTxt(QsciScintilla* editor)
-{
-    const QString selected = editor->selectedText();
-    if (selected.isEmpty()) {
-        editor->setFocus();
-        return;
-    }
-    QGuiApplication::clipboard()->setText(selected);
-    UndoGroup undo(editor);
-    editor->removeSelectedText();
-}
-
-void CopiaTxt(QsciScintilla* editor)
-{
-    const QString selected = editor->selectedText();
-    if (selected.isEmpty()) {
-        editor->setFocus();
-        return;
-    }
-    QGuiApplication::clipboard()->setText(selected);
-}
-
-void IncollaTxt(QsciScintilla* editor)
-{
-    // Other programs of this system put bare LF line ends on the clipboard; the document
-    // keeps CR LF, as its own Enter key and copy give.
-    InsertAtSelection(editor, ClipboardLineEnds(QGuiApplication::clipboard()->text()));
 }

@@ -1,11 +1,11 @@
 #include "editing/InsertTextWindow.h"
 
+#include "kit/Clipboard.h"
 #include "kit/DialogKit.h"
 #include "kit/FontSteps.h"
 #include "kit/EditorText.h"
 #include "kit/ImageButton.h"
 #include "core/StringTable.h"
-#include "editing/EditingCommands.h"
 #include "editing/InsertTextFile.h"
 #include "kit/FileDialogs.h"
 #include "platform/Platform.h"
@@ -80,13 +80,13 @@ void InsertTextWindow::run(int buttonIndex)
         saveFile();
         break;
     case InsTxtAction::Cut:
-        TagliaTxt(InsTxt_);
+        CutToClipboard(InsTxt_);
         break;
     case InsTxtAction::Copy:
-        CopiaTxt(InsTxt_);
+        CopyToClipboard(InsTxt_);
         break;
     case InsTxtAction::Paste:
-        IncollaTxt(InsTxt_);
+        PasteFromClipboard(InsTxt_);
         break;
     case InsTxtAction::FontBigger:
         IncreFont(InsTxt_);
