@@ -8,6 +8,7 @@
 class Commands;
 class EditorText;
 class Platform;
+class QObject;
 class QWidget;
 
 // What a room is given to work with, instead of the main window: the program state, the
@@ -26,4 +27,9 @@ struct Workbench {
     std::function<void(int, const QString&)> reportSettingsError;
     // Opens popup menu `menuName` beside toolbar button `button` ("Image2(7)").
     std::function<void(const QString& menuName, const QString& button)> showButtonMenu;
+    // Opens the document at `path` as "Apri..." would after its dialog.
+    std::function<void(const QString& path)> openDocument;
+    // Calls `call` each time another page takes the editor (opened, or reloaded from its file)
+    // for as long as `receiver` lives.
+    std::function<void(QObject* receiver, const std::function<void()>& call)> whenDocumentReplaced;
 };
