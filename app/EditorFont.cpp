@@ -1,12 +1,12 @@
 #include "app/EditorFont.h"
 
-#include "app/MainWindow.h"
+#include "app/ShellWindow.h"
 #include "kit/Commands.h"
 #include "kit/EditorText.h"
 #include "kit/FontSteps.h"
 #include "platform/Platform.h"
 
-void installEditorFontCommands(MainWindow& frm)
+void installEditorFontCommands(ShellWindow& frm)
 {
     Commands& c = frm.commands();
     c.setHandler(QStringLiteral("Image1(23)"), [&frm] { IncreFont(frm.editor()); });
