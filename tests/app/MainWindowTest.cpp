@@ -17,7 +17,7 @@ QByteArray settingsBytes(const char* flags)
 
 TEST_F(MainWindow, FirstStartShowsEverythingAndWritesSettings)
 {
-    MainWindow& w = start();
+    auto& w = start();
     w.show();
     EXPECT_TRUE(platform.calls.isEmpty());
     EXPECT_TRUE(QFile::exists(Settings::filePath()));
@@ -48,7 +48,7 @@ TEST_F(MainWindow, FirstStartShowsEverythingAndWritesSettings)
 TEST_F(MainWindow, ZeroByteSettingsStartWithEverythingHidden)
 {
     writeSettings(QByteArray());
-    MainWindow& w = start();
+    auto& w = start();
     w.show();
     EXPECT_FALSE(w.editorStrip()->isVisible());
     EXPECT_FALSE(w.formStrip()->isVisible());
@@ -64,7 +64,7 @@ TEST_F(MainWindow, ZeroByteSettingsStartWithEverythingHidden)
 
 TEST_F(MainWindow, ToolbarTogglesMoveTheEditor)
 {
-    MainWindow& w = start();
+    auto& w = start();
     w.show();
     ASSERT_TRUE(trigger(QStringLiteral("mnuCmdHtml")));
     EXPECT_FALSE(w.htmlStrip()->isVisible());
@@ -86,7 +86,7 @@ TEST_F(MainWindow, ToolbarTogglesMoveTheEditor)
 
 TEST_F(MainWindow, TinyWindowNeverGivesNegativeSizes)
 {
-    MainWindow& w = start();
+    auto& w = start();
     w.show();
     w.resize(40, 30);
     EXPECT_GE(w.editor()->width(), 0);
@@ -95,7 +95,7 @@ TEST_F(MainWindow, TinyWindowNeverGivesNegativeSizes)
 
 TEST_F(MainWindow, CloseGuard)
 {
-    MainWindow& w = start();
+    auto& w = start();
     w.show();
     // Not modified: closes without a question.
     w.activate();
@@ -105,7 +105,7 @@ TEST_F(MainWindow, CloseGuard)
 
 TEST_F(MainWindow, CloseGuardAsksAboutChangesEvenAfterActivation)
 {
-    MainWindow& w = start();
+    auto& w = start();
     w.show();
     setText(QStringLiteral("ciao"));
     EXPECT_TRUE(w.state().ModifiedFlag);
@@ -132,7 +132,7 @@ TEST_F(MainWindow, CloseGuardAsksAboutChangesEvenAfterActivation)
 
 TEST_F(MainWindow, SettingsWrittenOnExitOnlyWhenTicked)
 {
-    MainWindow& w = start();
+    auto& w = start();
     ASSERT_TRUE(trigger(QStringLiteral("mnuCmdForm")));  // a change to keep
     EXPECT_TRUE(w.close());
     QFile f(Settings::filePath());
@@ -142,7 +142,7 @@ TEST_F(MainWindow, SettingsWrittenOnExitOnlyWhenTicked)
     frm.reset();
 
     // Untick "Salva in uscita": the next change is not written at exit...
-    MainWindow& w2 = start();
+    auto& w2 = start();
     ASSERT_TRUE(trigger(QStringLiteral("mnuSaveEnd")));
     EXPECT_EQ(w2.state().OptionFlags[Option::SaveOnExit], QStringLiteral("NO"));
     ASSERT_TRUE(trigger(QStringLiteral("mnuCmdEdit")));
@@ -153,7 +153,7 @@ TEST_F(MainWindow, SettingsWrittenOnExitOnlyWhenTicked)
     frm.reset();
 
     // ...but "Salva Parametri" writes at once.
-    MainWindow& w3 = start();
+    auto& w3 = start();
     ASSERT_TRUE(trigger(QStringLiteral("CheckAccMnu")));
     EXPECT_TRUE(w3.commands().isChecked(QStringLiteral("CheckAccMnu")));
     ASSERT_TRUE(trigger(QStringLiteral("mnuSalvaPar")));
@@ -173,7 +173,7 @@ TEST_F(MainWindow, SettingsErrorIsReportedAndStartGoesOn)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     platform.answers.push_back(Platform::Answer::Ok);
-    MainWindow& w = start();
+    auto& w = start();
     const auto boxes = platform.callsOf(ScriptedPlatform::Kind::MessageBox);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].title, QStringLiteral("Zenfo!HTML Editor"));
@@ -185,7 +185,7 @@ TEST_F(MainWindow, SettingsErrorIsReportedAndStartGoesOn)
 
 TEST_F(MainWindow, MenuBarFollowsTheTable)
 {
-    MainWindow& w = start();
+    auto& w = start();
     QStringList titles;
     for (QAction* a : w.menuBar()->actions())
         titles.append(a->text());
@@ -207,7 +207,7 @@ TEST_F(MainWindow, TheDocumentHasTheKeyboardFromTheStartWithOrWithoutAFile)
     file.write("<P>testo</P>\r\n");
     file.close();
     for (const QStringList& arguments : {QStringList{}, QStringList{page}}) {
-        MainWindow& w = start(arguments);
+        auto& w = start(arguments);
         w.show();
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -218,7 +218,7 @@ TEST_F(MainWindow, TheDocumentHasTheKeyboardFromTheStartWithOrWithoutAFile)
 
 TEST_F(MainWindow, ClosingAsksFirstForTheInsertTextWindowsTypedText)
 {
-    MainWindow& w = start();
+    auto& w = start();
     w.show();
     ASSERT_TRUE(trigger(QStringLiteral("Image1(15)")));
     auto* insert = w.findChild<QWidget*>(QStringLiteral("InsTxtFrm"));
