@@ -1,13 +1,13 @@
 #include "app/EditorFont.h"
 
 #include "core/CommandNames.h"
-#include "app/MainWindow.h"
+#include "app/ShellWindow.h"
 #include "kit/Commands.h"
 #include "kit/EditorText.h"
 #include "kit/FontSteps.h"
 #include "platform/Platform.h"
 
-void installEditorFontCommands(MainWindow& frm)
+void installEditorFontCommands(ShellWindow& frm)
 {
     Commands& c = frm.commands();
     c.setHandler(Cmd::LargerEditorFont, [&frm] { GrowFont(frm.editor()); });

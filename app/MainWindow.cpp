@@ -33,7 +33,7 @@ QWidget* makeStrip(QWidget* parent, const char* name)
 }  // namespace
 
 MainWindow::MainWindow(Platform& platform, const QStringList& arguments, QWidget* parent)
-    : QMainWindow(parent)
+    : ShellWindow(parent)
     , platform_(platform)
 {
     setObjectName(ObjectName);

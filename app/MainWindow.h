@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/ShellWindow.h"
 #include "core/AppState.h"
 
-#include <QMainWindow>
 #include <QPointer>
 #include <memory>
 
@@ -15,7 +15,7 @@ class QWindow;
 // The main window: the document in EditorTxt between three toolbar strips and the status bar,
 // and the main menu. Each menu's commands live in their own room; this class lays out the
 // window, runs start-up and shut-down and offers the few services every command needs.
-class MainWindow final : public QMainWindow {
+class MainWindow final : public ShellWindow {
     Q_OBJECT
 public:
     // The object name tests and the menu table find the window by.
@@ -25,19 +25,18 @@ public:
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    AppState& state() { return state_; }
-    Platform& platform() { return platform_; }
-    Commands& commands() { return *commands_; }
+    AppState& state() override { return state_; }
+    Platform& platform() override { return platform_; }
+    Commands& commands() override { return *commands_; }
     Workbench& workbench() { return *bench_; }
-    EditorText* editor() const { return editor_; }
-    QWidget* editorStrip() const { return toolBar2_; }  // ToolBar2Pct
-    QWidget* formStrip() const { return toolBar3_; }    // ToolBar3Pct
-    QWidget* htmlStrip() const { return toolBar1_; }    // ToolBar1Pct
+    EditorText* editor() const override { return editor_; }
+    QWidget* editorStrip() const override { return toolBar2_; }
+    QWidget* formStrip() const override { return toolBar3_; }
+    QWidget* htmlStrip() const override { return toolBar1_; }
 
     // The caption: "Editor Html: " followed by `suffix`.
     void setCaption(const QString& suffix);
-    // Places the strips and EditorTxt for the current window size.
-    void arrangeEditor();
+    void arrangeEditor() override;
     // What the window does each time it becomes active again after another of its windows.
     void activate();
 
@@ -46,16 +45,11 @@ public:
     void toggleFormToolbar();
     void toggleHtmlToolbar();
 
-    // The status bar's space at the bottom, managed by the status bar feature. The window
-    // owns the bar: a new one (or none) deletes the previous one.
-    void setStatusWidget(QWidget* bar);
-    QWidget* statusWidget() const { return statusBar_; }
+    void setStatusWidget(QWidget* bar) override;
+    QWidget* statusWidget() const override { return statusBar_; }
 
     // Shows a settings error: "Errore Parametri: " + number + " " + description.
     void reportSettingsError(int number, const QString& description);
-
-Q_SIGNALS:
-    void activated();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

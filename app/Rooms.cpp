@@ -4,15 +4,28 @@
 #include "assist/AssistRoom.h"
 #include "editing/EditingCommands.h"
 #include "elements/ElementsRoom.h"
+#include "files/DocumentWatch.h"
 #include "files/FileCommands.h"
 #include "forms/FormsRoom.h"
 #include "help/HelpRoom.h"
+#include "kit/Workbench.h"
 #include "sites/SitesRoom.h"
 #include "style/StyleRoom.h"
 #include "tagedit/TagEditRoom.h"
 
+void ProvideShellServices(Workbench& bench)
+{
+    bench.openDocument = [&bench](const QString& path) { OpenDocumentFile(bench, path); };
+    bench.whenDocumentReplaced = [&bench](QObject* receiver, const std::function<void()>& call) {
+        DocumentWatch& watch = DocumentWatch::of(bench);
+        QObject::connect(&watch, &DocumentWatch::documentOpened, receiver, [call] { call(); });
+        QObject::connect(&watch, &DocumentWatch::reloaded, receiver, call);
+    };
+}
+
 void InstallRooms(Workbench& bench)
 {
+    ProvideShellServices(bench);
     installEditingRoom(bench);
     installFilesRoom(bench);
     installStyleRoom(bench);

@@ -4,7 +4,10 @@
 
 struct Workbench;
 
-// Installs every room's commands on the workbench.
+// Fills in the services of the shell on the workbench: opening a document, hearing of another
+// page in the editor.
+void ProvideShellServices(Workbench& bench);
+// Installs every room's commands on the workbench, its services first.
 void InstallRooms(Workbench& bench);
 // Opens the document named by the program's arguments, if any.
 void OpenStartDocument(Workbench& bench, const QStringList& arguments);

@@ -2,7 +2,8 @@
 
 #include "core/CommandNames.h"
 #include "kit/Commands.h"
-#include "app/MainWindow.h"
+#include "app/ShellWindow.h"
+#include "core/AppState.h"
 #include "kit/EditorText.h"
 #include "kit/EventHook.h"
 
@@ -20,13 +21,13 @@ const QString StatusBarItem = Cmd::StatusBar;
 const QString Part1Text = QStringLiteral("Pronto");
 constexpr int KeyPart = 2;
 
-bool barWanted(MainWindow& frm)
+bool barWanted(ShellWindow& frm)
 {
     return frm.commands().isChecked(StatusBarItem);
 }
 
 // Creates the bar at the first resize (and any later one) while the item is ticked.
-void createWhenWanted(MainWindow& frm, QEvent* event)
+void createWhenWanted(ShellWindow& frm, QEvent* event)
 {
     if (event->type() == QEvent::Resize && barWanted(frm) && !StatusBarOf(frm)) {
         CreateStatusBar(frm);
@@ -37,7 +38,7 @@ void createWhenWanted(MainWindow& frm, QEvent* event)
 
 // X11 switches a lock key off at its release, after the key press has been handled: the
 // release of a lock key in the editor reads the indicators again.
-void rereadAfterLockKey(MainWindow& frm, QEvent* event)
+void rereadAfterLockKey(ShellWindow& frm, QEvent* event)
 {
     if (event->type() != QEvent::KeyRelease)
         return;
@@ -46,7 +47,7 @@ void rereadAfterLockKey(MainWindow& frm, QEvent* event)
         UpdateKeyIndicators(frm);
 }
 
-void toggleStatusBar(MainWindow& frm)
+void toggleStatusBar(ShellWindow& frm)
 {
     if (barWanted(frm)) {
         frm.commands().setChecked(StatusBarItem, false);
@@ -169,12 +170,12 @@ QString KeyIndicatorText(const Platform::LockKeys& keys)
     return text;
 }
 
-StatusBarWidget* StatusBarOf(MainWindow& frm)
+StatusBarWidget* StatusBarOf(ShellWindow& frm)
 {
     return qobject_cast<StatusBarWidget*>(frm.statusWidget());
 }
 
-void CreateStatusBar(MainWindow& frm)
+void CreateStatusBar(ShellWindow& frm)
 {
     // The bar is placed along the bottom of the client area; the HTML strip then ends above it.
     auto* bar = new StatusBarWidget(ProgramTitle);
@@ -185,14 +186,14 @@ void CreateStatusBar(MainWindow& frm)
     SetStatusText(bar, KeyPart, StatusBarWidget::Sunken, QString());
 }
 
-void DestroyStatusBar(MainWindow& frm)
+void DestroyStatusBar(ShellWindow& frm)
 {
     if (frm.statusWidget())
         frm.setStatusWidget(nullptr);  // the window deletes the bar and gives the strip back
     frm.editor()->update();
 }
 
-void UpdateKeyIndicators(MainWindow& frm)
+void UpdateKeyIndicators(ShellWindow& frm)
 {
     frm.state().KeyIndicatorText = KeyIndicatorText(frm.platform().lockKeys());
     if (barWanted(frm))
@@ -209,11 +210,11 @@ void SetStatusText(StatusBarWidget* bar, int part, int drawingType, const QStrin
         bar->update();
 }
 
-void installStatusBar(MainWindow& frm)
+void installStatusBar(ShellWindow& frm)
 {
     frm.commands().setHandler(StatusBarItem, [&frm] { toggleStatusBar(frm); });
     new EventHook(frm.centralWidget(), [&frm](QEvent* e) { createWhenWanted(frm, e); });
-    QObject::connect(&frm, &MainWindow::activated, &frm, [&frm] {
+    QObject::connect(&frm, &ShellWindow::activated, &frm, [&frm] {
         if (barWanted(frm))
             UpdateKeyIndicators(frm);
         else

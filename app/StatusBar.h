@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class MainWindow;
+class ShellWindow;
 class QSizeGrip;
 
 // The program's title, for message boxes that name no title of their own.
@@ -57,14 +57,14 @@ QString KeyIndicatorText(const Platform::LockKeys& keys);
 
 // The status bar of the main window, with the parts 210, 430 and 1000 pixels wide and the
 // key indicators in part 2. Creating while a bar exists replaces it.
-void CreateStatusBar(MainWindow& frm);
-void DestroyStatusBar(MainWindow& frm);
+void CreateStatusBar(ShellWindow& frm);
+void DestroyStatusBar(ShellWindow& frm);
 // Reads the lock keys into KeyIndicatorText and shows it while the bar is wanted.
-void UpdateKeyIndicators(MainWindow& frm);
+void UpdateKeyIndicators(ShellWindow& frm);
 // Writes a part; the bar is repainted at once.
 void SetStatusText(StatusBarWidget* bar, int part, int drawingType, const QString& text);
-StatusBarWidget* StatusBarOf(MainWindow& frm);
+StatusBarWidget* StatusBarOf(ShellWindow& frm);
 
 // The "Barra di Stato" command and the bar's life: created at a resize while the item is
 // ticked, refreshed at each key in the editor and at activation, destroyed when unticked.
-void installStatusBar(MainWindow& frm);
+void installStatusBar(ShellWindow& frm);

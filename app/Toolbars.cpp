@@ -2,7 +2,8 @@
 
 #include "kit/Commands.h"
 #include "app/EditorFont.h"
-#include "app/MainWindow.h"
+#include "app/ShellWindow.h"
+#include "core/AppState.h"
 #include "kit/EventHook.h"
 #include "kit/ImageButton.h"
 #include "core/MenuTable.h"
@@ -26,7 +27,7 @@ constexpr int ImageTwips = 255;
 constexpr std::array EditorButtonLeft{120,  600,  960,  1320, 1800, 2280, 2640, 3120, 3600, 3960,
                                       4320, 4800, 5160, 5520, 6000, 6480, 6960, 7320, 7680};
 
-QWidget* stripOf(MainWindow& frm, const QString& array)
+QWidget* stripOf(ShellWindow& frm, const QString& array)
 {
     if (array == u"Image1")
         return frm.editorStrip();
@@ -61,7 +62,7 @@ void onEmptyClick(QWidget* strip, QEvent* event, const std::function<void()>& ac
         action();
 }
 
-void createButtons(MainWindow& frm, const ToolbarSpec& bar)
+void createButtons(ShellWindow& frm, const ToolbarSpec& bar)
 {
     QWidget* strip = stripOf(frm, bar.array);
     const int size = pixels(ImageTwips, 15);
@@ -82,7 +83,7 @@ void createButtons(MainWindow& frm, const ToolbarSpec& bar)
 
 }  // namespace
 
-void installToolbars(MainWindow& frm)
+void installToolbars(ShellWindow& frm)
 {
     for (const ToolbarSpec& bar : ToolbarTable())
         createButtons(frm, bar);
@@ -94,7 +95,7 @@ void installToolbars(MainWindow& frm)
     });
 }
 
-void LoadToolbarImages(MainWindow& frm)
+void LoadToolbarImages(ShellWindow& frm)
 {
     const int tppX = frm.state().TwipsPerPixelX;
     const int tppY = frm.state().TwipsPerPixelY;
@@ -114,12 +115,12 @@ void LoadToolbarImages(MainWindow& frm)
     }
 }
 
-QWidget* ToolbarImage(MainWindow& frm, const QString& array, int index)
+QWidget* ToolbarImage(ShellWindow& frm, const QString& array, int index)
 {
     return frm.findChild<QWidget*>(array + u'_' + QString::number(index));
 }
 
-void ShowButtonMenu(MainWindow& frm, const QString& menuName, QWidget* image)
+void ShowButtonMenu(ShellWindow& frm, const QString& menuName, QWidget* image)
 {
     QMenu* menu = frm.commands().menu(menuName);
     if (!menu || !image)
@@ -137,7 +138,7 @@ void ShowButtonMenu(MainWindow& frm, const QString& menuName, QWidget* image)
     frm.platform().popupMenu(*menu, frm.centralWidget()->mapToGlobal(at));
 }
 
-QWidget* ToolbarButton(MainWindow& frm, const QString& name)
+QWidget* ToolbarButton(ShellWindow& frm, const QString& name)
 {
     QString objectName = name;
     objectName.replace(u'(', u'_').remove(u')');

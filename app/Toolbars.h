@@ -2,16 +2,16 @@
 
 #include <QString>
 
-class MainWindow;
+class ShellWindow;
 class QWidget;
 
 // The buttons of the three toolbar strips and their commands.
-void installToolbars(MainWindow& frm);
+void installToolbars(ShellWindow& frm);
 // Gives every toolbar button its pictures and tooltip.
-void LoadToolbarImages(MainWindow& frm);
+void LoadToolbarImages(ShellWindow& frm);
 // The raised image of a toolbar button: array "Image1", "Image2" or "Image3", odd index.
-QWidget* ToolbarImage(MainWindow& frm, const QString& array, int index);
+QWidget* ToolbarImage(ShellWindow& frm, const QString& array, int index);
 // The toolbar button named "Image2(7)".
-QWidget* ToolbarButton(MainWindow& frm, const QString& name);
+QWidget* ToolbarButton(ShellWindow& frm, const QString& name);
 // Opens the popup menu `menuName` beside the toolbar image, through the platform layer.
-void ShowButtonMenu(MainWindow& frm, const QString& menuName, QWidget* image);
+void ShowButtonMenu(ShellWindow& frm, const QString& menuName, QWidget* image);

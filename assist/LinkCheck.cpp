@@ -3,7 +3,7 @@
 #include "assist/HtmlEntities.h"
 #include "assist/HtmlScan.h"
 #include "core/FileRead.h"
-#include "files/DocumentCodec.h"
+#include "core/DocumentCodec.h"
 
 #include <QDir>
 #include <QDirIterator>

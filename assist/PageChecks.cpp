@@ -3,8 +3,6 @@
 #include "assist/EditorMarks.h"
 #include "assist/HtmlValidation.h"
 #include "assist/LinkCheck.h"
-#include "files/DocumentWatch.h"
-#include "files/FileCommands.h"
 #include "kit/DialogFlows.h"
 #include "kit/EditorOps.h"
 #include "kit/EditorText.h"
@@ -71,9 +69,7 @@ PageChecks::PageChecks(Workbench& bench)
             validate(false);
     });
     // Another page (opened, reloaded, or a new one): the findings of this one are gone.
-    DocumentWatch& watch = DocumentWatch::of(bench);
-    connect(&watch, &DocumentWatch::documentOpened, this, &PageChecks::documentReplaced);
-    connect(&watch, &DocumentWatch::reloaded, this, &PageChecks::documentReplaced);
+    bench.whenDocumentReplaced(this, [this] { documentReplaced(); });
     connect(&bench.editor, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
                 // The whole text is going: "Nuovo", or a page about to be put in its place.
@@ -411,7 +407,7 @@ void PageChecks::jump(const ProblemsWindow::Row& row)
     if (row.line <= 0 && row.kind == u"Nota")
         return;
     if (!row.file.isEmpty() && row.file != bench_.state.CurrentFileName) {
-        OpenDocumentFile(bench_, row.file);
+        bench_.openDocument(row.file);
         if (bench_.state.CurrentFileName != row.file)
             return;
     }

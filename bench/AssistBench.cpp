@@ -2,6 +2,7 @@
 // the file watch) against the bare editor, one spell check of the lines on screen, and the
 // validation of deeply nested elements.
 #include "BenchDocument.h"
+#include "app/Rooms.h"
 #include "assist/AssistRoom.h"
 #include "assist/HtmlValidation.h"
 #include "assist/SpellCheck.h"
@@ -37,6 +38,7 @@ struct Bench {
                               static_cast<unsigned long>(utf8.size()), utf8.constData());
         editor->SendScintilla(QsciScintilla::SCI_GOTOPOS, 5000L);
         if (assistants) {
+            ProvideShellServices(bench);
             installAssistRoom(bench);
             DocumentWatch::of(bench);
         }

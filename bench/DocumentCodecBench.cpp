@@ -1,5 +1,5 @@
 #include "BenchDocument.h"
-#include "files/DocumentCodec.h"
+#include "core/DocumentCodec.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 #include "app/MainWindow.h"
 #include "kit/EditorText.h"
 #include "core/Settings.h"
-#include "files/DocumentCodec.h"
+#include "core/DocumentCodec.h"
 #include "support/ScriptedPlatform.h"
 
 #include <QApplication>

@@ -1,6 +1,5 @@
 #include "core/TextOps.h"
 
-#include "core/QuoteMarker.h"
 #include "core/TemplateFill.h"
 
 #include <QLocale>

@@ -1,6 +1,7 @@
 #include "editing/EditingCommands.h"
 
 #include "core/CommandNames.h"
+#include "kit/Clipboard.h"
 #include "kit/Commands.h"
 #include "kit/Workbench.h"
 #include "kit/EditorText.h"
@@ -11,9 +12,7 @@
 #include "editing/TextTools.h"
 #include "platform/Platform.h"
 
-#include <QClipboard>
 #include <QDateTime>
-#include <QGuiApplication>
 #include <utility>
 
 namespace {
@@ -97,9 +96,9 @@ void installPopupItems(Workbench& wb)
 void installEditMenu(Workbench& wb)
 {
     Commands& c = wb.commands;
-    c.setHandler(Cmd::Cut, [&wb] { CutText(&wb.editor); });
-    c.setHandler(Cmd::Copy, [&wb] { CopyText(&wb.editor); });
-    c.setHandler(Cmd::Paste, [&wb] { PasteText(&wb.editor); });
+    c.setHandler(Cmd::Cut, [&wb] { CutToClipboard(&wb.editor); });
+    c.setHandler(Cmd::Copy, [&wb] { CopyToClipboard(&wb.editor); });
+    c.setHandler(Cmd::Paste, [&wb] { PasteFromClipboard(&wb.editor); });
     c.setHandler(Cmd::DateTime, [&wb] {
         InsertAtSelection(&wb.editor, DateTimeText(QDateTime::currentDateTime()));
     });
@@ -114,33 +113,4 @@ void installEditingRoom(Workbench& wb)
     installPopupItems(wb);
     installEditMenu(wb);
     installTextTools(wb);
-}
-
-void CutText(QsciScintilla* editor)
-{
-    const QString selected = editor->selectedText();
-    if (selected.isEmpty()) {
-        editor->setFocus();
-        return;
-    }
-    QGuiApplication::clipboard()->setText(selected);
-    UndoGroup undo(editor);
-    editor->removeSelectedText();
-}
-
-void CopyText(QsciScintilla* editor)
-{
-    const QString selected = editor->selectedText();
-    if (selected.isEmpty()) {
-        editor->setFocus();
-        return;
-    }
-    QGuiApplication::clipboard()->setText(selected);
-}
-
-void PasteText(QsciScintilla* editor)
-{
-    // Other programs of this system put bare LF line ends on the clipboard; the document
-    // keeps CR LF, as its own Enter key and copy give.
-    InsertAtSelection(editor, ClipboardLineEnds(QGuiApplication::clipboard()->text()));
 }

@@ -57,23 +57,6 @@ QString DateTimeText(const QDateTime& when)
     return when.toString(QStringLiteral("dd/MM/yyyy HH:mm "));
 }
 
-QString ClipboardLineEnds(const QString& text)
-{
-    QString out;
-    out.reserve(text.size() + text.size() / 16);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            out += QStringLiteral("\r\n");
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 namespace {
 QString scriptBlock(const QString& body)
 {

@@ -21,9 +21,6 @@ QString FormatParagraph(const QString& selection);
 // "dd/mm/yyyy hh:mm " (24-hour clock, trailing blank).
 QString DateTimeText(const QDateTime& when);
 
-// Clipboard text as the document holds it: every line break (LF, CR or CR LF) becomes CR LF.
-QString ClipboardLineEnds(const QString& text);
-
 // The script skeleton of JavaScript menu item 0, 1 or 2 (CR LF line ends); "" for another index.
 QString JavaScriptSkeleton(int index);
 

@@ -1,13 +1,13 @@
 #include "editing/InsertTextWindow.h"
 
+#include "kit/Clipboard.h"
 #include "kit/DialogKit.h"
 #include "kit/FontSteps.h"
 #include "kit/EditorText.h"
 #include "kit/ImageButton.h"
 #include "core/StringTable.h"
-#include "editing/EditingCommands.h"
 #include "editing/InsertTextFile.h"
-#include "files/FileDialogs.h"
+#include "kit/FileDialogs.h"
 #include "platform/Platform.h"
 
 #include <QCloseEvent>
@@ -80,13 +80,13 @@ void InsertTextWindow::run(int buttonIndex)
         saveFile();
         break;
     case InsTxtAction::Cut:
-        CutText(InsTxt_);
+        CutToClipboard(InsTxt_);
         break;
     case InsTxtAction::Copy:
-        CopyText(InsTxt_);
+        CopyToClipboard(InsTxt_);
         break;
     case InsTxtAction::Paste:
-        PasteText(InsTxt_);
+        PasteFromClipboard(InsTxt_);
         break;
     case InsTxtAction::FontBigger:
         GrowFont(InsTxt_);

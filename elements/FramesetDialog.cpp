@@ -1,6 +1,6 @@
 #include "elements/FramesetDialog.h"
 
-#include "files/FileDialogs.h"
+#include "kit/FileDialogs.h"
 #include "kit/DialogKit.h"
 #include "kit/EscapeGuard.h"
 #include "kit/ImageButton.h"

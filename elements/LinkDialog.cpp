@@ -2,7 +2,7 @@
 
 #include "core/AppState.h"
 #include "elements/AnchorScan.h"
-#include "files/FileDialogs.h"
+#include "kit/FileDialogs.h"
 #include "kit/DialogKit.h"
 #include "kit/ImageButton.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/FileNames.h"
 #include "core/TagTokens.h"
-#include "files/FileNames.h"
 
 #include <QString>
 #include <QStringList>

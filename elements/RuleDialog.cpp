@@ -5,7 +5,7 @@
 #include "kit/DialogKit.h"
 #include "kit/ImageButton.h"
 #include "platform/Platform.h"
-#include "style/ColorAnalysis.h"
+#include "core/ColorAnalysis.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

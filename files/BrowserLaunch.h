@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/FileNames.h"
+#include "core/FileNames.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,7 +5,7 @@
 #include "core/AppState.h"
 #include "kit/EditorOps.h"
 #include "files/BrowserLaunch.h"
-#include "files/FileDialogs.h"
+#include "kit/FileDialogs.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

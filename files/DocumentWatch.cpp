@@ -2,8 +2,8 @@
 
 #include "core/ProgramTitle.h"
 #include "core/TextOps.h"
-#include "files/DocumentCodec.h"
-#include "files/DocumentRead.h"
+#include "core/DocumentCodec.h"
+#include "core/DocumentRead.h"
 #include "kit/DialogFlows.h"
 #include "kit/EditorOps.h"
 #include "kit/EditorText.h"

@@ -11,7 +11,7 @@
 #include "files/BrowserPathsDialog.h"
 #include "files/BrowserLaunch.h"
 #include "files/DocumentWatch.h"
-#include "files/FileDialogs.h"
+#include "kit/FileDialogs.h"
 #include "files/RecentMenu.h"
 #include "files/RecoveryKeeper.h"
 #include "platform/Platform.h"

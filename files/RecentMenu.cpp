@@ -3,7 +3,6 @@
 #include "core/MenuTable.h"
 #include "core/Settings.h"
 #include "files/DocumentWatch.h"
-#include "files/FileCommands.h"
 #include "kit/Commands.h"
 #include "kit/EditorText.h"
 #include "kit/Workbench.h"
@@ -87,7 +86,7 @@ void RecentMenu::open(int index)
         return;
     }
     rememberCaret();
-    OpenDocumentFile(bench_, path);
+    bench_.openDocument(path);
 }
 
 void RecentMenu::rememberCaret()

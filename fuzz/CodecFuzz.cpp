@@ -1,7 +1,7 @@
 // Any file read as a document and written back unchanged gives the same bytes.
 #include "FuzzSupport.h"
 
-#include "files/DocumentCodec.h"
+#include "core/DocumentCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -9,6 +9,7 @@
 class Commands;
 class EditorText;
 class Platform;
+class QObject;
 class QWidget;
 
 // What a room is given to work with, instead of the main window: the program state, the
@@ -29,4 +30,9 @@ struct Workbench {
     std::function<void(const QString& menuName, const QString& button)> showButtonMenu;
     // The editors of the elements whose tags the rooms' dialogs write.
     TagEditors tagEditors;
+    // Opens the document at `path` as "Apri..." would after its dialog.
+    std::function<void(const QString& path)> openDocument;
+    // Calls `call` each time another page takes the editor (opened, or reloaded from its file)
+    // for as long as `receiver` lives.
+    std::function<void(QObject* receiver, const std::function<void()>& call)> whenDocumentReplaced;
 };

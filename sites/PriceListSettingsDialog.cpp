@@ -1,7 +1,7 @@
 #include "sites/PriceListSettingsDialog.h"
 
 #include "core/AppState.h"
-#include "files/FileDialogs.h"
+#include "kit/FileDialogs.h"
 #include "kit/DialogKit.h"
 
 #include <QGridLayout>

@@ -7,8 +7,8 @@
 #include "platform/Platform.h"
 #include "style/ColorSwatch.h"
 #include "kit/DialogKit.h"
-#include "files/FileDialogs.h"
-#include "files/FileNames.h"
+#include "kit/FileDialogs.h"
+#include "core/FileNames.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>

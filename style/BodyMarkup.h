@@ -1,6 +1,6 @@
 #pragma once
 
-#include "style/ColorAnalysis.h"
+#include "core/ColorAnalysis.h"
 
 #include <QString>
 #include <array>

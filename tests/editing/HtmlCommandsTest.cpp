@@ -1,5 +1,7 @@
 #include "editing/HtmlCommands.h"
 
+#include "core/LineEnd.h"
+
 #include <QDateTime>
 #include <QTimeZone>
 #include <gtest/gtest.h>

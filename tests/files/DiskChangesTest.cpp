@@ -1,8 +1,8 @@
 #include "FileTestSupport.h"
 
-#include "files/DocumentCodec.h"
+#include "core/DocumentCodec.h"
 #include "files/DocumentWatch.h"
-#include "files/FileNames.h"
+#include "core/FileNames.h"
 #include "support/DialogTestSupport.h"
 #include "files/RecentFiles.h"
 #include "files/RecentMenu.h"

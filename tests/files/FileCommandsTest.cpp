@@ -2,7 +2,7 @@
 
 #include "core/QuoteMarker.h"
 #include "core/StringTable.h"
-#include "files/FileDialogs.h"
+#include "kit/FileDialogs.h"
 
 #include <Qsci/qscilexerhtml.h>
 

@@ -1,5 +1,5 @@
 #include "files/BrowserLaunch.h"
-#include "files/FileNames.h"
+#include "core/FileNames.h"
 
 #include <gtest/gtest.h>
 

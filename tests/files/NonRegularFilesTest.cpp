@@ -1,7 +1,7 @@
 #include "FileTestSupport.h"
 
-#include "files/DocumentCodec.h"
-#include "files/FileNames.h"
+#include "core/DocumentCodec.h"
+#include "core/FileNames.h"
 #include "support/OtherUser.h"
 
 #include <QDir>

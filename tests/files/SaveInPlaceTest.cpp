@@ -1,7 +1,7 @@
 #include "FileTestSupport.h"
 
 #include "files/DocumentWatch.h"
-#include "files/SafeWrite.h"
+#include "core/SafeWrite.h"
 #include "support/OtherUser.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "support/QStringPrint.h"
-#include "style/ColorAnalysis.h"
+#include "core/ColorAnalysis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Rooms.h"
 #include "core/AppState.h"
 #include "kit/Commands.h"
 #include "kit/EditorText.h"
@@ -15,6 +16,8 @@
 // scripted platform, and no main window. The shell's services are recorded.
 class RoomFixture : public ::testing::Test {
 protected:
+    RoomFixture() { ProvideShellServices(bench); }
+
     // Installs a room: RoomFixture::install(installStyleRoom).
     void install(void (*installer)(Workbench&)) { installer(bench); }
 

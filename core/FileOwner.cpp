@@ -1,4 +1,4 @@
-#include "files/FileOwner.h"
+#include "core/FileOwner.h"
 
 #include <QFile>
 

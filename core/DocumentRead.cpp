@@ -1,8 +1,8 @@
-#include "files/DocumentRead.h"
+#include "core/DocumentRead.h"
 
 #include "core/FileRead.h"
-#include "files/DocumentCodec.h"
-#include "files/FileNames.h"
+#include "core/DocumentCodec.h"
+#include "core/FileNames.h"
 
 #include <QFileInfo>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "files/DocumentCodec.h"
+#include "core/DocumentCodec.h"
 
 #include <QStringDecoder>
 #include <QtAlgorithms>

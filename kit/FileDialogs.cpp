@@ -1,4 +1,4 @@
-#include "files/FileDialogs.h"
+#include "kit/FileDialogs.h"
 
 #include "kit/EditorOps.h"
 #include "kit/EditorText.h"
@@ -8,9 +8,9 @@
 #include "core/QuoteMarker.h"
 #include "core/StringTable.h"
 #include "core/TextOps.h"
-#include "files/DocumentRead.h"
-#include "files/FileOwner.h"
-#include "files/SafeWrite.h"
+#include "core/DocumentRead.h"
+#include "core/FileOwner.h"
+#include "core/SafeWrite.h"
 #include "platform/Platform.h"
 
 #include <Qsci/qsciscintilla.h>

@@ -1,4 +1,4 @@
-#include "files/FileNames.h"
+#include "core/FileNames.h"
 
 #include "core/TextOps.h"
 

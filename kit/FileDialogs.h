@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/DocumentCodec.h"
-#include "files/FileNames.h"
+#include "core/DocumentCodec.h"
+#include "core/FileNames.h"
 
 #include <QString>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "style/ColorAnalysis.h"
+#include "core/ColorAnalysis.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "files/SafeWrite.h"
+#include "core/SafeWrite.h"
 
 #include <QFile>
 #include <QFileInfo>
