@@ -54,7 +54,7 @@ MainWindow::MainWindow(Platform& platform, const QStringList& arguments, QWidget
     InstallRooms(*bench_);
 
     // Start-up, in this order.
-    Settings::LoadSettings(state_, [this](int n, const QString& d) { reportSettingsError(n, d); });
+    Settings::LoadSettings(state_.settings, [this](int n, const QString& d) { reportSettingsError(n, d); });
     state_.TwipsPerPixelX = 0;
     state_.TwipsPerPixelY = 0;
     centerOnScreen();
@@ -118,11 +118,12 @@ void MainWindow::releaseMenuKeys()
 void MainWindow::bindOptionTicks()
 {
     // The program state holds each option; the menu ticks show it.
-    commands_->bindOption(QStringLiteral("mnuCmdHtml"), state_, Option::HtmlToolbar);
-    commands_->bindOption(QStringLiteral("mnuCmdEdit"), state_, Option::EditorToolbar);
-    commands_->bindOption(QStringLiteral("mnuCmdForm"), state_, Option::FormToolbar);
-    commands_->bindOption(QStringLiteral("CheckAccMnu"), state_, Option::AccentConversion);
-    commands_->bindOption(QStringLiteral("mnuSaveEnd"), state_, Option::SaveOnExit);
+    Options& o = state_.settings.options;
+    commands_->bindOption(QStringLiteral("mnuCmdHtml"), o.htmlToolbar);
+    commands_->bindOption(QStringLiteral("mnuCmdEdit"), o.editorToolbar);
+    commands_->bindOption(QStringLiteral("mnuCmdForm"), o.formToolbar);
+    commands_->bindOption(QStringLiteral("CheckAccMnu"), o.accentConversion);
+    commands_->bindOption(QStringLiteral("mnuSaveEnd"), o.saveOnExit);
 }
 
 void MainWindow::installOwnCommands()
@@ -141,7 +142,7 @@ void MainWindow::installOwnCommands()
         commands_->setChecked(tick, !commands_->isChecked(tick));
     });
     c.setHandler(QStringLiteral("mnuSalvaPar"), [this] {
-        Settings::SaveSettings(state_,
+        Settings::SaveSettings(state_.settings,
                                [this](int n, const QString& d) { reportSettingsError(n, d); });
     });
 }
@@ -149,13 +150,14 @@ void MainWindow::installOwnCommands()
 void MainWindow::applyOptionFlags()
 {
     Commands& c = *commands_;
-    c.setChecked(QStringLiteral("mnuCmdEdit"), !state_.isOptionOn(Option::EditorToolbar));
+    const Options& o = state_.settings.options;
+    c.setChecked(QStringLiteral("mnuCmdEdit"), !o.editorToolbar.isOn());
     toggleEditorToolbar();
-    c.setChecked(QStringLiteral("mnuCmdHtml"), !state_.isOptionOn(Option::HtmlToolbar));
+    c.setChecked(QStringLiteral("mnuCmdHtml"), !o.htmlToolbar.isOn());
     toggleHtmlToolbar();
-    c.setChecked(QStringLiteral("mnuCmdForm"), !state_.isOptionOn(Option::FormToolbar));
+    c.setChecked(QStringLiteral("mnuCmdForm"), !o.formToolbar.isOn());
     toggleFormToolbar();
-    c.setChecked(QStringLiteral("mnuStatusBar"), state_.isOptionOn(Option::StatusBar));
+    c.setChecked(QStringLiteral("mnuStatusBar"), o.statusBar.isOn());
     // The option ticks are bound to the state and show the values just read.
     bindOptionTicks();
 }
@@ -324,7 +326,7 @@ void MainWindow::shutDown()
             w->close();
     }
     if (commands_->isChecked(QStringLiteral("mnuSaveEnd")))
-        Settings::SaveSettings(state_,
+        Settings::SaveSettings(state_.settings,
                                [this](int n, const QString& d) { reportSettingsError(n, d); });
 }
 

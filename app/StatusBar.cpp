@@ -49,12 +49,12 @@ void toggleStatusBar(MainWindow& frm)
 {
     if (barWanted(frm)) {
         frm.commands().setChecked(StatusBarItem, false);
-        frm.state().setOption(Option::StatusBar, false);
+        frm.state().settings.options.statusBar.set(false);
         DestroyStatusBar(frm);
     } else {
         frm.commands().setChecked(StatusBarItem, true);
         CreateStatusBar(frm);
-        frm.state().setOption(Option::StatusBar, true);
+        frm.state().settings.options.statusBar.set(true);
         SetStatusText(StatusBarOf(frm), KeyPart, StatusBarWidget::Sunken,
                       frm.state().KeyIndicatorText);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DocumentEncoding.h"
+#include "core/Settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,18 +19,8 @@ struct AppState {
     int EditorLeftGap = 2;
     std::array<QString, 5> PriceIconPaths;
 
-    // Settings tables; index 0 of the 1-based tables is unused.
-    std::array<QString, 3> BrowserPaths;
-    std::array<QString, 5> DocInitDefaults;
-    std::array<QString, 7> OptionFlags;
-    // Editor.ini was there at start-up but could not be read: the defaults are in use, and the
-    // file is never written over, so what it holds is not lost.
-    bool SettingsUnread = false;
-    bool isOptionOn(int index) const { return OptionFlags[index] == QStringLiteral("SI"); }
-    void setOption(int index, bool on)
-    {
-        OptionFlags[index] = on ? QStringLiteral("SI") : QStringLiteral("NO");
-    }
+    // The values of the settings file.
+    EditorSettings settings;
 
     // Status bar and fonts
     QString KeyIndicatorText;
@@ -47,13 +38,3 @@ struct AppState {
     // Document file: how it was read, so it is written back the same way
     DocumentEncoding Encoding;
 };
-
-// Option flag indices of OptionFlags.
-namespace Option {
-constexpr int HtmlToolbar = 1;
-constexpr int EditorToolbar = 2;
-constexpr int FormToolbar = 3;
-constexpr int StatusBar = 4;
-constexpr int AccentConversion = 5;
-constexpr int SaveOnExit = 6;
-}  // namespace Option

@@ -124,12 +124,12 @@ void message(Workbench& wb, const QString& title, const QString& text, Platform:
     wb.platform.messageBox(wb.dialogParent, title, text, icon, Platform::Buttons::Ok);
 }
 
-// Shows the saved document in browser `index` of BrowserPaths; the third one falls back on
+// Shows the saved document in browser `index` of the settings; the third one falls back on
 // the desktop's default browser while its path is not set.
 void preview(Workbench& wb, int index)
 {
     const AppState& s = wb.state;
-    const PreviewPlan plan = BrowserLaunch::Plan(s.BrowserPaths[index], s.CurrentFileName,
+    const PreviewPlan plan = BrowserLaunch::Plan(s.settings.browserPaths[index], s.CurrentFileName,
                                                  index == 2);
     const QString error = QStringLiteral("Errore!");
     switch (plan.step) {
@@ -154,7 +154,7 @@ void preview(Workbench& wb, int index)
 
 void showBrowserPaths(Workbench& wb)
 {
-    BrowserPathsDialog dialog(wb.state, wb.platform, wb.dialogParent);
+    BrowserPathsDialog dialog(wb.state.settings.browserPaths, wb.platform, wb.dialogParent);
     wb.platform.runDialog(dialog);
 }
 

@@ -30,7 +30,7 @@ QString askTitle(Workbench& wb, const QString& prompt, const QString& title)
 
 const QString& userName(Workbench& wb)
 {
-    wb.state.UserName = PageUserName(wb.state.DocInitDefaults[1], CurrentAccountNames());
+    wb.state.UserName = PageUserName(wb.state.settings.docInit.author, CurrentAccountNames());
     return wb.state.UserName;
 }
 

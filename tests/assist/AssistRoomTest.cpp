@@ -124,7 +124,7 @@ TEST_F(AssistRoom, MisspeltWordsOnScreenAreSquiggledAndMended)
 {
     if (!useItalian())
         GTEST_SKIP() << "the Italian dictionary is not installed";
-    state.setOption(Option::AccentConversion, true);
+    state.settings.options.accentConversion.set(true);
     setText(QStringLiteral("<P TITLE=\"una prova\">La citt&agrave; dell'arte &egrave; bella, "
                            "la citta no.</P>\r\n<IMG SRC=\"x.gif\" ALT=\"caza mia\">\r\n"));
     spell()->checkVisible();

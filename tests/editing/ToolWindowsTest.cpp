@@ -369,7 +369,7 @@ TEST_F(InsertTextWindow, ExitAsksFirstWhenTypedTextWouldBeLost)
 
 TEST_F(InsertTextWindow, TypingThereKeepsAccentsAndExitClosesIt)
 {
-    state.setOption(Option::AccentConversion, true);
+    state.settings.options.accentConversion.set(true);
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Egrave, S("è"), Qt::NoModifier);
     EXPECT_EQ(box->text(), S("è"));
     platform.answers.push_back(Platform::Answer::Yes);  // "Uscire comunque?"

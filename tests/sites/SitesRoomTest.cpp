@@ -24,7 +24,7 @@ protected:
             QStringLiteral("../images/tele.gif"), QStringLiteral("../images/ok.gif"),
             QStringLiteral("../images/no.gif"), QStringLiteral("../images/info.gif"),
             QStringLiteral("../images/new.gif")};
-        state.DocInitDefaults[1] = QStringLiteral("Anna Ferri");
+        state.settings.docInit.author = QStringLiteral("Anna Ferri");
         setText(Document);
     }
 
@@ -163,7 +163,7 @@ TEST_F(Sites, PriceListPageFromTheDocument)
 
     const QString list = QStringLiteral("@ok@Stampante laser|L. 450.000@info@");
     setText(list);
-    state.DocInitDefaults[1].clear();  // the account's name signs the page
+    state.settings.docInit.author.clear();  // the account's name signs the page
     platform.inputs.push_back(QStringLiteral("Stampanti"));
     ASSERT_TRUE(trigger(QStringLiteral("CreaLisMnu")));
     const QString user = PageUserName(QString(), CurrentAccountNames());
