@@ -45,7 +45,7 @@ MainWindow::MainWindow(Platform& platform, const QStringList& arguments, QWidget
     installOwnCommands();
     installToolbars(*this);
     bench_ = std::make_unique<Workbench>(
-        Workbench{state_, platform_, *editor_, *commands_, this,
+        Workbench{state_, document_, platform_, *editor_, *commands_, this,
                   [this](const QString& suffix) { setCaption(suffix); },
                   [this](int n, const QString& d) { reportSettingsError(n, d); },
                   [this](const QString& menuName, const QString& button) {
@@ -54,7 +54,8 @@ MainWindow::MainWindow(Platform& platform, const QStringList& arguments, QWidget
     InstallRooms(*bench_);
 
     // Start-up, in this order.
-    Settings::LoadSettings(state_.settings, [this](int n, const QString& d) { reportSettingsError(n, d); });
+    Settings::LoadSettings(state_.settings,
+                           [this](int n, const QString& d) { reportSettingsError(n, d); });
     state_.TwipsPerPixelX = 0;
     state_.TwipsPerPixelY = 0;
     centerOnScreen();
@@ -69,7 +70,7 @@ MainWindow::MainWindow(Platform& platform, const QStringList& arguments, QWidget
     state_.EditorLeftGap = toolBar1_->isVisibleTo(this) ? 2 : 0;
     LoadToolbarImages(*this);
     editor_->clear();
-    state_.ModifiedFlag = false;
+    document_.modified = false;
     state_.TrueTypeFontNames = platform_.scalableFontFamilies();
     OpenStartDocument(*bench_, arguments);
     state_.PriceIconPaths = {QStringLiteral("../images/tele.gif"),
@@ -99,7 +100,7 @@ void MainWindow::createStrips()
     toolBar3_ = makeStrip(client_, "ToolBar3Pct");
     toolBar1_ = makeStrip(client_, "ToolBar1Pct");
     editor_ = new EditorText(client_);
-    connect(editor_, &QsciScintilla::textChanged, this, [this] { state_.ModifiedFlag = true; });
+    connect(editor_, &QsciScintilla::textChanged, this, [this] { document_.modified = true; });
     setFocusProxy(editor_);
     toolBar1_->installEventFilter(this);
     client_->installEventFilter(this);
@@ -267,7 +268,7 @@ void MainWindow::activate()
     activatedOnce_ = true;
     Q_EMIT activated();
     arrangeEditor();
-    setCaption(state_.CurrentFileName);
+    setCaption(document_.fileName);
 }
 
 void MainWindow::reportSettingsError(int number, const QString& description)
@@ -294,7 +295,7 @@ void MainWindow::centerOnScreen()
 
 bool MainWindow::closeGuard()
 {
-    if (!state_.ModifiedFlag)
+    if (!document_.modified)
         return true;
     const auto answer = platform_.messageBox(
         this, windowTitle(),

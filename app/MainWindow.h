@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppState.h"
+#include "core/Document.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -26,6 +27,7 @@ public:
     ~MainWindow() override;
 
     AppState& state() { return state_; }
+    Document& document() { return document_; }
     Platform& platform() { return platform_; }
     Commands& commands() { return *commands_; }
     Workbench& workbench() { return *bench_; }
@@ -76,6 +78,7 @@ private:
 
     Platform& platform_;
     AppState state_;
+    Document document_;
     Commands* commands_ = nullptr;
     std::unique_ptr<Workbench> bench_;
     QWidget* client_ = nullptr;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/DocumentEncoding.h"
 #include "core/Settings.h"
 
 #include <QString>
@@ -11,8 +10,6 @@
 // to each dialog it opens.
 struct AppState {
     // Main window
-    QString CurrentFileName;
-    bool ModifiedFlag = false;
     QString AppPath;
     int TwipsPerPixelX = 0;
     int TwipsPerPixelY = 0;
@@ -34,7 +31,4 @@ struct AppState {
     QStringList AnchorNames;
     std::array<QString, 10> MunicipalityData;
     QString UserName;
-
-    // Document file: how it was read, so it is written back the same way
-    DocumentEncoding Encoding;
 };

@@ -32,7 +32,7 @@ void insertAnchor(Workbench& wb)
 void insertImage(Workbench& wb)
 {
     RunSelectionDialog(wb, [&wb](const QString&) {
-        return std::make_unique<ImageDialog>(wb.state, wb.platform, wb.dialogParent);
+        return std::make_unique<ImageDialog>(wb.document, wb.platform, wb.dialogParent);
     });
 }
 

@@ -33,14 +33,14 @@ void noUnsavedWork(Workbench& wb)
 
 void loadDocument(Workbench& wb, const QString& path)
 {
-    AppState& s = wb.state;
+    Document& s = wb.document;
     DocumentEncoding encoding;
     DocumentWatch::of(wb).leaving();
     // The page goes to the editor only; the state keeps no second copy of it.
-    if (DisplayFile(wb.platform, path, &wb.editor, wb.dialogParent, s.CurrentFileName, &encoding,
+    if (DisplayFile(wb.platform, path, &wb.editor, wb.dialogParent, s.fileName, &encoding,
                     wb.setCaption)) {
-        s.Encoding = encoding;
-        s.ModifiedFlag = false;
+        s.encoding = encoding;
+        s.modified = false;
         DocumentWatch::of(wb).opened(path);
         noUnsavedWork(wb);
     }
@@ -59,31 +59,31 @@ void openDocument(Workbench& wb)
 }
 
 // Writes the document to `path`. Only a complete save names the document after the file and
-// clears ModifiedFlag; a failed one leaves name, caption and flag as they were.
+// clears its modified flag; a failed one leaves name, caption and flag as they were.
 void saveDocumentAs(Workbench& wb, const QString& path)
 {
-    AppState& s = wb.state;
+    Document& s = wb.document;
     if (!DocumentWatch::of(wb).mayOverwrite(path)) {
         wb.editor.setFocus();
         return;
     }
     // Straight from the editor: the state keeps no second copy of the page.
-    if (!SalvaBox(wb.platform, wb.dialogParent, path, &wb.editor, s.Encoding))
+    if (!SalvaBox(wb.platform, wb.dialogParent, path, &wb.editor, s.encoding))
         return;
-    s.CurrentFileName = path;
+    s.fileName = path;
     wb.setCaption(NomeBreveFile(path));
-    s.ModifiedFlag = false;
+    s.modified = false;
     DocumentWatch::of(wb).saved(path);
     noUnsavedWork(wb);
 }
 
 void saveDocument(Workbench& wb, bool askName)
 {
-    const AppState& s = wb.state;
-    QString path = s.CurrentFileName;
+    const Document& s = wb.document;
+    QString path = s.fileName;
     if (askName || path.isEmpty())
         path = FileToSave(wb.platform, FileNames::SaveFilters(), wb.dialogParent,
-                          NomeBreveFile(s.CurrentFileName));
+                          NomeBreveFile(s.fileName));
     if (path.isEmpty()) {
         wb.editor.setFocus();
         return;
@@ -111,9 +111,9 @@ void newDocument(Workbench& wb)
         }
         // A new page has CR LF line ends, whatever the last one had.
         SetEditorLineEnd(editor, LineEnd::CrLf);
-        AppState& s = wb.state;
-        s.CurrentFileName.clear();
-        s.Encoding = {};
+        Document& s = wb.document;
+        s.fileName.clear();
+        s.encoding = {};
         wb.setCaption(QStringLiteral("Nuovo Documento"));
     }
     wb.editor.setFocus();
@@ -128,9 +128,8 @@ void message(Workbench& wb, const QString& title, const QString& text, Platform:
 // the desktop's default browser while its path is not set.
 void preview(Workbench& wb, int index)
 {
-    const AppState& s = wb.state;
-    const PreviewPlan plan = BrowserLaunch::Plan(s.settings.browserPaths[index], s.CurrentFileName,
-                                                 index == 2);
+    const PreviewPlan plan = BrowserLaunch::Plan(wb.state.settings.browserPaths[index],
+                                                 wb.document.fileName, index == 2);
     const QString error = QStringLiteral("Errore!");
     switch (plan.step) {
     case PreviewPlan::Step::PathNotSet:
@@ -162,7 +161,7 @@ void showBrowserPaths(Workbench& wb)
 
 void installFilesRoom(Workbench& wb)
 {
-    new RecoveryKeeper(wb.state, wb.editor, &wb.editor);
+    new RecoveryKeeper(wb.document, wb.editor, &wb.editor);
     Commands& c = wb.commands;
     c.setHandler(QStringLiteral("mnuFileApri"), [&wb] { openDocument(wb); });
     c.setHandler(QStringLiteral("mnuFileSalva"), [&wb] { saveDocument(wb, false); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppState.h"
+#include "core/Document.h"
 
 #include <QString>
 #include <functional>
@@ -11,10 +12,12 @@ class Platform;
 class QWidget;
 
 // What a room is given to work with, instead of the main window: the program state, the
-// platform layer, the document editor, the command registry, the parent for its dialogs and
-// the few services of the shell a command may need.
+// open document, the platform layer, the document editor, the command registry, the parent for its
+// dialogs and the few services of the shell a command may need.
 struct Workbench {
     AppState& state;
+    // The page open in the editor.
+    Document& document;
     Platform& platform;
     EditorText& editor;
     Commands& commands;

@@ -96,7 +96,7 @@ std::unique_ptr<ResultDialog> makeDialog(Workbench& wb, TagDialog kind, const Ta
         return filled(std::make_unique<AnchorDialog>(s, DocumentAnchorNames(&wb.editor)(), parent),
                       [&](AnchorDialog& d) { d.setName(tag.value(u"NAME")); });
     case TagDialog::Image:
-        return filled(std::make_unique<ImageDialog>(s, wb.platform, parent),
+        return filled(std::make_unique<ImageDialog>(wb.document, wb.platform, parent),
                       [&](ImageDialog& d) { d.setFields(ImageFieldsFromTag(tag)); });
     case TagDialog::Paragraph:
         return filled(std::make_unique<ParagraphDialog>(QString(), parent),

@@ -31,7 +31,7 @@ TEST_F(MainWindow, FirstStartShowsEverythingAndWritesSettings)
     EXPECT_EQ(w.state().PresetColor, QStringLiteral("\"#FFFFFF\""));
     EXPECT_TRUE(w.state().AppPath.endsWith(u'/'));
     EXPECT_EQ(w.state().PriceIconPaths[4], QStringLiteral("../images/new.gif"));
-    EXPECT_FALSE(w.state().ModifiedFlag);
+    EXPECT_FALSE(w.document().modified);
     EXPECT_EQ(text(), QString());
 
     // The text box sits 3 pixels below the top strips and 2 to the right of the HTML strip.
@@ -110,9 +110,9 @@ TEST_F(MainWindow, CloseGuardAsksAboutChangesEvenAfterActivation)
     auto& w = start();
     w.show();
     setText(QStringLiteral("ciao"));
-    EXPECT_TRUE(w.state().ModifiedFlag);
+    EXPECT_TRUE(w.document().modified);
     w.activate();  // e.g. after a dialog or the about box
-    EXPECT_TRUE(w.state().ModifiedFlag);
+    EXPECT_TRUE(w.document().modified);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Editor Html: "));
 
     platform.answers.push_back(Platform::Answer::No);

@@ -32,7 +32,7 @@ QString saveDocument(FileFixture& f, MainWindow& w, const QString& dirPath)
     if (file.open(QIODevice::WriteOnly))
         file.write("<HTML></HTML>\r\n");
     file.close();
-    w.state().CurrentFileName = doc;
+    w.document().fileName = doc;
     Q_UNUSED(f);
     return doc;
 }
@@ -57,8 +57,9 @@ TEST_F(BrowserPreview, PathNotSetIsTestedFirst)
 TEST_F(BrowserPreview, UnsavedDocumentGivesMessage9002)
 {
     MainWindow& w = start();
-    w.state().settings.browserPaths = {QStringLiteral("/usr/bin/ie"), QStringLiteral("/usr/bin/nav"),
-                              QStringLiteral("/usr/bin/altro")};
+    w.state().settings.browserPaths = {QStringLiteral("/usr/bin/ie"),
+                                       QStringLiteral("/usr/bin/nav"),
+                                       QStringLiteral("/usr/bin/altro")};
     for (const char* command : {"mnuMSIE", "mnuNavigator", "mnuBrow2"}) {
         platform.calls.clear();
         platform.answers.push_back(Platform::Answer::Ok);
@@ -165,8 +166,8 @@ TEST_F(BrowserPreview, OtherBrowserFallsBackOnTheDefaultOne)
 TEST_F(BrowserPreview, BrowserPathsDialogSetsPathsOnlyThroughItsButtons)
 {
     MainWindow& w = start();
-    w.state().settings.browserPaths = {QStringLiteral("/usr/bin/uno"), QStringLiteral("/usr/bin/due"),
-                              QString()};
+    w.state().settings.browserPaths = {QStringLiteral("/usr/bin/uno"),
+                                       QStringLiteral("/usr/bin/due"), QString()};
     const QString chosen = QStringLiteral("/usr/bin/scelto");
     platform.fileNames.push_back(chosen);
     platform.fileNames.push_back(QString());  // the second is cancelled

@@ -45,7 +45,7 @@ TEST_F(DocInit, OkReplacesTheDocumentAndKeepsDefaultsWhenAsked)
                                               QStringLiteral("D"), QStringLiteral("K")});
     EXPECT_EQ(text(), expected);
     EXPECT_TRUE(text().contains(QStringLiteral("<TITLE>50% sconto</TITLE>")));
-    EXPECT_TRUE(w.state().ModifiedFlag);
+    EXPECT_TRUE(w.document().modified);
     EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::MessageBox).isEmpty());
     EXPECT_EQ(w.state().settings.docInit.title, QStringLiteral("50% sconto"));
 

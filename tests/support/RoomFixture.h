@@ -27,6 +27,7 @@ protected:
 
     QWidget window;
     AppState state;
+    Document document;
     ScriptedPlatform platform;
     EditorText* editor = new EditorText(&window);
     Commands* commands = new Commands(&window);
@@ -34,6 +35,7 @@ protected:
     QList<std::pair<int, QString>> settingsErrors;
     QList<std::pair<QString, QString>> buttonMenus;  // (menu, button) opened
     Workbench bench{state,
+                    document,
                     platform,
                     *editor,
                     *commands,
