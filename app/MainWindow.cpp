@@ -73,10 +73,6 @@ MainWindow::MainWindow(Platform& platform, const QStringList& arguments, QWidget
     document_.modified = false;
     state_.TrueTypeFontNames = platform_.scalableFontFamilies();
     OpenStartDocument(*bench_, arguments);
-    state_.PriceIconPaths = {QStringLiteral("../images/tele.gif"),
-                             QStringLiteral("../images/ok.gif"), QStringLiteral("../images/no.gif"),
-                             QStringLiteral("../images/info.gif"),
-                             QStringLiteral("../images/new.gif")};
 
     // Activation: when this window gets the focus back from another window of the program.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {

@@ -28,6 +28,8 @@ public:
 
     AppState& state() { return state_; }
     Document& document() { return document_; }
+    // The lock keys as last read, shown again when the status bar comes back.
+    QString& keyIndicators() { return keyIndicators_; }
     Platform& platform() { return platform_; }
     Commands& commands() { return *commands_; }
     Workbench& workbench() { return *bench_; }
@@ -79,6 +81,7 @@ private:
     Platform& platform_;
     AppState state_;
     Document document_;
+    QString keyIndicators_;
     Commands* commands_ = nullptr;
     std::unique_ptr<Workbench> bench_;
     QWidget* client_ = nullptr;

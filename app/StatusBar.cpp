@@ -29,8 +29,7 @@ void createWhenWanted(MainWindow& frm, QEvent* event)
 {
     if (event->type() == QEvent::Resize && barWanted(frm) && !StatusBarOf(frm)) {
         CreateStatusBar(frm);
-        SetStatusText(StatusBarOf(frm), KeyPart, StatusBarWidget::Sunken,
-                      frm.state().KeyIndicatorText);
+        SetStatusText(StatusBarOf(frm), KeyPart, StatusBarWidget::Sunken, frm.keyIndicators());
     }
 }
 
@@ -55,8 +54,7 @@ void toggleStatusBar(MainWindow& frm)
         frm.commands().setChecked(StatusBarItem, true);
         CreateStatusBar(frm);
         frm.state().settings.options.statusBar.set(true);
-        SetStatusText(StatusBarOf(frm), KeyPart, StatusBarWidget::Sunken,
-                      frm.state().KeyIndicatorText);
+        SetStatusText(StatusBarOf(frm), KeyPart, StatusBarWidget::Sunken, frm.keyIndicators());
     }
     frm.arrangeEditor();
 }
@@ -193,10 +191,9 @@ void DestroyStatusBar(MainWindow& frm)
 
 void UpdateKeyIndicators(MainWindow& frm)
 {
-    frm.state().KeyIndicatorText = KeyIndicatorText(frm.platform().lockKeys());
+    frm.keyIndicators() = KeyIndicatorText(frm.platform().lockKeys());
     if (barWanted(frm))
-        SetStatusText(StatusBarOf(frm), KeyPart, StatusBarWidget::Sunken,
-                      frm.state().KeyIndicatorText);
+        SetStatusText(StatusBarOf(frm), KeyPart, StatusBarWidget::Sunken, frm.keyIndicators());
 }
 
 void SetStatusText(StatusBarWidget* bar, int part, int drawingType, const QString& text)

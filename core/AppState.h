@@ -14,21 +14,14 @@ struct AppState {
     int TwipsPerPixelX = 0;
     int TwipsPerPixelY = 0;
     int EditorLeftGap = 2;
-    std::array<QString, 5> PriceIconPaths;
 
     // The values of the settings file.
     EditorSettings settings;
 
     // Status bar and fonts
-    QString KeyIndicatorText;
     QStringList TrueTypeFontNames;
 
     // Style, colours and fonts
     QString PresetColor;
     QStringList WebFonts;
-
-    // Element dialogs and site generators
-    QStringList AnchorNames;
-    std::array<QString, 10> MunicipalityData;
-    QString UserName;
 };

@@ -16,16 +16,15 @@ namespace {
 void insertLink(Workbench& wb)
 {
     RunSelectionDialog(wb, [&wb](const QString& selection) {
-        return std::make_unique<LinkDialog>(wb.state, wb.platform, selection,
-                                            DocumentAnchorNames(&wb.editor), wb.dialogParent);
+        return std::make_unique<LinkDialog>(wb.platform, selection, DocumentAnchorNames(&wb.editor),
+                                            wb.dialogParent);
     });
 }
 
 void insertAnchor(Workbench& wb)
 {
     RunSelectionDialog(wb, [&wb](const QString&) {
-        return std::make_unique<AnchorDialog>(wb.state, DocumentAnchorNames(&wb.editor)(),
-                                              wb.dialogParent);
+        return std::make_unique<AnchorDialog>(DocumentAnchorNames(&wb.editor)(), wb.dialogParent);
     });
 }
 

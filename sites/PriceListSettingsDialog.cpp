@@ -1,6 +1,6 @@
 #include "sites/PriceListSettingsDialog.h"
 
-#include "core/AppState.h"
+#include "sites/SiteData.h"
 #include "files/FileDialogs.h"
 #include "kit/DialogKit.h"
 
@@ -11,17 +11,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-PriceListSettingsDialog::PriceListSettingsDialog(AppState& state, Platform& platform,
+PriceListSettingsDialog::PriceListSettingsDialog(SiteData& data, Platform& platform,
                                                  QWidget* parent)
     : QDialog(parent)
-    , state_(state)
+    , data_(data)
     , platform_(platform)
 {
     setObjectName(ObjectName);
     DialogKit::prepareWindow(*this, QStringLiteral("Parametri listino"));
     build();
     for (int i = 0; i < 5; ++i)
-        ListTxt_[i]->setText(state_.PriceIconPaths[i]);
+        ListTxt_[i]->setText(data_.priceIcons[i]);
 }
 
 void PriceListSettingsDialog::build()
@@ -90,7 +90,7 @@ void PriceListSettingsDialog::browse(int index)
 void PriceListSettingsDialog::confirm()
 {
     for (int i = 0; i < 5; ++i)
-        state_.PriceIconPaths[i] = ListTxt_[i]->text().trimmed();
+        data_.priceIcons[i] = ListTxt_[i]->text().trimmed();
     accept();
 }
 

@@ -28,10 +28,10 @@ QString askTitle(Workbench& wb, const QString& prompt, const QString& title)
     return wb.platform.inputBox(wb.dialogParent, prompt, title, QString()).value_or(QString());
 }
 
-const QString& userName(Workbench& wb)
+// Read afresh for each page: the author's name of the settings, else the account's.
+QString userName(Workbench& wb)
 {
-    wb.state.UserName = PageUserName(wb.state.settings.docInit.author, CurrentAccountNames());
-    return wb.state.UserName;
+    return PageUserName(wb.state.settings.docInit.author, CurrentAccountNames());
 }
 
 void firmPage(Workbench& wb)
@@ -51,8 +51,9 @@ void priceListPage(Workbench& wb)
         wb.editor.setFocus();
         return;
     }
-    const QString page = PriceListPage(DocumentText(&wb.editor), title, wb.state.PriceIconPaths,
-                                       QDate::currentDate(), userName(wb));
+    const QString page = PriceListPage(DocumentText(&wb.editor), title,
+                                       SitesRoom::of(wb).data.priceIcons, QDate::currentDate(),
+                                       userName(wb));
     RewriteDocument(wb, page);
 }
 
@@ -65,13 +66,15 @@ void installMunicipalityCommands(Workbench& wb)
         });
     });
     c.setHandler(QStringLiteral("DatiMnu"), [&wb] {
-        MunicipalityDataDialog dialog(wb.state, wb.dialogParent);
+        MunicipalityDataDialog dialog(SitesRoom::of(wb).data, wb.dialogParent);
         wb.platform.runDialog(dialog);
     });
-    c.setHandler(QStringLiteral("IndMnu"),
-                 [&wb] { RewriteDocument(wb, MunicipalityIndexPage(wb.state.MunicipalityData)); });
-    c.setHandler(QStringLiteral("PagMnu"),
-                 [&wb] { RewriteDocument(wb, MunicipalityDataPage(wb.state.MunicipalityData)); });
+    c.setHandler(QStringLiteral("IndMnu"), [&wb] {
+        RewriteDocument(wb, MunicipalityIndexPage(SitesRoom::of(wb).data.municipality));
+    });
+    c.setHandler(QStringLiteral("PagMnu"), [&wb] {
+        RewriteDocument(wb, MunicipalityDataPage(SitesRoom::of(wb).data.municipality));
+    });
     c.setHandler(QStringLiteral("mnuCoda(0)"),
                  [&wb] { insertText(wb, MunicipalityFooter(false)); });
     c.setHandler(QStringLiteral("mnuCoda(1)"), [&wb] { insertText(wb, MunicipalityFooter(true)); });
@@ -82,7 +85,7 @@ void installPriceListCommands(Workbench& wb)
     Commands& c = wb.commands;
     c.setHandler(QStringLiteral("pagDvMnu"), [&wb] { firmPage(wb); });
     c.setHandler(QStringLiteral("ParaDvMnu"), [&wb] {
-        PriceListSettingsDialog dialog(wb.state, wb.platform, wb.dialogParent);
+        PriceListSettingsDialog dialog(SitesRoom::of(wb).data, wb.platform, wb.dialogParent);
         wb.platform.runDialog(dialog);
     });
     for (int i = 0; i < 6; ++i)
@@ -93,8 +96,14 @@ void installPriceListCommands(Workbench& wb)
 
 }  // namespace
 
+SitesRoom& SitesRoom::of(Workbench& wb)
+{
+    return *wb.commands.findChild<SitesRoom*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 void installSitesRoom(Workbench& wb)
 {
+    new SitesRoom(&wb.commands);
     installMunicipalityCommands(wb);
     installPriceListCommands(wb);
 }

@@ -89,11 +89,11 @@ std::unique_ptr<ResultDialog> makeDialog(Workbench& wb, TagDialog kind, const Ta
     QWidget* parent = wb.dialogParent;
     switch (kind) {
     case TagDialog::Link:
-        return filled(std::make_unique<LinkDialog>(s, wb.platform, QString(),
+        return filled(std::make_unique<LinkDialog>(wb.platform, QString(),
                                                    DocumentAnchorNames(&wb.editor), parent),
                       [&](LinkDialog& d) { d.setFields(LinkFieldsFromTag(tag)); });
     case TagDialog::Anchor:
-        return filled(std::make_unique<AnchorDialog>(s, DocumentAnchorNames(&wb.editor)(), parent),
+        return filled(std::make_unique<AnchorDialog>(DocumentAnchorNames(&wb.editor)(), parent),
                       [&](AnchorDialog& d) { d.setName(tag.value(u"NAME")); });
     case TagDialog::Image:
         return filled(std::make_unique<ImageDialog>(wb.document, wb.platform, parent),

@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "sites/SitesRoom.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -30,7 +32,7 @@ TEST_F(MainWindow, FirstStartShowsEverythingAndWritesSettings)
     EXPECT_FALSE(w.commands().isChecked(QStringLiteral("CheckAccMnu")));
     EXPECT_EQ(w.state().PresetColor, QStringLiteral("\"#FFFFFF\""));
     EXPECT_TRUE(w.state().AppPath.endsWith(u'/'));
-    EXPECT_EQ(w.state().PriceIconPaths[4], QStringLiteral("../images/new.gif"));
+    EXPECT_EQ(SitesRoom::of(w.workbench()).data.priceIcons[4], QStringLiteral("../images/new.gif"));
     EXPECT_FALSE(w.document().modified);
     EXPECT_EQ(text(), QString());
 

@@ -56,7 +56,7 @@ TEST_F(StatusBar, KeyIndicatorsFollowEveryKeyAndActivation)
     platform.keys = {true, false, false};
     QTest::keyClick(w.editor(), Qt::Key_A);
     EXPECT_EQ(StatusBarOf(w)->text(2), QStringLiteral("Caps "));
-    EXPECT_EQ(w.state().KeyIndicatorText, QStringLiteral("Caps "));
+    EXPECT_EQ(w.keyIndicators(), QStringLiteral("Caps "));
 
     // Switched off, a lock key changes its state only at its release.
     platform.keys = {false, false, false};
@@ -116,7 +116,7 @@ TEST_F(StatusBar, NoBarWhenTheSettingsSayNo)
     EXPECT_EQ(StatusBarOf(w), nullptr);
     platform.keys = {true, true, true};
     QTest::keyClick(w.editor(), Qt::Key_A);
-    EXPECT_EQ(w.state().KeyIndicatorText, QStringLiteral("Caps Num Scroll"));
+    EXPECT_EQ(w.keyIndicators(), QStringLiteral("Caps Num Scroll"));
     EXPECT_EQ(StatusBarOf(w), nullptr);
 }
 

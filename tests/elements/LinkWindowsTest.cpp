@@ -91,7 +91,6 @@ TEST_F(LinkWindows, LinkToAnAnchorInANamedFrame)
     EXPECT_EQ(text(),
               S("<A NAME=\"b\">x</A><A NAME=\"a\">y</A> "
                 "<A HREF=\"#b\" TARGET=\"main\">testo</A>"));
-    EXPECT_EQ(state.AnchorNames, (QStringList{S("b"), S("a")}));
     EXPECT_TRUE(document.modified);
 }
 
