@@ -49,9 +49,9 @@ QLabel* Label(const QString& text, QLineEdit* buddy, QWidget* parent)
 
 }  // namespace
 
-MunicipalityDataDialog::MunicipalityDataDialog(SiteData& data, QWidget* parent)
+MunicipalityDataDialog::MunicipalityDataDialog(SiteData& site, QWidget* parent)
     : QDialog(parent)
-    , data_(data)
+    , data_(site)
 {
     setObjectName(ObjectName);
     DialogKit::prepareWindow(*this, QStringLiteral("Inserimento dati Paese per D.O.L."));

@@ -16,7 +16,7 @@ class MunicipalityDataDialog final : public QDialog {
 public:
     // The object name tests and the menu table find the window by.
     static inline const QString ObjectName = QStringLiteral("DolPaFrm");
-    explicit MunicipalityDataDialog(SiteData& data, QWidget* parent = nullptr);
+    explicit MunicipalityDataDialog(SiteData& site, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-PriceListSettingsDialog::PriceListSettingsDialog(SiteData& data, Platform& platform,
+PriceListSettingsDialog::PriceListSettingsDialog(SiteData& site, Platform& platform,
                                                  QWidget* parent)
     : QDialog(parent)
-    , data_(data)
+    , data_(site)
     , platform_(platform)
 {
     setObjectName(ObjectName);

@@ -15,7 +15,7 @@ class PriceListSettingsDialog final : public QDialog {
 public:
     // The object name tests and the menu table find the window by.
     static inline const QString ObjectName = QStringLiteral("ListParFrm");
-    PriceListSettingsDialog(SiteData& data, Platform& platform, QWidget* parent = nullptr);
+    PriceListSettingsDialog(SiteData& site, Platform& platform, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
