@@ -269,7 +269,7 @@ TEST_F(InsertTextWindow, OpenSaveAndCopyIntoTheDocumentWithoutTouchingIt)
     writeFile(path("pezzo.htm"), "<P>pezzo</P>\r\nriga due\r\n");
     setText(S("doc"));
     // As the main window does: a change of the document marks it modified.
-    QObject::connect(editor, &QsciScintilla::textChanged, [this] { document.modified = true; });
+    QObject::connect(editor, &QsciScintilla::textChanged, [this] { openDoc.modified = true; });
     platform.fileNames.push_back(path("pezzo.htm"));
     press(3);
     EXPECT_EQ(box->text(), S("<P>pezzo</P>\r\nriga due\r\n"));
@@ -284,7 +284,7 @@ TEST_F(InsertTextWindow, OpenSaveAndCopyIntoTheDocumentWithoutTouchingIt)
     EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::SaveFileName).isEmpty());
     EXPECT_EQ(readFile(path("pezzo.htm")), QByteArray("<P>pezzo</P>\r\nriga due\r\naggiunta\r\n"));
 
-    EXPECT_FALSE(document.modified);
+    EXPECT_FALSE(openDoc.modified);
     EXPECT_EQ(text(), S("doc"));
 
     box->SendScintilla(QsciScintilla::SCI_SETSEL, 0L, 12L);
@@ -292,7 +292,7 @@ TEST_F(InsertTextWindow, OpenSaveAndCopyIntoTheDocumentWithoutTouchingIt)
     select(0, 3);
     ASSERT_TRUE(trigger(S("EditMnu(2)")));
     EXPECT_EQ(text(), S("<P>pezzo</P>"));
-    EXPECT_TRUE(document.fileName.isEmpty());
+    EXPECT_TRUE(openDoc.fileName.isEmpty());
 }
 
 TEST_F(InsertTextWindow, ARefusedOrFailedOpenKeepsTheNameACancelledOneForgetsIt)

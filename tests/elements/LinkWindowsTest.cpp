@@ -24,14 +24,14 @@ protected:
     {
         install(installElementsRoom);
         QObject::connect(editor, &QsciScintilla::textChanged, editor,
-                         [this] { document.modified = true; });
+                         [this] { openDoc.modified = true; });
     }
     // The document, with `word` selected and nothing to undo.
     void start(const QString& document, const QString& word)
     {
         setText(document);
         editor->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
-        document.modified = false;
+        openDoc.modified = false;
         select(int(document.indexOf(word)), int(word.size()));
     }
     void expectUntouched(const QString& document, const QString& word)
@@ -39,7 +39,7 @@ protected:
         EXPECT_EQ(text(), document);
         EXPECT_EQ(editor->selectedText(), word);
         EXPECT_FALSE(canUndo());
-        EXPECT_FALSE(document.modified);
+        EXPECT_FALSE(openDoc.modified);
     }
 };
 
@@ -91,7 +91,7 @@ TEST_F(LinkWindows, LinkToAnAnchorInANamedFrame)
     EXPECT_EQ(text(),
               S("<A NAME=\"b\">x</A><A NAME=\"a\">y</A> "
                 "<A HREF=\"#b\" TARGET=\"main\">testo</A>"));
-    EXPECT_TRUE(document.modified);
+    EXPECT_TRUE(openDoc.modified);
 }
 
 // A page without a usable anchor offers nothing, not "0"; a value left open or running into the

@@ -27,7 +27,7 @@ protected:
 
     QWidget window;
     AppState state;
-    Document document;
+    Document openDoc;
     ScriptedPlatform platform;
     EditorText* editor = new EditorText(&window);
     Commands* commands = new Commands(&window);
@@ -35,7 +35,7 @@ protected:
     QList<std::pair<int, QString>> settingsErrors;
     QList<std::pair<QString, QString>> buttonMenus;  // (menu, button) opened
     Workbench bench{state,
-                    document,
+                    openDoc,
                     platform,
                     *editor,
                     *commands,
