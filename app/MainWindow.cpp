@@ -47,6 +47,7 @@ MainWindow::MainWindow(Platform& platform, const QStringList& arguments, QWidget
     installToolbars(*this);
     bench_ = std::make_unique<Workbench>(
         Workbench{state_,
+                  document_,
                   platform_,
                   *editor_,
                   *commands_,
@@ -60,7 +61,8 @@ MainWindow::MainWindow(Platform& platform, const QStringList& arguments, QWidget
     InstallRooms(*bench_);
 
     // Start-up, in this order.
-    Settings::LoadSettings(state_, [this](int n, const QString& d) { reportSettingsError(n, d); });
+    Settings::LoadSettings(state_.settings,
+                           [this](int n, const QString& d) { reportSettingsError(n, d); });
     state_.TwipsPerPixelX = 0;
     state_.TwipsPerPixelY = 0;
     centerOnScreen();
@@ -75,13 +77,9 @@ MainWindow::MainWindow(Platform& platform, const QStringList& arguments, QWidget
     state_.EditorLeftGap = toolBar1_->isVisibleTo(this) ? 2 : 0;
     LoadToolbarImages(*this);
     editor_->clear();
-    state_.ModifiedFlag = false;
+    document_.modified = false;
     state_.TrueTypeFontNames = platform_.scalableFontFamilies();
     OpenStartDocument(*bench_, arguments);
-    state_.PriceIconPaths = {QStringLiteral("../images/tele.gif"),
-                             QStringLiteral("../images/ok.gif"), QStringLiteral("../images/no.gif"),
-                             QStringLiteral("../images/info.gif"),
-                             QStringLiteral("../images/new.gif")};
 
     // Activation: when this window gets the focus back from another window of the program.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
@@ -105,7 +103,7 @@ void MainWindow::createStrips()
     toolBar3_ = makeStrip(client_, "ToolBar3Pct");
     toolBar1_ = makeStrip(client_, "ToolBar1Pct");
     editor_ = new EditorText(client_);
-    connect(editor_, &QsciScintilla::textChanged, this, [this] { state_.ModifiedFlag = true; });
+    connect(editor_, &QsciScintilla::textChanged, this, [this] { document_.modified = true; });
     setFocusProxy(editor_);
     toolBar1_->installEventFilter(this);
     client_->installEventFilter(this);
@@ -124,11 +122,12 @@ void MainWindow::releaseMenuKeys()
 void MainWindow::bindOptionTicks()
 {
     // The program state holds each option; the menu ticks show it.
-    commands_->bindOption(Cmd::HtmlToolbar, state_, Option::HtmlToolbar);
-    commands_->bindOption(Cmd::EditorToolbar, state_, Option::EditorToolbar);
-    commands_->bindOption(Cmd::FormToolbar, state_, Option::FormToolbar);
-    commands_->bindOption(Cmd::AccentsFromKeyboard, state_, Option::AccentConversion);
-    commands_->bindOption(Cmd::SaveOnExit, state_, Option::SaveOnExit);
+    Options& o = state_.settings.options;
+    commands_->bindOption(Cmd::HtmlToolbar, o.htmlToolbar);
+    commands_->bindOption(Cmd::EditorToolbar, o.editorToolbar);
+    commands_->bindOption(Cmd::FormToolbar, o.formToolbar);
+    commands_->bindOption(Cmd::AccentsFromKeyboard, o.accentConversion);
+    commands_->bindOption(Cmd::SaveOnExit, o.saveOnExit);
 }
 
 void MainWindow::installOwnCommands()
@@ -147,7 +146,7 @@ void MainWindow::installOwnCommands()
         commands_->setChecked(tick, !commands_->isChecked(tick));
     });
     c.setHandler(Cmd::SaveSettings, [this] {
-        Settings::SaveSettings(state_,
+        Settings::SaveSettings(state_.settings,
                                [this](int n, const QString& d) { reportSettingsError(n, d); });
     });
 }
@@ -155,13 +154,14 @@ void MainWindow::installOwnCommands()
 void MainWindow::applyOptionFlags()
 {
     Commands& c = *commands_;
-    c.setChecked(Cmd::EditorToolbar, !state_.isOptionOn(Option::EditorToolbar));
+    const Options& o = state_.settings.options;
+    c.setChecked(Cmd::EditorToolbar, !o.editorToolbar.isOn());
     toggleEditorToolbar();
-    c.setChecked(Cmd::HtmlToolbar, !state_.isOptionOn(Option::HtmlToolbar));
+    c.setChecked(Cmd::HtmlToolbar, !o.htmlToolbar.isOn());
     toggleHtmlToolbar();
-    c.setChecked(Cmd::FormToolbar, !state_.isOptionOn(Option::FormToolbar));
+    c.setChecked(Cmd::FormToolbar, !o.formToolbar.isOn());
     toggleFormToolbar();
-    c.setChecked(Cmd::StatusBar, state_.isOptionOn(Option::StatusBar));
+    c.setChecked(Cmd::StatusBar, o.statusBar.isOn());
     // The option ticks are bound to the state and show the values just read.
     bindOptionTicks();
 }
@@ -271,7 +271,7 @@ void MainWindow::activate()
     activatedOnce_ = true;
     Q_EMIT activated();
     arrangeEditor();
-    setCaption(state_.CurrentFileName);
+    setCaption(document_.fileName);
 }
 
 void MainWindow::reportSettingsError(int number, const QString& description)
@@ -298,7 +298,7 @@ void MainWindow::centerOnScreen()
 
 bool MainWindow::closeGuard()
 {
-    if (!state_.ModifiedFlag)
+    if (!document_.modified)
         return true;
     const auto answer = platform_.messageBox(
         this, windowTitle(),
@@ -330,7 +330,7 @@ void MainWindow::shutDown()
             w->close();
     }
     if (commands_->isChecked(Cmd::SaveOnExit))
-        Settings::SaveSettings(state_,
+        Settings::SaveSettings(state_.settings,
                                [this](int n, const QString& d) { reportSettingsError(n, d); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ShellWindow.h"
 #include "core/AppState.h"
+#include "core/Document.h"
 
 #include <QPointer>
 #include <memory>
@@ -26,6 +27,9 @@ public:
     ~MainWindow() override;
 
     AppState& state() override { return state_; }
+    Document& document() { return document_; }
+    // The lock keys as last read, shown again when the status bar comes back.
+    QString& keyIndicators() override { return keyIndicators_; }
     Platform& platform() override { return platform_; }
     Commands& commands() override { return *commands_; }
     Workbench& workbench() { return *bench_; }
@@ -70,6 +74,8 @@ private:
 
     Platform& platform_;
     AppState state_;
+    Document document_;
+    QString keyIndicators_;
     Commands* commands_ = nullptr;
     std::unique_ptr<Workbench> bench_;
     QWidget* client_ = nullptr;

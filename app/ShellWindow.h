@@ -17,6 +17,8 @@ public:
     virtual AppState& state() = 0;
     virtual Platform& platform() = 0;
     virtual Commands& commands() = 0;
+    // The lock keys as last read, shown again when the status bar comes back.
+    virtual QString& keyIndicators() = 0;
     virtual EditorText* editor() const = 0;
     virtual QWidget* editorStrip() const = 0;  // ToolBar2Pct
     virtual QWidget* formStrip() const = 0;    // ToolBar3Pct

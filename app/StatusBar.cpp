@@ -31,8 +31,7 @@ void createWhenWanted(ShellWindow& frm, QEvent* event)
 {
     if (event->type() == QEvent::Resize && barWanted(frm) && !StatusBarOf(frm)) {
         CreateStatusBar(frm);
-        SetStatusText(StatusBarOf(frm), KeyPart, StatusBarWidget::Sunken,
-                      frm.state().KeyIndicatorText);
+        SetStatusText(StatusBarOf(frm), KeyPart, StatusBarWidget::Sunken, frm.keyIndicators());
     }
 }
 
@@ -51,14 +50,13 @@ void toggleStatusBar(ShellWindow& frm)
 {
     if (barWanted(frm)) {
         frm.commands().setChecked(StatusBarItem, false);
-        frm.state().setOption(Option::StatusBar, false);
+        frm.state().settings.options.statusBar.set(false);
         DestroyStatusBar(frm);
     } else {
         frm.commands().setChecked(StatusBarItem, true);
         CreateStatusBar(frm);
-        frm.state().setOption(Option::StatusBar, true);
-        SetStatusText(StatusBarOf(frm), KeyPart, StatusBarWidget::Sunken,
-                      frm.state().KeyIndicatorText);
+        frm.state().settings.options.statusBar.set(true);
+        SetStatusText(StatusBarOf(frm), KeyPart, StatusBarWidget::Sunken, frm.keyIndicators());
     }
     frm.arrangeEditor();
 }
@@ -195,10 +193,9 @@ void DestroyStatusBar(ShellWindow& frm)
 
 void UpdateKeyIndicators(ShellWindow& frm)
 {
-    frm.state().KeyIndicatorText = KeyIndicatorText(frm.platform().lockKeys());
+    frm.keyIndicators() = KeyIndicatorText(frm.platform().lockKeys());
     if (barWanted(frm))
-        SetStatusText(StatusBarOf(frm), KeyPart, StatusBarWidget::Sunken,
-                      frm.state().KeyIndicatorText);
+        SetStatusText(StatusBarOf(frm), KeyPart, StatusBarWidget::Sunken, frm.keyIndicators());
 }
 
 void SetStatusText(StatusBarWidget* bar, int part, int drawingType, const QString& text)

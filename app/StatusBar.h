@@ -59,7 +59,7 @@ QString KeyIndicatorText(const Platform::LockKeys& keys);
 // key indicators in part 2. Creating while a bar exists replaces it.
 void CreateStatusBar(ShellWindow& frm);
 void DestroyStatusBar(ShellWindow& frm);
-// Reads the lock keys into KeyIndicatorText and shows it while the bar is wanted.
+// Reads the lock keys into the window's key indicators and shows it while the bar is wanted.
 void UpdateKeyIndicators(ShellWindow& frm);
 // Writes a part; the bar is repainted at once.
 void SetStatusText(StatusBarWidget* bar, int part, int drawingType, const QString& text);

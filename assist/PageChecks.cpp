@@ -65,7 +65,7 @@ PageChecks::PageChecks(Workbench& bench)
     });
     // A save point is set when the document is saved: validate the saved text.
     connect(&bench.editor, &QsciScintilla::modificationChanged, this, [this](bool modified) {
-        if (!modified && !bench_.state.CurrentFileName.isEmpty())
+        if (!modified && !bench_.document.fileName.isEmpty())
             validate(false);
     });
     // Another page (opened, reloaded, or a new one): the findings of this one are gone.
@@ -282,7 +282,7 @@ bool PageChecks::markSlice()
 
 void PageChecks::checkLinks()
 {
-    const QString page = bench_.state.CurrentFileName;
+    const QString page = bench_.document.fileName;
     if (page.isEmpty()) {
         message(QStringLiteral("Salvare il documento prima di controllarne i collegamenti."));
         return;
@@ -322,8 +322,8 @@ void PageChecks::checkSite()
     request.title = QStringLiteral("Controlla sito: scegli la pagina principale del sito");
     request.filters = {QStringLiteral("Pagine HTML (*.htm *.html)"),
                        QStringLiteral("Tutti i file (*)")};
-    if (!bench_.state.CurrentFileName.isEmpty())
-        request.directory = QFileInfo(bench_.state.CurrentFileName).absolutePath();
+    if (!bench_.document.fileName.isEmpty())
+        request.directory = QFileInfo(bench_.document.fileName).absolutePath();
     const QString chosen = bench_.platform.openFileName(bench_.dialogParent, request);
     if (chosen.isEmpty())
         return;
@@ -392,9 +392,9 @@ void PageChecks::showSite(const QString& root, const QList<std::pair<QString, Li
         rows.append({page, p.line, p.column, QStringLiteral("Collegamento"), p.message});
     frame().setRows(QStringLiteral("Sito"), rows);
     // The open page is one of the site's: its rows are listed by name, not twice.
-    if (isUnder(bench_.state.CurrentFileName, root) &&
+    if (isUnder(bench_.document.fileName, root) &&
         QStringList{QStringLiteral("htm"), QStringLiteral("html"), QStringLiteral("shtml")}
-            .contains(QFileInfo(bench_.state.CurrentFileName).suffix(), Qt::CaseInsensitive))
+            .contains(QFileInfo(bench_.document.fileName).suffix(), Qt::CaseInsensitive))
         frame().setRows(QStringLiteral("Collegamenti"), {});
     frame().setWindowTitle(QStringLiteral("Problemi - ") + QDir::toNativeSeparators(root) +
                            (cancelled ? QStringLiteral(" (controllo annullato)") : QString()));
@@ -406,9 +406,9 @@ void PageChecks::jump(const ProblemsWindow::Row& row)
 {
     if (row.line <= 0 && row.kind == u"Nota")
         return;
-    if (!row.file.isEmpty() && row.file != bench_.state.CurrentFileName) {
+    if (!row.file.isEmpty() && row.file != bench_.document.fileName) {
         bench_.openDocument(row.file);
-        if (bench_.state.CurrentFileName != row.file)
+        if (bench_.document.fileName != row.file)
             return;
     }
     EditorMarks::jumpTo(&bench_.editor,

@@ -182,7 +182,7 @@ void SpellCheck::replaceWord(long from, long to, const QString& suggestion)
 {
     EditorText* e = &bench_.editor;
     const QByteArray utf8 =
-        SpellReplacement(suggestion, bench_.state.isOptionOn(Option::AccentConversion)).toUtf8();
+        SpellReplacement(suggestion, bench_.state.settings.options.accentConversion.isOn()).toUtf8();
     {
         UndoGroup undo(e);
         ReplaceRange(e, from, to, utf8);

@@ -24,10 +24,11 @@ namespace {
 struct Bench {
     QWidget window;
     AppState state;
+    Document document;
     ScriptedPlatform platform;
     EditorText* editor = new EditorText(&window);
     Commands* commands = new Commands(&window);
-    Workbench bench{state, platform, *editor, *commands, &window, {}, {}, {}, {}};
+    Workbench bench{state, document, platform, *editor, *commands, &window, {}, {}, {}};
 
     explicit Bench(bool assistants)
     {

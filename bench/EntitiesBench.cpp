@@ -85,7 +85,7 @@ BENCHMARK(SostituisciTestoManyMatches) SIZES;
 void TypeOneKey(benchmark::State& state)
 {
     AppState appState;
-    appState.setOption(Option::AccentConversion, state.range(0) != 0);
+    appState.settings.options.accentConversion.set(state.range(0) != 0);
     EditorText editor;
     editor.addBehaviour(std::make_unique<AccentTyping>(appState, &editor));
     const bool accented = state.range(1) != 0;

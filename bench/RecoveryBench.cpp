@@ -2,7 +2,7 @@
 // of the text's bytes), read against the plain copy of the same text. The writing itself runs
 // on its own thread and is left out of the time.
 #include "BenchDocument.h"
-#include "core/AppState.h"
+#include "core/Document.h"
 #include "files/Recovery.h"
 #include "files/RecoveryKeeper.h"
 #include "kit/EditorText.h"
@@ -17,13 +17,13 @@ void RecoveryCopyOnTheEditorThread(benchmark::State& state)
     QTemporaryDir dir;
     Recovery::setFolderOverride(dir.path());
     {
-        AppState app;
+        Document document;
         EditorText editor;
         const QByteArray utf8 = BenchDocument10MB().toUtf8();
         editor.SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()),
                              utf8.constData());
-        app.ModifiedFlag = true;
-        RecoveryKeeper keeper(app, editor);
+        document.modified = true;
+        RecoveryKeeper keeper(document, editor);
         for (auto _ : state) {
             keeper.takeCopy();
             state.PauseTiming();

@@ -78,13 +78,24 @@ QString singleLine(QString value)
     return value;
 }
 
-void setDefaults(AppState& state)
+void setDefaults(EditorSettings& settings)
 {
-    state.BrowserPaths = {};
-    state.DocInitDefaults = {};
-    const char* defaults[] = {"SI", "SI", "SI", "SI", "NO", "SI"};
-    for (int i = 1; i <= 6; ++i)
-        state.OptionFlags[i] = QString::fromLatin1(defaults[i - 1]);
+    settings.browserPaths = {};
+    settings.docInit = {};
+    settings.options = {};
+}
+
+// The options in file order.
+std::array<OptionFlag Options::*, 6> optionLines()
+{
+    return {&Options::htmlToolbar,      &Options::editorToolbar, &Options::formToolbar,
+            &Options::statusBar,        &Options::accentConversion, &Options::saveOnExit};
+}
+
+std::array<QString DocInitDefaults::*, 4> docInitLines()
+{
+    return {&DocInitDefaults::author, &DocInitDefaults::title, &DocInitDefaults::description,
+            &DocInitDefaults::keywords};
 }
 
 void report(const ErrorSink& onError, int number, const QString& detail = {})
@@ -125,33 +136,42 @@ QString filePath()
     return QDir(folder()).filePath(FileName);
 }
 
-QStringList values(const AppState& s)
+QStringList values(const EditorSettings& s)
 {
     QStringList v;
-    for (const QString& p : s.BrowserPaths)
+    for (const QString& p : s.browserPaths)
         v.append(p);
-    for (int i = 1; i <= 4; ++i)
-        v.append(s.DocInitDefaults[i]);
-    for (int i = 1; i <= 6; ++i)
-        v.append(s.OptionFlags[i]);
+    for (QString DocInitDefaults::*field : docInitLines())
+        v.append(s.docInit.*field);
+    for (OptionFlag Options::*option : optionLines()) {
+        const OptionFlag& flag = s.options.*option;
+        v.append(flag.oddText() ? *flag.oddText()
+                 : flag.isOn()  ? QStringLiteral("SI")
+                                : QStringLiteral("NO"));
+    }
     return v;
 }
 
-void setValues(AppState& s, const QStringList& lines)
+void setValues(EditorSettings& s, const QStringList& lines)
 {
-    auto line = [&](int i) { return i < lines.size() ? lines[i] : QString(); };
-    for (int i = 0; i < 3; ++i)
-        s.BrowserPaths[i] = line(i);
-    for (int i = 1; i <= 4; ++i)
-        s.DocInitDefaults[i] = line(2 + i);
-    for (int i = 1; i <= 6; ++i)
-        s.OptionFlags[i] = line(6 + i);
+    auto line = [&](qsizetype i) { return i < lines.size() ? lines[i] : QString(); };
+    qsizetype i = 0;
+    for (QString& p : s.browserPaths)
+        p = line(i++);
+    for (QString DocInitDefaults::*field : docInitLines())
+        s.docInit.*field = line(i++);
+    for (OptionFlag Options::*option : optionLines()) {
+        const QString text = line(i++);
+        const bool on = text == QStringLiteral("SI");
+        const bool odd = !on && text != QStringLiteral("NO");
+        s.options.*option = OptionFlag::read(on, odd ? std::optional(text) : std::nullopt);
+    }
 }
 
-QString fileText(const AppState& state)
+QString fileText(const EditorSettings& settings)
 {
     QString text;
-    for (const QString& v : values(state))
+    for (const QString& v : values(settings))
         text += singleLine(v) + QStringLiteral("\r\n");
     return text;
 }
@@ -172,24 +192,24 @@ QByteArray fileBytes(const QStringList& values)
     return encodeFile(text);
 }
 
-void LoadSettings(AppState& state, const ErrorSink& onError)
+void LoadSettings(EditorSettings& settings, const ErrorSink& onError)
 {
     const QString path = filePath();
     const FileReadResult r = ReadRegularFile(path, MaxFileBytes, true);
     using Status = FileReadResult::Status;
     switch (r.status) {
     case Status::Ok:
-        setValues(state, parseFile(r.bytes));
+        setValues(settings, parseFile(r.bytes));
         return;
     case Status::Missing:
         if (QFileInfo(path).isSymLink())
             break;
-        setDefaults(state);
-        SaveSettings(state, onError);
+        setDefaults(settings);
+        SaveSettings(settings, onError);
         return;
     case Status::NotRegular:
-        setDefaults(state);
-        state.SettingsUnread = true;
+        setDefaults(settings);
+        settings.unread = true;
         report(onError, ErrorCodes::PathFileAccess,
                QStringLiteral(": ") + path + QStringLiteral(" non è un file normale"));
         return;
@@ -198,14 +218,14 @@ void LoadSettings(AppState& state, const ErrorSink& onError)
         break;
     }
     // The file is there but unreadable: say so, then work with the defaults.
-    setDefaults(state);
-    state.SettingsUnread = true;
+    setDefaults(settings);
+    settings.unread = true;
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     report(onError, r.error == EACCES ? ErrorCodes::PermissionDenied : ErrorCodes::fromFile(file));
 }
 
-void SaveSettings(const AppState& state, const ErrorSink& onError)
+void SaveSettings(const EditorSettings& settings, const ErrorSink& onError)
 {
     if (!QDir().mkpath(folder())) {
         report(onError, ErrorCodes::PathNotFound, QStringLiteral(": ") + folder());
@@ -215,7 +235,7 @@ void SaveSettings(const AppState& state, const ErrorSink& onError)
     const QFileInfo target(path);
     // Defaults written over a file that could not be read would lose the author's settings.
     // Once that file is gone, nothing is lost by writing.
-    if (state.SettingsUnread && (target.exists() || target.isSymLink())) {
+    if (settings.unread && (target.exists() || target.isSymLink())) {
         report(onError, ErrorCodes::PathFileAccess,
                QStringLiteral(": ") + path +
                    QStringLiteral(" non si è potuto leggere all'avvio e resta com'è: "
@@ -234,7 +254,7 @@ void SaveSettings(const AppState& state, const ErrorSink& onError)
         reportWriteFailure(onError, file);
         return;
     }
-    const QByteArray bytes = fileBytes(values(state));
+    const QByteArray bytes = fileBytes(values(settings));
     // The explicit flush: a failure while closing would otherwise go unnoticed by the commit.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         report(onError, ErrorCodes::fromFile(file));

@@ -16,7 +16,7 @@ AccentTyping::AccentTyping(const AppState& state, QsciScintilla* editor)
 
 bool AccentTyping::isOn() const
 {
-    return state_.isOptionOn(Option::AccentConversion);
+    return state_.settings.options.accentConversion.isOn();
 }
 
 // In overtype mode a typed letter takes the place of the character after the caret (not of a

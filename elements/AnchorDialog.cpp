@@ -1,6 +1,5 @@
 #include "elements/AnchorDialog.h"
 
-#include "core/AppState.h"
 #include "elements/AnchorScan.h"
 #include "elements/LinkMarkup.h"
 #include "kit/DialogKit.h"
@@ -18,15 +17,13 @@ std::function<QStringList()> DocumentAnchorNames(const QsciScintilla* editor)
     return [editor] { return ListAnchors(DocumentText(editor)); };
 }
 
-AnchorDialog::AnchorDialog(AppState& state, const QStringList& anchorNames, QWidget* parent)
+AnchorDialog::AnchorDialog(const QStringList& anchorNames, QWidget* parent)
     : ResultDialog(parent)
-    , state_(state)
 {
     setObjectName(ObjectName);
     DialogKit::prepareWindow(*this, QStringLiteral("Ancore su documento"));
     build();
-    state_.AnchorNames = anchorNames;
-    AncoreLst_->addItems(SortedAnchorNames(state_.AnchorNames));
+    AncoreLst_->addItems(SortedAnchorNames(anchorNames));
     AncoraTxt_->setFocus();
 }
 

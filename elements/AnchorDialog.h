@@ -7,7 +7,6 @@
 class QLineEdit;
 class QListWidget;
 class QsciScintilla;
-struct AppState;
 
 // The anchor names of the document in `editor`, read afresh at each call.
 std::function<QStringList()> DocumentAnchorNames(const QsciScintilla* editor);
@@ -19,7 +18,7 @@ class AnchorDialog final : public ResultDialog {
 public:
     // The object name tests and the menu table find the window by.
     static inline const QString ObjectName = QStringLiteral("AncoreFrm");
-    AnchorDialog(AppState& state, const QStringList& anchorNames, QWidget* parent = nullptr);
+    AnchorDialog(const QStringList& anchorNames, QWidget* parent = nullptr);
     // Opens on the name of an existing anchor.
     void setName(const QString& name);
 
@@ -30,7 +29,6 @@ private:
     void build();
     void confirm();
 
-    AppState& state_;
     QLineEdit* AncoraTxt_ = nullptr;
     QListWidget* AncoreLst_ = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "elements/ImageDialog.h"
 
-#include "core/AppState.h"
+#include "core/Document.h"
 #include "core/ErrorCodes.h"
 #include "kit/FileDialogs.h"
 #include "kit/DialogKit.h"
@@ -59,9 +59,9 @@ QString ReaderErrorText(QImageReader::ImageReaderError error)
 
 }  // namespace
 
-ImageDialog::ImageDialog(AppState& state, Platform& platform, QWidget* parent)
+ImageDialog::ImageDialog(const Document& document, Platform& platform, QWidget* parent)
     : ResultDialog(parent)
-    , state_(state)
+    , document_(document)
     , platform_(platform)
 {
     setObjectName(ObjectName);
@@ -243,7 +243,7 @@ void ImageDialog::browse()
     const QString result = FileNames::InResultForm(path, form);
     const qint64 length = readLength(path);
     const ImageBrowseResult browsed = ImageFromBrowse(result, form, std::max<qint64>(length, 0),
-                                                      state_.CurrentFileName);
+                                                      document_.fileName);
     ImgTxt_->setText(browsed.source);
     if (length < 0)
         PrevImg_->clear();

@@ -11,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class Platform;
-struct AppState;
+struct Document;
 namespace DialogKit {
 class PictureLabel;
 }
@@ -23,7 +23,7 @@ class ImageDialog final : public ResultDialog {
 public:
     // The object name tests and the menu table find the window by.
     static inline const QString ObjectName = QStringLiteral("ImgSrcFrm");
-    ImageDialog(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    ImageDialog(const Document& document, Platform& platform, QWidget* parent = nullptr);
     // Opens on the fields of an existing image.
     void setFields(const ImageFields& fields);
 
@@ -45,7 +45,7 @@ private:
     ImageFields fields() const;
     void confirm();
 
-    AppState& state_;
+    const Document& document_;
     Platform& platform_;
     ImageLayout layout_;
 

@@ -17,23 +17,22 @@ namespace {
 void insertLink(Workbench& wb)
 {
     RunSelectionDialog(wb, [&wb](const QString& selection) {
-        return std::make_unique<LinkDialog>(wb.state, wb.platform, selection,
-                                            DocumentAnchorNames(&wb.editor), wb.dialogParent);
+        return std::make_unique<LinkDialog>(wb.platform, selection, DocumentAnchorNames(&wb.editor),
+                                            wb.dialogParent);
     });
 }
 
 void insertAnchor(Workbench& wb)
 {
     RunSelectionDialog(wb, [&wb](const QString&) {
-        return std::make_unique<AnchorDialog>(wb.state, DocumentAnchorNames(&wb.editor)(),
-                                              wb.dialogParent);
+        return std::make_unique<AnchorDialog>(DocumentAnchorNames(&wb.editor)(), wb.dialogParent);
     });
 }
 
 void insertImage(Workbench& wb)
 {
     RunSelectionDialog(wb, [&wb](const QString&) {
-        return std::make_unique<ImageDialog>(wb.state, wb.platform, wb.dialogParent);
+        return std::make_unique<ImageDialog>(wb.document, wb.platform, wb.dialogParent);
     });
 }
 

@@ -1,6 +1,5 @@
 #include "elements/LinkDialog.h"
 
-#include "core/AppState.h"
 #include "elements/AnchorScan.h"
 #include "kit/FileDialogs.h"
 #include "kit/DialogKit.h"
@@ -31,10 +30,9 @@ QLineEdit* makeField(QWidget* parent, const char* name, int chars)
 
 }  // namespace
 
-LinkDialog::LinkDialog(AppState& state, Platform& platform, QString selection,
+LinkDialog::LinkDialog(Platform& platform, QString selection,
                        std::function<QStringList()> anchorNames, QWidget* parent)
     : ResultDialog(parent)
-    , state_(state)
     , platform_(platform)
     , selection_(std::move(selection))
     , anchorNames_(std::move(anchorNames))
@@ -166,7 +164,6 @@ void LinkDialog::chooseKind(LinkKind kind)
 void LinkDialog::fillAnchors()
 {
     const AnchorChoice choice = AnchorChoiceFor(anchorNames_());
-    state_.AnchorNames = choice.entries;
     const QString shown = AncoreCmb_->currentText();
     AncoreCmb_->clear();
     AncoreCmb_->addItems(choice.entries);

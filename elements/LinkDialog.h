@@ -15,7 +15,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class Platform;
-struct AppState;
 
 // "Inserisci collegamento...": wraps the selection in an A element that points to a web or
 // FTP address, an anchor of the document, a local document or a JavaScript
@@ -26,8 +25,8 @@ public:
     // The object name tests and the menu table find the window by.
     static inline const QString ObjectName = QStringLiteral("LinksFrm");
     // `anchorNames` reads the anchor names of the document when the anchor kind is chosen.
-    LinkDialog(AppState& state, Platform& platform, QString selection,
-               std::function<QStringList()> anchorNames, QWidget* parent = nullptr);
+    LinkDialog(Platform& platform, QString selection, std::function<QStringList()> anchorNames,
+               QWidget* parent = nullptr);
     // Opens on the fields of an existing link.
     void setFields(const LinkFields& fields);
 
@@ -45,7 +44,6 @@ private:
     LinkFields fields() const;
     void confirm();
 
-    AppState& state_;
     Platform& platform_;
     QString selection_;
     std::function<QStringList()> anchorNames_;

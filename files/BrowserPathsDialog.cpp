@@ -2,7 +2,7 @@
 
 #include "kit/DialogKit.h"
 #include "kit/ImageButton.h"
-#include "core/AppState.h"
+#include "core/Settings.h"
 #include "kit/EditorOps.h"
 #include "files/BrowserLaunch.h"
 #include "kit/FileDialogs.h"
@@ -26,9 +26,10 @@ QString indexed(const char* name, int index)
 }
 }  // namespace
 
-BrowserPathsDialog::BrowserPathsDialog(AppState& state, Platform& platform, QWidget* parent)
+BrowserPathsDialog::BrowserPathsDialog(std::array<QString, 3>& paths, Platform& platform,
+                                       QWidget* parent)
     : QDialog(parent)
-    , state_(state)
+    , paths_(paths)
     , platform_(platform)
 {
     setObjectName(ObjectName);
@@ -65,7 +66,7 @@ QWidget* BrowserPathsDialog::addPathRow(QGridLayout* grid, int i, QWidget* previ
     QWidget* frame = grid->parentWidget();
     auto* label = new QLabel(QString::fromUtf8(Labels[i]), frame);
     label->setObjectName(indexed("PathLbl", i));
-    auto* field = new QLineEdit(state_.BrowserPaths[i], frame);
+    auto* field = new QLineEdit(paths_[i], frame);
     field->setObjectName(indexed("PathTxt", i));
     // What the field shows is the path in force; only "..." changes it.
     field->setReadOnly(true);
@@ -95,6 +96,6 @@ void BrowserPathsDialog::browse(int index)
                                     BrowserLaunch::ProgramDefaultExtension(), ResultForm::FullPath,
                                     this, QStringLiteral("Percorso Browsers..."));
     // A cancelled dialog empties the path: the one way to take a browser off the list.
-    state_.BrowserPaths[index] = path;
+    paths_[index] = path;
     pathTxt_[index]->setText(path);
 }

@@ -6,7 +6,6 @@
 class Platform;
 class QGridLayout;
 class QLineEdit;
-struct AppState;
 
 // "Percorso Browsers usati": the paths of the three browsers. A path changes only through its
 // "..." button, at the moment the file dialog closes (cancelling it empties the path); both
@@ -16,7 +15,9 @@ class BrowserPathsDialog final : public QDialog {
 public:
     // The object name tests and the menu table find the window by.
     static inline const QString ObjectName = QStringLiteral("BrowFrm");
-    BrowserPathsDialog(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    // `paths` are the settings' paths; the dialog changes them in place.
+    BrowserPathsDialog(std::array<QString, 3>& paths, Platform& platform,
+                       QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -26,7 +27,7 @@ private:
     QWidget* addPathRow(QGridLayout* grid, int index, QWidget* previous);
     void browse(int index);
 
-    AppState& state_;
+    std::array<QString, 3>& paths_;
     Platform& platform_;
     std::array<QLineEdit*, 3> pathTxt_{};
 };

@@ -181,7 +181,7 @@ void DocumentWatch::check()
 {
     if (path_.isEmpty())
         return;
-    if (path_ != bench_.state.CurrentFileName) {
+    if (path_ != bench_.document.fileName) {
         watch({});  // the document has left its file ("Nuovo")
         return;
     }
@@ -204,7 +204,7 @@ void DocumentWatch::check()
     // A state of the file already refused is not offered again.
     if (now.size == refused_.size && now.modified == refused_.modified)
         return;
-    if (!bench_.state.ModifiedFlag)
+    if (!bench_.document.modified)
         reload();
     else if (!bar_->isVisible())
         bar_->showFor(ShortFileName(path_));
@@ -248,8 +248,8 @@ void DocumentWatch::reload()
     e.setFirstVisibleLine(firstVisible);
     const int lastLine = qMax(0, e.lines() - 1);
     e.setCursorPosition(qMin(line, lastLine), index);
-    bench_.state.Encoding = doc.encoding;
-    bench_.state.ModifiedFlag = false;
+    bench_.document.encoding = doc.encoding;
+    bench_.document.modified = false;
     e.setModified(false);
     Q_EMIT reloaded();
 }

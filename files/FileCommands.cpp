@@ -34,14 +34,14 @@ void noUnsavedWork(Workbench& wb)
 
 void loadDocument(Workbench& wb, const QString& path)
 {
-    AppState& s = wb.state;
+    Document& s = wb.document;
     DocumentEncoding encoding;
     DocumentWatch::of(wb).leaving();
     // The page goes to the editor only; the state keeps no second copy of it.
-    if (DisplayFile(wb.platform, path, &wb.editor, wb.dialogParent, s.CurrentFileName, &encoding,
+    if (DisplayFile(wb.platform, path, &wb.editor, wb.dialogParent, s.fileName, &encoding,
                     wb.setCaption)) {
-        s.Encoding = encoding;
-        s.ModifiedFlag = false;
+        s.encoding = encoding;
+        s.modified = false;
         DocumentWatch::of(wb).opened(path);
         noUnsavedWork(wb);
     }
@@ -60,31 +60,31 @@ void openDocument(Workbench& wb)
 }
 
 // Writes the document to `path`. Only a complete save names the document after the file and
-// clears ModifiedFlag; a failed one leaves name, caption and flag as they were.
+// clears its modified flag; a failed one leaves name, caption and flag as they were.
 void saveDocumentAs(Workbench& wb, const QString& path)
 {
-    AppState& s = wb.state;
+    Document& s = wb.document;
     if (!DocumentWatch::of(wb).mayOverwrite(path)) {
         wb.editor.setFocus();
         return;
     }
     // Straight from the editor: the state keeps no second copy of the page.
-    if (!SaveBoxText(wb.platform, wb.dialogParent, path, &wb.editor, s.Encoding))
+    if (!SaveBoxText(wb.platform, wb.dialogParent, path, &wb.editor, s.encoding))
         return;
-    s.CurrentFileName = path;
+    s.fileName = path;
     wb.setCaption(ShortFileName(path));
-    s.ModifiedFlag = false;
+    s.modified = false;
     DocumentWatch::of(wb).saved(path);
     noUnsavedWork(wb);
 }
 
 void saveDocument(Workbench& wb, bool askName)
 {
-    const AppState& s = wb.state;
-    QString path = s.CurrentFileName;
+    const Document& s = wb.document;
+    QString path = s.fileName;
     if (askName || path.isEmpty())
         path = FileToSave(wb.platform, FileNames::SaveFilters(), wb.dialogParent,
-                          ShortFileName(s.CurrentFileName));
+                          ShortFileName(s.fileName));
     if (path.isEmpty()) {
         wb.editor.setFocus();
         return;
@@ -112,9 +112,9 @@ void newDocument(Workbench& wb)
         }
         // A new page has CR LF line ends, whatever the last one had.
         SetEditorLineEnd(editor, LineEnd::CrLf);
-        AppState& s = wb.state;
-        s.CurrentFileName.clear();
-        s.Encoding = {};
+        Document& s = wb.document;
+        s.fileName.clear();
+        s.encoding = {};
         wb.setCaption(QStringLiteral("Nuovo Documento"));
     }
     wb.editor.setFocus();
@@ -125,13 +125,12 @@ void message(Workbench& wb, const QString& title, const QString& text, Platform:
     wb.platform.messageBox(wb.dialogParent, title, text, icon, Platform::Buttons::Ok);
 }
 
-// Shows the saved document in browser `index` of BrowserPaths; the third one falls back on
+// Shows the saved document in browser `index` of the settings; the third one falls back on
 // the desktop's default browser while its path is not set.
 void preview(Workbench& wb, int index)
 {
-    const AppState& s = wb.state;
-    const PreviewPlan plan = BrowserLaunch::Plan(s.BrowserPaths[index], s.CurrentFileName,
-                                                 index == 2);
+    const PreviewPlan plan = BrowserLaunch::Plan(wb.state.settings.browserPaths[index],
+                                                 wb.document.fileName, index == 2);
     const QString error = QStringLiteral("Errore!");
     switch (plan.step) {
     case PreviewPlan::Step::PathNotSet:
@@ -155,7 +154,7 @@ void preview(Workbench& wb, int index)
 
 void showBrowserPaths(Workbench& wb)
 {
-    BrowserPathsDialog dialog(wb.state, wb.platform, wb.dialogParent);
+    BrowserPathsDialog dialog(wb.state.settings.browserPaths, wb.platform, wb.dialogParent);
     wb.platform.runDialog(dialog);
 }
 
@@ -163,7 +162,7 @@ void showBrowserPaths(Workbench& wb)
 
 void installFilesRoom(Workbench& wb)
 {
-    new RecoveryKeeper(wb.state, wb.editor, &wb.editor);
+    new RecoveryKeeper(wb.document, wb.editor, &wb.editor);
     Commands& c = wb.commands;
     c.setHandler(Cmd::OpenFile, [&wb] { openDocument(wb); });
     c.setHandler(Cmd::SaveFile, [&wb] { saveDocument(wb, false); });

@@ -38,7 +38,7 @@ RecentMenu::RecentMenu(Workbench& wb)
     if (QMenu* file = wb.commands.menu(QStringLiteral("mnuFile")))
         connect(file, &QMenu::aboutToShow, this, &RecentMenu::refresh);
     connect(&wb.editor, &QsciScintilla::cursorPositionChanged, this, [this](int line, int index) {
-        const QString current = bench_.state.CurrentFileName;
+        const QString current = bench_.document.fileName;
         const RecentFile* entry = !tracking_ || current.isEmpty() ? nullptr : list_.find(current);
         if (entry && (entry->line != line || entry->index != index)) {
             list_.setCaret(current, line, index);
@@ -91,7 +91,7 @@ void RecentMenu::open(int index)
 
 void RecentMenu::rememberCaret()
 {
-    const QString current = bench_.state.CurrentFileName;
+    const QString current = bench_.document.fileName;
     if (current.isEmpty() || !list_.find(current))
         return;
     int line = 0;

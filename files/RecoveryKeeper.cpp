@@ -1,6 +1,6 @@
 #include "files/RecoveryKeeper.h"
 
-#include "core/AppState.h"
+#include "core/Document.h"
 #include "core/ProgramTitle.h"
 #include "core/TextOps.h"
 #include "kit/EditorOps.h"
@@ -10,9 +10,9 @@
 
 #include <QFile>
 
-RecoveryKeeper::RecoveryKeeper(AppState& state, EditorText& editor, QObject* parent)
+RecoveryKeeper::RecoveryKeeper(Document& document, EditorText& editor, QObject* parent)
     : QObject(parent)
-    , state_(state)
+    , document_(document)
     , editor_(editor)
 {
     writer_.setMaxThreadCount(1);
@@ -55,7 +55,7 @@ void RecoveryKeeper::takeCopy()
 {
     schedule_.taken();
     timer_.stop();
-    if (!state_.ModifiedFlag) {
+    if (!document_.modified) {
         session_.discard();
         return;
     }
@@ -64,8 +64,8 @@ void RecoveryKeeper::takeCopy()
     const auto* data = reinterpret_cast<const char*>(
         editor_.SendScintilla(QsciScintilla::SCI_GETCHARACTERPOINTER));
     QByteArray text(data ? data : "", data ? length : 0);
-    const QString fileName = state_.CurrentFileName;
-    const DocumentEncoding encoding = state_.Encoding;
+    const QString fileName = document_.fileName;
+    const DocumentEncoding encoding = document_.encoding;
     Recovery::Session* session = &session_;
     writer_.start([session, generation, fileName, encoding, text = std::move(text)] {
         session->write(generation, Recovery::Serialize(fileName, encoding, text));
@@ -98,10 +98,10 @@ void loadCopy(Workbench& wb, const Recovery::Copy& copy)
     EditorText& e = wb.editor;
     LoadText(&e, copy.text);
     MoveCaret(&e, 0);
-    AppState& s = wb.state;
-    s.CurrentFileName = copy.fileName;
-    s.Encoding = copy.encoding;
-    s.ModifiedFlag = true;
+    Document& s = wb.document;
+    s.fileName = copy.fileName;
+    s.encoding = copy.encoding;
+    s.modified = true;
     wb.setCaption(copy.fileName.isEmpty() ? QStringLiteral("Nuovo Documento")
                                           : ShortFileName(copy.fileName));
 }

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <functional>
 
-struct AppState;
+struct Document;
 class EditorText;
 
 // Keeps a recovery copy of the document while it has unsaved changes: a few seconds after the
@@ -23,7 +23,7 @@ public:
     static constexpr int QuietMs = 3000;
     static constexpr int LongestWaitMs = 10000;
 
-    RecoveryKeeper(AppState& state, EditorText& editor, QObject* parent = nullptr);
+    RecoveryKeeper(Document& document, EditorText& editor, QObject* parent = nullptr);
     ~RecoveryKeeper() override;
 
     // Milliseconds of a steady clock; tests set their own, so no test waits for real time.
@@ -46,7 +46,7 @@ private:
     void changed();
     qint64 now() const { return clock_ ? clock_() : steady_.elapsed(); }
 
-    AppState& state_;
+    Document& document_;
     EditorText& editor_;
     QElapsedTimer steady_;
     Clock clock_;

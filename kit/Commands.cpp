@@ -1,6 +1,6 @@
 #include "kit/Commands.h"
 
-#include "core/AppState.h"
+#include "core/Settings.h"
 
 #include <QAction>
 #include <QMenu>
@@ -138,18 +138,18 @@ QStringList Commands::names() const
     return actions_.keys();
 }
 
-void Commands::bindOption(const QString& name, AppState& state, int option)
+void Commands::bindOption(const QString& name, OptionFlag& option)
 {
-    options_.insert(name, {&state, option});
+    options_.insert(name, &option);
     if (QAction* a = action(name))
-        a->setChecked(state.isOptionOn(option));
+        a->setChecked(option.isOn());
 }
 
 bool Commands::isChecked(const QString& name) const
 {
     const auto bound = options_.constFind(name);
     if (bound != options_.constEnd())
-        return bound->state->isOptionOn(bound->option);
+        return (*bound)->isOn();
     const QAction* a = action(name);
     return a && a->isChecked();
 }
@@ -158,7 +158,7 @@ void Commands::setChecked(const QString& name, bool checked)
 {
     const auto bound = options_.constFind(name);
     if (bound != options_.constEnd())
-        bound->state->setOption(bound->option, checked);
+        (*bound)->set(checked);
     if (QAction* a = action(name))
         a->setChecked(checked);
 }

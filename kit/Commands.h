@@ -8,10 +8,10 @@
 #include <functional>
 
 class QAction;
+class OptionFlag;
 class QMenu;
 class QMenuBar;
 class QWidget;
-struct AppState;
 
 // Every command of the main window by name: the menu items of the menu table and the toolbar
 // buttons, all known from the start. A command is enabled once a handler is installed for it,
@@ -41,9 +41,9 @@ public:
     // Every command name, toolbar aliases excluded.
     QStringList names() const;
 
-    // A tick of the menus that shows option `option` of the program state: the state is the
-    // one source of truth, the tick follows it.
-    void bindOption(const QString& name, AppState& state, int option);
+    // A tick of the menus that shows `option`, one of the settings: the option is the one
+    // source of truth, the tick follows it. The option outlives the registry.
+    void bindOption(const QString& name, OptionFlag& option);
     bool isChecked(const QString& name) const;
     // Sets the tick (and the bound option).
     void setChecked(const QString& name, bool checked);
@@ -53,10 +53,6 @@ private:
     void fill(QMenu* menu, const QList<MenuItemSpec>& items);
     QString resolve(const QString& name) const;
 
-    struct BoundOption {
-        AppState* state = nullptr;
-        int option = 0;
-    };
 
     QWidget* owner_;
     QList<QMenu*> barMenus_;
@@ -64,5 +60,5 @@ private:
     QHash<QString, QMenu*> menus_;
     QHash<QString, QString> aliases_;  // toolbar button name -> command
     QHash<QString, std::function<void()>> handlers_;
-    QHash<QString, BoundOption> options_;
+    QHash<QString, OptionFlag*> options_;
 };

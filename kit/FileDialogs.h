@@ -29,7 +29,7 @@ QString FileToSave(Platform& platform, const FileFilters& filter, QWidget* owner
 // holds text, the confirmation of message 9003 comes first and Cancel changes nothing.
 // On success the box holds the text, `name` the path, `encoding` (if given) the
 // file's encoding, `showName` (if given) receives the file name for the caption, and true is
-// returned. Clearing ModifiedFlag is the caller's business: only the document has one.
+// returned. Clearing the modified flag is the caller's business: only the document has one.
 bool DisplayFile(Platform& platform, const QString& path, QWidget* box, QWidget* window,
                  QString& name, DocumentEncoding* encoding = nullptr,
                  const std::function<void(const QString&)>& showName = {});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppState.h"
+#include "core/Document.h"
 #include "kit/TagEditors.h"
 
 #include <QString>
@@ -13,10 +14,12 @@ class QObject;
 class QWidget;
 
 // What a room is given to work with, instead of the main window: the program state, the
-// platform layer, the document editor, the command registry, the parent for its dialogs and
-// the few services of the shell a command may need.
+// open document, the platform layer, the document editor, the command registry, the parent for its
+// dialogs and the few services of the shell a command may need.
 struct Workbench {
     AppState& state;
+    // The page open in the editor.
+    Document& document;
     Platform& platform;
     EditorText& editor;
     Commands& commands;

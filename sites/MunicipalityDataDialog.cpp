@@ -1,6 +1,6 @@
 #include "sites/MunicipalityDataDialog.h"
 
-#include "core/AppState.h"
+#include "sites/SiteData.h"
 #include "core/TextOps.h"
 #include "kit/DialogKit.h"
 #include "kit/EventHook.h"
@@ -49,9 +49,9 @@ QLabel* Label(const QString& text, QLineEdit* buddy, QWidget* parent)
 
 }  // namespace
 
-MunicipalityDataDialog::MunicipalityDataDialog(AppState& state, QWidget* parent)
+MunicipalityDataDialog::MunicipalityDataDialog(SiteData& site, QWidget* parent)
     : QDialog(parent)
-    , state_(state)
+    , data_(site)
 {
     setObjectName(ObjectName);
     DialogKit::prepareWindow(*this, QStringLiteral("Inserimento dati Paese per D.O.L."));
@@ -151,9 +151,9 @@ void MunicipalityDataDialog::clearFields()
 void MunicipalityDataDialog::confirm()
 {
     for (int i = 0; i < 9; ++i)
-        state_.MunicipalityData[i] = DolTxt_[i]->text();
-    state_.MunicipalityData[Municipality::NoEmblem] = StemmaChk_->isChecked() ? QStringLiteral("1")
-                                                                              : QStringLiteral("0");
+        data_.municipality[i] = DolTxt_[i]->text();
+    data_.municipality[Municipality::NoEmblem] = StemmaChk_->isChecked() ? QStringLiteral("1")
+                                                                         : QStringLiteral("0");
     accept();
 }
 

@@ -6,17 +6,17 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-struct AppState;
+struct SiteData;
 
 // "Inserimento dati Paese per D.O.L.": the figures of one municipality. It opens empty every
-// time; "Ok" stores the nine fields and the emblem flag in MunicipalityData, "Abort" and the
+// time; "Ok" stores the nine fields and the emblem flag in the site data, "Abort" and the
 // close box store nothing.
 class MunicipalityDataDialog final : public QDialog {
     Q_OBJECT
 public:
     // The object name tests and the menu table find the window by.
     static inline const QString ObjectName = QStringLiteral("DolPaFrm");
-    explicit MunicipalityDataDialog(AppState& state, QWidget* parent = nullptr);
+    explicit MunicipalityDataDialog(SiteData& site, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -27,7 +27,7 @@ private:
     void clearFields();
     void confirm();
 
-    AppState& state_;
+    SiteData& data_;
     std::array<QLineEdit*, 9> DolTxt_{};
     QCheckBox* StemmaChk_ = nullptr;
     QPushButton* OkCmd_ = nullptr;

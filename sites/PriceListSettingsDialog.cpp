@@ -1,7 +1,7 @@
 #include "sites/PriceListSettingsDialog.h"
 
-#include "core/AppState.h"
 #include "kit/FileDialogs.h"
+#include "sites/SiteData.h"
 #include "kit/DialogKit.h"
 
 #include <QGridLayout>
@@ -11,17 +11,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-PriceListSettingsDialog::PriceListSettingsDialog(AppState& state, Platform& platform,
+PriceListSettingsDialog::PriceListSettingsDialog(SiteData& site, Platform& platform,
                                                  QWidget* parent)
     : QDialog(parent)
-    , state_(state)
+    , data_(site)
     , platform_(platform)
 {
     setObjectName(ObjectName);
     DialogKit::prepareWindow(*this, QStringLiteral("Parametri listino"));
     build();
     for (int i = 0; i < 5; ++i)
-        ListTxt_[i]->setText(state_.PriceIconPaths[i]);
+        ListTxt_[i]->setText(data_.priceIcons[i]);
 }
 
 void PriceListSettingsDialog::build()
@@ -90,7 +90,7 @@ void PriceListSettingsDialog::browse(int index)
 void PriceListSettingsDialog::confirm()
 {
     for (int i = 0; i < 5; ++i)
-        state_.PriceIconPaths[i] = ListTxt_[i]->text().trimmed();
+        data_.priceIcons[i] = ListTxt_[i]->text().trimmed();
     accept();
 }
 

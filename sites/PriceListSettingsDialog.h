@@ -6,7 +6,7 @@
 class Platform;
 class QLineEdit;
 class QPushButton;
-struct AppState;
+struct SiteData;
 
 // "Parametri listino": the five status pictures of the price lists. "Ok" stores the fields,
 // trimmed, in PriceIconPaths; "Annulla" stores nothing. "..." picks a picture's file name.
@@ -15,7 +15,7 @@ class PriceListSettingsDialog final : public QDialog {
 public:
     // The object name tests and the menu table find the window by.
     static inline const QString ObjectName = QStringLiteral("ListParFrm");
-    PriceListSettingsDialog(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    PriceListSettingsDialog(SiteData& site, Platform& platform, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -25,7 +25,7 @@ private:
     void browse(int index);
     void confirm();
 
-    AppState& state_;
+    SiteData& data_;
     Platform& platform_;
     std::array<QLineEdit*, 5> ListTxt_{};
     std::array<QPushButton*, 5> SfogliaImg_{};

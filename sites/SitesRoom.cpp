@@ -30,10 +30,10 @@ QString askTitle(Workbench& wb, const QString& prompt, const QString& title)
     return wb.platform.inputBox(wb.dialogParent, prompt, title, QString()).value_or(QString());
 }
 
-const QString& userName(Workbench& wb)
+// Read afresh for each page: the author's name of the settings, else the account's.
+QString userName(Workbench& wb)
 {
-    wb.state.UserName = PageUserName(wb.state.DocInitDefaults[1], CurrentAccountNames());
-    return wb.state.UserName;
+    return PageUserName(wb.state.settings.docInit.author, CurrentAccountNames());
 }
 
 void firmPage(Workbench& wb)
@@ -53,8 +53,9 @@ void priceListPage(Workbench& wb)
         wb.editor.setFocus();
         return;
     }
-    const QString page = PriceListPage(DocumentText(&wb.editor), title, wb.state.PriceIconPaths,
-                                       QDate::currentDate(), userName(wb));
+    const QString page = PriceListPage(DocumentText(&wb.editor), title,
+                                       SitesRoom::of(wb).data.priceIcons, QDate::currentDate(),
+                                       userName(wb));
     RewriteDocument(wb, page);
 }
 
@@ -67,13 +68,15 @@ void installMunicipalityCommands(Workbench& wb)
         });
     });
     c.setHandler(Cmd::MunicipalityData, [&wb] {
-        MunicipalityDataDialog dialog(wb.state, wb.dialogParent);
+        MunicipalityDataDialog dialog(SitesRoom::of(wb).data, wb.dialogParent);
         wb.platform.runDialog(dialog);
     });
-    c.setHandler(Cmd::MunicipalityIndexPage,
-                 [&wb] { RewriteDocument(wb, MunicipalityIndexPage(wb.state.MunicipalityData)); });
-    c.setHandler(Cmd::MunicipalityDataPage,
-                 [&wb] { RewriteDocument(wb, MunicipalityDataPage(wb.state.MunicipalityData)); });
+    c.setHandler(Cmd::MunicipalityIndexPage, [&wb] {
+        RewriteDocument(wb, MunicipalityIndexPage(SitesRoom::of(wb).data.municipality));
+    });
+    c.setHandler(Cmd::MunicipalityDataPage, [&wb] {
+        RewriteDocument(wb, MunicipalityDataPage(SitesRoom::of(wb).data.municipality));
+    });
     c.setHandler(Cmd::MunicipalityFooter, [&wb] { insertText(wb, MunicipalityFooter(false)); });
     c.setHandler(Cmd::MunicipalityFooterWithAddresses,
                  [&wb] { insertText(wb, MunicipalityFooter(true)); });
@@ -84,7 +87,7 @@ void installPriceListCommands(Workbench& wb)
     Commands& c = wb.commands;
     c.setHandler(Cmd::FirmStandardPage, [&wb] { firmPage(wb); });
     c.setHandler(Cmd::PriceListSettings, [&wb] {
-        PriceListSettingsDialog dialog(wb.state, wb.platform, wb.dialogParent);
+        PriceListSettingsDialog dialog(SitesRoom::of(wb).data, wb.platform, wb.dialogParent);
         wb.platform.runDialog(dialog);
     });
     for (int i = 0; i < 6; ++i)
@@ -95,8 +98,14 @@ void installPriceListCommands(Workbench& wb)
 
 }  // namespace
 
+SitesRoom& SitesRoom::of(Workbench& wb)
+{
+    return *wb.commands.findChild<SitesRoom*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 void installSitesRoom(Workbench& wb)
 {
+    new SitesRoom(&wb.commands);
     installMunicipalityCommands(wb);
     installPriceListCommands(wb);
 }

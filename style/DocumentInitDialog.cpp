@@ -1,7 +1,6 @@
 #include "style/DocumentInitDialog.h"
 
 #include "kit/ImageButton.h"
-#include "core/AppState.h"
 #include "kit/EditorOps.h"
 #include "kit/DialogKit.h"
 
@@ -10,17 +9,19 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-DocumentInitDialog::DocumentInitDialog(AppState& state, Settings::ErrorSink onSettingsError,
+DocumentInitDialog::DocumentInitDialog(EditorSettings& settings, Settings::ErrorSink onSettingsError,
                                        QWidget* parent)
     : ResultDialog(parent)
-    , state_(state)
+    , settings_(settings)
     , onSettingsError_(std::move(onSettingsError))
 {
     setObjectName(ObjectName);
     DialogKit::prepareWindow(*this, QStringLiteral("Inizializza Documento"));
     build();
+    const DocInitDefaults& d = settings_.docInit;
+    const QString shown[4] = {d.author, d.title, d.description, d.keywords};
     for (int i = 0; i < 4; ++i)
-        InitTxt_[i]->setText(state_.DocInitDefaults[i + 1]);
+        InitTxt_[i]->setText(shown[i]);
 }
 
 void DocumentInitDialog::build()
@@ -83,11 +84,8 @@ void DocumentInitDialog::confirm()
 {
     const DocInitFields values = fields();
     if (SalvaChk_->isChecked()) {
-        state_.DocInitDefaults[1] = values.author;
-        state_.DocInitDefaults[2] = values.title;
-        state_.DocInitDefaults[3] = values.description;
-        state_.DocInitDefaults[4] = values.keywords;
-        Settings::SaveSettings(state_, onSettingsError_);
+        settings_.docInit = {values.author, values.title, values.description, values.keywords};
+        Settings::SaveSettings(settings_, onSettingsError_);
     }
     setResultText(DocInitSkeleton(values));
     accept();

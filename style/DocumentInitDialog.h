@@ -8,7 +8,6 @@
 
 class QCheckBox;
 class QLineEdit;
-struct AppState;
 
 // "Inizializza Documento": author, title, description and keywords of a new page. OK hands
 // back the skeleton (the caller shows it) and, with SalvaChk ticked, keeps the
@@ -18,7 +17,7 @@ class DocumentInitDialog final : public ResultDialog {
 public:
     // The object name tests and the menu table find the window by.
     static inline const QString ObjectName = QStringLiteral("CreaInitFrm");
-    DocumentInitDialog(AppState& state, Settings::ErrorSink onSettingsError,
+    DocumentInitDialog(EditorSettings& settings, Settings::ErrorSink onSettingsError,
                        QWidget* parent = nullptr);
 
     DocInitFields fields() const;
@@ -30,7 +29,7 @@ private:
     void build();
     void confirm();
 
-    AppState& state_;
+    EditorSettings& settings_;
     Settings::ErrorSink onSettingsError_;
     std::array<QLineEdit*, 4> InitTxt_{};
     QCheckBox* SalvaChk_ = nullptr;

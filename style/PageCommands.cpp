@@ -16,7 +16,7 @@ namespace {
 void initDocument(Workbench& wb)
 {
     RunDocumentDialog(wb, [&wb](const QString&) {
-        return std::make_unique<DocumentInitDialog>(wb.state, wb.reportSettingsError,
+        return std::make_unique<DocumentInitDialog>(wb.state.settings, wb.reportSettingsError,
                                                     wb.dialogParent);
     });
 }

@@ -71,7 +71,7 @@ TEST_F(DialogCancel, CancelLeavesTextSelectionUndoStackAndModifiedFlagAlone)
         setText(page);
         select(selected, 3);
         frm->editor()->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
-        frm->state().ModifiedFlag = false;
+        frm->document().modified = false;
         int lineFrom = 0, indexFrom = 0, lineTo = 0, indexTo = 0;
         frm->editor()->getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
 
@@ -105,7 +105,7 @@ TEST_F(DialogCancel, CancelLeavesTextSelectionUndoStackAndModifiedFlagAlone)
         EXPECT_EQ((std::array{lineFrom2, indexFrom2, lineTo2, indexTo2}),
                   (std::array{lineFrom, indexFrom, lineTo, indexTo}));
         EXPECT_FALSE(frm->editor()->isUndoAvailable());
-        EXPECT_FALSE(frm->state().ModifiedFlag);
+        EXPECT_FALSE(frm->document().modified);
         platform.expectAllAnswersUsed();
     }
     // Nothing asked on the way out: no message box, input box or file dialog.

@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "sites/SitesRoom.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -30,8 +32,8 @@ TEST_F(MainWindow, FirstStartShowsEverythingAndWritesSettings)
     EXPECT_FALSE(w.commands().isChecked(QStringLiteral("CheckAccMnu")));
     EXPECT_EQ(w.state().PresetColor, QStringLiteral("\"#FFFFFF\""));
     EXPECT_TRUE(w.state().AppPath.endsWith(u'/'));
-    EXPECT_EQ(w.state().PriceIconPaths[4], QStringLiteral("../images/new.gif"));
-    EXPECT_FALSE(w.state().ModifiedFlag);
+    EXPECT_EQ(SitesRoom::of(w.workbench()).data.priceIcons[4], QStringLiteral("../images/new.gif"));
+    EXPECT_FALSE(w.document().modified);
     EXPECT_EQ(text(), QString());
 
     // The text box sits 3 pixels below the top strips and 2 to the right of the HTML strip.
@@ -55,9 +57,11 @@ TEST_F(MainWindow, ZeroByteSettingsStartWithEverythingHidden)
     EXPECT_FALSE(w.htmlStrip()->isVisible());
     EXPECT_FALSE(w.commands().isChecked(QStringLiteral("mnuStatusBar")));
     EXPECT_FALSE(w.commands().isChecked(QStringLiteral("mnuSaveEnd")));
-    for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(w.state().OptionFlags[i], QStringLiteral("NO"));
-    EXPECT_EQ(w.state().OptionFlags[4], QString());
+    // The toolbar options read "NO" now; the status bar's keeps the text it was read as.
+    const QStringList values = Settings::values(w.state().settings);
+    for (int i = 7; i <= 9; ++i)
+        EXPECT_EQ(values[i], QStringLiteral("NO"));
+    EXPECT_EQ(values[10], QString());
     // The text box starts at the left edge, 3 pixels from the top.
     EXPECT_EQ(w.editor()->geometry().topLeft(), QPoint(0, 3));
 }
@@ -68,7 +72,7 @@ TEST_F(MainWindow, ToolbarTogglesMoveTheEditor)
     w.show();
     ASSERT_TRUE(trigger(QStringLiteral("mnuCmdHtml")));
     EXPECT_FALSE(w.htmlStrip()->isVisible());
-    EXPECT_EQ(w.state().OptionFlags[Option::HtmlToolbar], QStringLiteral("NO"));
+    EXPECT_FALSE(w.state().settings.options.htmlToolbar.isOn());
     EXPECT_EQ(w.state().EditorLeftGap, 0);
     EXPECT_EQ(w.editor()->x(), 0);
 
@@ -78,8 +82,8 @@ TEST_F(MainWindow, ToolbarTogglesMoveTheEditor)
 
     ASSERT_TRUE(trigger(QStringLiteral("mnuCmdEdit")));
     ASSERT_TRUE(trigger(QStringLiteral("mnuCmdForm")));
-    EXPECT_EQ(w.state().OptionFlags[Option::EditorToolbar], QStringLiteral("NO"));
-    EXPECT_EQ(w.state().OptionFlags[Option::FormToolbar], QStringLiteral("NO"));
+    EXPECT_FALSE(w.state().settings.options.editorToolbar.isOn());
+    EXPECT_FALSE(w.state().settings.options.formToolbar.isOn());
     EXPECT_EQ(w.htmlStrip()->y(), 0);
     EXPECT_EQ(w.editor()->y(), 3);
 }
@@ -108,9 +112,9 @@ TEST_F(MainWindow, CloseGuardAsksAboutChangesEvenAfterActivation)
     auto& w = start();
     w.show();
     setText(QStringLiteral("ciao"));
-    EXPECT_TRUE(w.state().ModifiedFlag);
+    EXPECT_TRUE(w.document().modified);
     w.activate();  // e.g. after a dialog or the about box
-    EXPECT_TRUE(w.state().ModifiedFlag);
+    EXPECT_TRUE(w.document().modified);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Editor Html: "));
 
     platform.answers.push_back(Platform::Answer::No);
@@ -144,7 +148,7 @@ TEST_F(MainWindow, SettingsWrittenOnExitOnlyWhenTicked)
     // Untick "Salva in uscita": the next change is not written at exit...
     auto& w2 = start();
     ASSERT_TRUE(trigger(QStringLiteral("mnuSaveEnd")));
-    EXPECT_EQ(w2.state().OptionFlags[Option::SaveOnExit], QStringLiteral("NO"));
+    EXPECT_FALSE(w2.state().settings.options.saveOnExit.isOn());
     ASSERT_TRUE(trigger(QStringLiteral("mnuCmdEdit")));
     EXPECT_TRUE(w2.close());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -161,7 +165,7 @@ TEST_F(MainWindow, SettingsWrittenOnExitOnlyWhenTicked)
     EXPECT_EQ(f.readAll(), settingsBytes("SI\r\nSI\r\nNO\r\nSI\r\nSI\r\nSI\r\n"));
     f.close();
     ASSERT_TRUE(trigger(QStringLiteral("CheckAccMnu")));
-    EXPECT_EQ(w3.state().OptionFlags[Option::AccentConversion], QStringLiteral("NO"));
+    EXPECT_FALSE(w3.state().settings.options.accentConversion.isOn());
     EXPECT_FALSE(w3.commands().isChecked(QStringLiteral("CheckAccMnu")));
 }
 

@@ -56,7 +56,7 @@ TEST_F(StatusBar, KeyIndicatorsFollowEveryKeyAndActivation)
     platform.keys = {true, false, false};
     QTest::keyClick(w.editor(), Qt::Key_A);
     EXPECT_EQ(StatusBarOf(w)->text(2), QStringLiteral("Caps "));
-    EXPECT_EQ(w.state().KeyIndicatorText, QStringLiteral("Caps "));
+    EXPECT_EQ(w.keyIndicators(), QStringLiteral("Caps "));
 
     // Switched off, a lock key changes its state only at its release.
     platform.keys = {false, false, false};
@@ -84,7 +84,7 @@ TEST_F(StatusBar, MenuItemTogglesBarFlagAndStripHeight)
 
     ASSERT_TRUE(trigger(QStringLiteral("mnuStatusBar")));
     EXPECT_FALSE(w.commands().isChecked(QStringLiteral("mnuStatusBar")));
-    EXPECT_EQ(w.state().OptionFlags[Option::StatusBar], QStringLiteral("NO"));
+    EXPECT_FALSE(w.state().settings.options.statusBar.isOn());
     EXPECT_EQ(StatusBarOf(w), nullptr);
     EXPECT_EQ(w.findChild<StatusBarWidget*>(), nullptr);
     EXPECT_EQ(w.htmlStrip()->height(), shortStrip + 250 / 15);
@@ -92,7 +92,7 @@ TEST_F(StatusBar, MenuItemTogglesBarFlagAndStripHeight)
 
     ASSERT_TRUE(trigger(QStringLiteral("mnuStatusBar")));
     EXPECT_TRUE(w.commands().isChecked(QStringLiteral("mnuStatusBar")));
-    EXPECT_EQ(w.state().OptionFlags[Option::StatusBar], QStringLiteral("SI"));
+    EXPECT_TRUE(w.state().settings.options.statusBar.isOn());
     ASSERT_NE(StatusBarOf(w), nullptr);
     EXPECT_EQ(StatusBarOf(w)->text(2), QStringLiteral("Num "));  // at once
     EXPECT_EQ(w.htmlStrip()->height(), shortStrip);
@@ -116,7 +116,7 @@ TEST_F(StatusBar, NoBarWhenTheSettingsSayNo)
     EXPECT_EQ(StatusBarOf(w), nullptr);
     platform.keys = {true, true, true};
     QTest::keyClick(w.editor(), Qt::Key_A);
-    EXPECT_EQ(w.state().KeyIndicatorText, QStringLiteral("Caps Num Scroll"));
+    EXPECT_EQ(w.keyIndicators(), QStringLiteral("Caps Num Scroll"));
     EXPECT_EQ(StatusBarOf(w), nullptr);
 }
 

@@ -94,7 +94,7 @@ TEST_F(Toolbars, ButtonsRunTheirCommands)
     QTest::mouseClick(image(w, "Image1", 33), Qt::LeftButton, {}, {8, 8});
     EXPECT_FALSE(w.formStrip()->isVisible());
     EXPECT_FALSE(w.commands().isChecked(QStringLiteral("mnuCmdForm")));
-    EXPECT_EQ(w.state().OptionFlags[Option::FormToolbar], QStringLiteral("NO"));
+    EXPECT_FALSE(w.state().settings.options.formToolbar.isOn());
     // The button's own name runs the same command.
     EXPECT_TRUE(trigger(QStringLiteral("Image1(33)")));
     EXPECT_TRUE(w.formStrip()->isVisible());

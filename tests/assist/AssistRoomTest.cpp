@@ -124,7 +124,7 @@ TEST_F(AssistRoom, MisspeltWordsOnScreenAreSquiggledAndMended)
 {
     if (!useItalian())
         GTEST_SKIP() << "the Italian dictionary is not installed";
-    state.setOption(Option::AccentConversion, true);
+    state.settings.options.accentConversion.set(true);
     setText(QStringLiteral("<P TITLE=\"una prova\">La citt&agrave; dell'arte &egrave; bella, "
                            "la citta no.</P>\r\n<IMG SRC=\"x.gif\" ALT=\"caza mia\">\r\n"));
     spell()->checkVisible();
@@ -240,7 +240,7 @@ TEST_F(AssistRoom, LinksOfThePageAndOfTheSite)
     EXPECT_TRUE(trigger(QStringLiteral("mnuLinks")));  // not saved yet: a message
     EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::MessageBox).size(), 1);
 
-    state.CurrentFileName = dir.filePath(QStringLiteral("index.htm"));
+    openDoc.fileName = dir.filePath(QStringLiteral("index.htm"));
     setText(page);
     ASSERT_TRUE(trigger(QStringLiteral("mnuLinks")));
     EXPECT_EQ(marked(EditorMarks::LinkIndicator), QStringList{QStringLiteral("storia.htm#fine")});
@@ -389,7 +389,7 @@ TEST_F(AssistRoom, AnotherPageDropsTheProblemsOfThePageBefore)
     // Opening over a page that is not empty asks first: Ok.
     platform.answers.push_back(Platform::Answer::Ok);
     OpenDocumentFile(bench, buona);
-    ASSERT_EQ(state.CurrentFileName, buona);
+    ASSERT_EQ(openDoc.fileName, buona);
     noProblemsLeft("opening");
 
     // Reloading the page changed on disk.
@@ -425,7 +425,7 @@ TEST_F(AssistRoom, SiteCheckListsTheOpenPageOnce)
 {
     const QString page = QStringLiteral("<A HREF=\"manca.htm\">x</A>\r\n");
     writeFile(QStringLiteral("index.htm"), page);
-    state.CurrentFileName = dir.filePath(QStringLiteral("index.htm"));
+    openDoc.fileName = dir.filePath(QStringLiteral("index.htm"));
     setText(page);
     const auto missing = [&] {
         QStringList out;

@@ -51,31 +51,32 @@ protected:
 
 TEST_F(SettingsFile, FirstStartWritesDefaults)
 {
-    AppState s;
+    EditorSettings s;
     Settings::LoadSettings(s, recorder());
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(fileBytes(),
               QByteArray("\r\n\r\n\r\n\r\n\r\n\r\n\r\nSI\r\nSI\r\nSI\r\nSI\r\nNO\r\nSI\r\n"));
-    EXPECT_TRUE(s.isOptionOn(Option::HtmlToolbar));
-    EXPECT_FALSE(s.isOptionOn(Option::AccentConversion));
-    EXPECT_TRUE(s.isOptionOn(Option::SaveOnExit));
+    EXPECT_TRUE(s.options.htmlToolbar.isOn());
+    EXPECT_FALSE(s.options.accentConversion.isOn());
+    EXPECT_TRUE(s.options.saveOnExit.isOn());
 }
 
 TEST_F(SettingsFile, RoundTrip)
 {
-    AppState s;
-    s.BrowserPaths = {QStringLiteral("/usr/bin/firefox"), QStringLiteral(""),
+    EditorSettings s;
+    s.browserPaths = {QStringLiteral("/usr/bin/firefox"), QStringLiteral(""),
                       QString::fromUtf8("/opt/navigatore è")};
-    s.DocInitDefaults = {QString(), QStringLiteral("Anna"), QStringLiteral("Titolo"),
-                         QStringLiteral("50% sconto"), QStringLiteral("a, b")};
-    const char* flags[] = {"SI", "NO", "SI", "NO", "SI", "NO"};
-    for (int i = 1; i <= 6; ++i)
-        s.OptionFlags[i] = QString::fromLatin1(flags[i - 1]);
+    s.docInit = {QStringLiteral("Anna"), QStringLiteral("Titolo"), QStringLiteral("50% sconto"),
+                 QStringLiteral("a, b")};
+    s.options.editorToolbar.set(false);
+    s.options.statusBar.set(false);
+    s.options.accentConversion.set(true);
+    s.options.saveOnExit.set(false);
     Settings::SaveSettings(s, recorder());
 
     // Single-byte file: "è" is one byte.
     EXPECT_TRUE(fileBytes().contains("/opt/navigatore \xE8\r\n"));
-    AppState back;
+    EditorSettings back;
     Settings::LoadSettings(back, recorder());
     EXPECT_EQ(Settings::values(back), Settings::values(s));
     EXPECT_TRUE(errors.isEmpty());
@@ -87,12 +88,12 @@ TEST_F(SettingsFile, RoundTrip)
 
 TEST_F(SettingsFile, ValueOutsideTheCodePageIsKept)
 {
-    AppState s;
-    s.BrowserPaths[0] = QString::fromUtf8("/home/李/browser");
+    EditorSettings s;
+    s.browserPaths[0] = QString::fromUtf8("/home/李/browser");
     Settings::SaveSettings(s, recorder());
-    AppState back;
+    EditorSettings back;
     Settings::LoadSettings(back, recorder());
-    EXPECT_EQ(back.BrowserPaths[0], s.BrowserPaths[0]);
+    EXPECT_EQ(back.browserPaths[0], s.browserPaths[0]);
 }
 
 TEST_F(SettingsFile, ShortOddAndLongFiles)
@@ -124,14 +125,25 @@ TEST_F(SettingsFile, ShortOddAndLongFiles)
     };
     for (const Case& c : cases) {
         writeFile(c.bytes);
-        AppState s;
+        EditorSettings s;
         Settings::LoadSettings(s, recorder());
         EXPECT_EQ(Settings::values(s), c.expected) << c.bytes.constData();
     }
     EXPECT_TRUE(errors.isEmpty());
 
-    // "si" counts as off; the twenty-line file loses its extra lines at the next write.
-    AppState s;
+    // "si" counts as off and stays as read until the option is set.
+    {
+        writeFile("\r\n\r\n\r\n\r\n\r\n\r\n\r\nsi\r\nsi\r\n");
+        EditorSettings odd;
+        Settings::LoadSettings(odd, recorder());
+        EXPECT_FALSE(odd.options.htmlToolbar.isOn());
+        odd.options.htmlToolbar.set(false);
+        EXPECT_EQ(Settings::values(odd).mid(7, 2),
+                  (QStringList{QStringLiteral("NO"), QStringLiteral("si")}));
+    }
+
+    // The twenty-line file loses its extra lines at the next write.
+    EditorSettings s;
     writeFile(twentyBytes);
     Settings::LoadSettings(s, recorder());
     Settings::SaveSettings(s, recorder());
@@ -150,16 +162,16 @@ TEST_F(SettingsFile, UnreadableFileReportsThenUsesDefaults)
     QFile probe(Settings::filePath());
     if (probe.open(QIODevice::ReadOnly))
         GTEST_SKIP() << "running with rights that read any file";
-    AppState s;
-    s.BrowserPaths[0] = QStringLiteral("kept");
+    EditorSettings s;
+    s.browserPaths[0] = QStringLiteral("kept");
     Settings::LoadSettings(s, recorder());
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith(u"70 ")) << errors[0].toStdString();
     // Toolbars, status bar and "Salva in uscita" as on a first start.
-    EXPECT_EQ(s.BrowserPaths[0], QString());
-    EXPECT_TRUE(s.isOptionOn(Option::HtmlToolbar));
-    EXPECT_TRUE(s.isOptionOn(Option::StatusBar));
-    EXPECT_TRUE(s.isOptionOn(Option::SaveOnExit));
+    EXPECT_EQ(s.browserPaths[0], QString());
+    EXPECT_TRUE(s.options.htmlToolbar.isOn());
+    EXPECT_TRUE(s.options.statusBar.isOn());
+    EXPECT_TRUE(s.options.saveOnExit.isOn());
 
     Settings::SaveSettings(s, recorder());
     EXPECT_EQ(errors.size(), 2);
@@ -178,16 +190,16 @@ TEST_F(SettingsFile, UnreadableFileIsNeverWrittenOver)
                           QFile::permissions(Settings::folder()) | QFile::WriteOther |
                               QFile::ExeOther);
     QFile::setPermissions(Settings::filePath(), QFileDevice::Permissions());
-    AppState s;
+    EditorSettings s;
     {
         ActAsNobody nobody;
         if (!ActAsNobody::permissionsHold())
             GTEST_SKIP() << "running with rights that read any file";
         Settings::LoadSettings(s, recorder());
         ASSERT_EQ(errors.size(), 1);
-        EXPECT_TRUE(s.isOptionOn(Option::SaveOnExit));
-        EXPECT_TRUE(s.SettingsUnread);
-        s.BrowserPaths[1] = QStringLiteral("/opt/browser/due");
+        EXPECT_TRUE(s.options.saveOnExit.isOn());
+        EXPECT_TRUE(s.unread);
+        s.browserPaths[1] = QStringLiteral("/opt/browser/due");
         Settings::SaveSettings(s, recorder());
     }
     ASSERT_EQ(errors.size(), 2);
@@ -224,12 +236,12 @@ TEST_F(SettingsFile, SpecialFilesGiveDefaultsWithoutBlocking)
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.make());
         errors.clear();
-        AppState s;
-        s.OptionFlags[Option::StatusBar] = QStringLiteral("NO");
+        EditorSettings s;
+        s.options.statusBar.set(false);
         Settings::LoadSettings(s, recorder());
         EXPECT_EQ(errors.size(), 1);
-        EXPECT_TRUE(s.isOptionOn(Option::StatusBar));
-        EXPECT_TRUE(s.isOptionOn(Option::SaveOnExit));
+        EXPECT_TRUE(s.options.statusBar.isOn());
+        EXPECT_TRUE(s.options.saveOnExit.isOn());
         QDir(Settings::filePath()).removeRecursively();
         QFile::remove(Settings::filePath());
     }
@@ -242,23 +254,23 @@ TEST_F(SettingsFile, OnlyASaneLengthIsRead)
     for (int i = 1; i <= 13; ++i)
         bytes += QByteArray::number(i) + "\r\n";
     writeFile(bytes + QByteArray(4 << 20, 'x'));
-    AppState s;
+    EditorSettings s;
     Settings::LoadSettings(s, recorder());
     EXPECT_TRUE(errors.isEmpty());
-    EXPECT_EQ(s.BrowserPaths[0], QStringLiteral("1"));
-    EXPECT_EQ(s.OptionFlags[6], QStringLiteral("13"));
+    EXPECT_EQ(s.browserPaths[0], QStringLiteral("1"));
+    EXPECT_EQ(Settings::values(s)[12], QStringLiteral("13"));  // an odd option is kept
 }
 
 TEST_F(SettingsFile, ValueWithLineBreaksStaysOnOneLine)
 {
-    AppState s;
+    EditorSettings s;
     Settings::LoadSettings(s, recorder());
-    s.DocInitDefaults[1] = QStringLiteral("Anna\r\nRossi\nBianchi\rVerdi");
+    s.docInit.author = QStringLiteral("Anna\r\nRossi\nBianchi\rVerdi");
     Settings::SaveSettings(s, recorder());
-    AppState back;
+    EditorSettings back;
     Settings::LoadSettings(back, recorder());
-    EXPECT_EQ(back.DocInitDefaults[1], QStringLiteral("Anna  Rossi Bianchi Verdi"));
-    EXPECT_EQ(back.OptionFlags, s.OptionFlags);
+    EXPECT_EQ(back.docInit.author, QStringLiteral("Anna  Rossi Bianchi Verdi"));
+    EXPECT_EQ(Settings::values(back).mid(7), Settings::values(s).mid(7));
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -266,16 +278,16 @@ TEST_F(SettingsFile, SingleByteTextThatLooksLikeUtf8)
 {
     // "PERCHÉ’" is C9 92 at its end in Windows-1252, which is also the UTF-8 of "ɒ".
     const QString word = QString::fromUtf8("PERCHÉ’");
-    AppState s;
-    s.DocInitDefaults[2] = word;
+    EditorSettings s;
+    s.docInit.title = word;
     Settings::SaveSettings(s, recorder());
     EXPECT_TRUE(fileBytes().contains("PERCH\xC9\x92\r\n"));
-    AppState back;
+    EditorSettings back;
     Settings::LoadSettings(back, recorder());
-    EXPECT_EQ(back.DocInitDefaults[2], word);
+    EXPECT_EQ(back.docInit.title, word);
 
     // A file written as UTF-8 carries the mark and reads back whole.
-    s.DocInitDefaults[3] = QString::fromUtf8("Ωmega");
+    s.docInit.description = QString::fromUtf8("Ωmega");
     Settings::SaveSettings(s, recorder());
     EXPECT_TRUE(fileBytes().startsWith("\xEF\xBB\xBF"));
     Settings::LoadSettings(back, recorder());
@@ -290,7 +302,7 @@ TEST_F(SettingsFile, SingleByteTextThatLooksLikeUtf8)
 TEST_F(SettingsFile, FolderInPlaceOfTheFileIsNamed)
 {
     ASSERT_TRUE(QDir().mkpath(Settings::filePath()));
-    AppState s;
+    EditorSettings s;
     Settings::SaveSettings(s, recorder());
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith(u"75 ")) << errors[0].toStdString();
@@ -311,7 +323,7 @@ TEST_F(SettingsFile, UnwritableFolderIsNamed)
             QFile::setPermissions(Settings::folder(), open);
             GTEST_SKIP() << "running with rights that write any folder";
         }
-        AppState s;
+        EditorSettings s;
         Settings::SaveSettings(s, recorder());
     }
     QFile::setPermissions(Settings::folder(), open);
@@ -335,8 +347,8 @@ TEST_F(SettingsFile, FullDiskKeepsTheOldFile)
     filler.open(QIODevice::WriteOnly);
     while (filler.write(QByteArray(512, 'x')) > 0 && filler.flush()) { }
     filler.close();
-    AppState s;
-    s.DocInitDefaults[1] = QString(4000, u'a');
+    EditorSettings s;
+    s.docInit.author = QString(4000, u'a');
     Settings::SaveSettings(s, recorder());
     const QByteArray after = fileBytes();
     ::umount(m.constData());
@@ -351,11 +363,11 @@ TEST_F(SettingsFile, UnwritableFolderReports)
     QFile blocker(dir.filePath(QStringLiteral("config")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    AppState s;
+    EditorSettings s;
     Settings::LoadSettings(s, recorder());
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith(u"76 ")) << errors[0].toStdString();
-    EXPECT_TRUE(s.isOptionOn(Option::StatusBar));  // defaults still in place
+    EXPECT_TRUE(s.options.statusBar.isOn());  // defaults still in place
 }
 
 }  // namespace

@@ -208,12 +208,12 @@ TEST_F(EditingCommands, EmailPromptEmptyOrCancelledChangesNothing)
          {std::optional<QString>(QString()), std::optional<QString>()}) {
         load(QStringLiteral("x ciao y"));
         select(2, 4);
-        frm->state().ModifiedFlag = false;
+        frm->document().modified = false;
         platform.inputs.push_back(answer);
         ASSERT_TRUE(trigger(QStringLiteral("Image2(21)")));
         EXPECT_EQ(text(), QStringLiteral("x ciao y"));
         EXPECT_EQ(selected(), QStringLiteral("ciao"));
-        EXPECT_FALSE(frm->state().ModifiedFlag);
+        EXPECT_FALSE(frm->document().modified);
     }
     const auto calls = platform.callsOf(ScriptedPlatform::Kind::InputBox);
     ASSERT_EQ(calls.size(), 2);

@@ -33,7 +33,7 @@ protected:
         event.setCommitString(S(commit));
         QCoreApplication::sendEvent(editor, &event);
     }
-    void conversionOn(bool on) { state.setOption(Option::AccentConversion, on); }
+    void conversionOn(bool on) { state.settings.options.accentConversion.set(on); }
 };
 
 struct CommandCase {

@@ -269,7 +269,7 @@ TEST_F(InsertTextWindow, OpenSaveAndCopyIntoTheDocumentWithoutTouchingIt)
     writeFile(path("pezzo.htm"), "<P>pezzo</P>\r\nriga due\r\n");
     setText(S("doc"));
     // As the main window does: a change of the document marks it modified.
-    QObject::connect(editor, &QsciScintilla::textChanged, [this] { state.ModifiedFlag = true; });
+    QObject::connect(editor, &QsciScintilla::textChanged, [this] { openDoc.modified = true; });
     platform.fileNames.push_back(path("pezzo.htm"));
     press(3);
     EXPECT_EQ(box->text(), S("<P>pezzo</P>\r\nriga due\r\n"));
@@ -284,7 +284,7 @@ TEST_F(InsertTextWindow, OpenSaveAndCopyIntoTheDocumentWithoutTouchingIt)
     EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::SaveFileName).isEmpty());
     EXPECT_EQ(readFile(path("pezzo.htm")), QByteArray("<P>pezzo</P>\r\nriga due\r\naggiunta\r\n"));
 
-    EXPECT_FALSE(state.ModifiedFlag);
+    EXPECT_FALSE(openDoc.modified);
     EXPECT_EQ(text(), S("doc"));
 
     box->SendScintilla(QsciScintilla::SCI_SETSEL, 0L, 12L);
@@ -292,7 +292,7 @@ TEST_F(InsertTextWindow, OpenSaveAndCopyIntoTheDocumentWithoutTouchingIt)
     select(0, 3);
     ASSERT_TRUE(trigger(S("EditMnu(2)")));
     EXPECT_EQ(text(), S("<P>pezzo</P>"));
-    EXPECT_TRUE(state.CurrentFileName.isEmpty());
+    EXPECT_TRUE(openDoc.fileName.isEmpty());
 }
 
 TEST_F(InsertTextWindow, ARefusedOrFailedOpenKeepsTheNameACancelledOneForgetsIt)
@@ -369,7 +369,7 @@ TEST_F(InsertTextWindow, ExitAsksFirstWhenTypedTextWouldBeLost)
 
 TEST_F(InsertTextWindow, TypingThereKeepsAccentsAndExitClosesIt)
 {
-    state.setOption(Option::AccentConversion, true);
+    state.settings.options.accentConversion.set(true);
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Egrave, S("è"), Qt::NoModifier);
     EXPECT_EQ(box->text(), S("è"));
     platform.answers.push_back(Platform::Answer::Yes);  // "Uscire comunque?"

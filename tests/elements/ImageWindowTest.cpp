@@ -119,7 +119,7 @@ TEST_F(ImageWindow, BrowseMessagesAndTheFullPathForm)
         EXPECT_EQ(field(d, "ImgTxt"), path("Foto.PNG"));
         EXPECT_EQ(field(d, "AltTxt"), S("Foto.PNG"));
         // A page in a folder beside the picture's: the way from there.
-        state.CurrentFileName = dir.filePath(S("pagine/index.htm"));
+        openDoc.fileName = dir.filePath(S("pagine/index.htm"));
         EXPECT_EQ(browse(d, "Foto.PNG"), QStringList());
         EXPECT_EQ(field(d, "ImgTxt"), S("../Foto.PNG"));
         control<QLineEdit>(d, "ImgTxt")->setText(S("a mano.gif"));

@@ -24,14 +24,14 @@ protected:
     {
         install(installElementsRoom);
         QObject::connect(editor, &QsciScintilla::textChanged, editor,
-                         [this] { state.ModifiedFlag = true; });
+                         [this] { openDoc.modified = true; });
     }
     // The document, with `word` selected and nothing to undo.
     void start(const QString& document, const QString& word)
     {
         setText(document);
         editor->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
-        state.ModifiedFlag = false;
+        openDoc.modified = false;
         select(int(document.indexOf(word)), int(word.size()));
     }
     void expectUntouched(const QString& document, const QString& word)
@@ -39,7 +39,7 @@ protected:
         EXPECT_EQ(text(), document);
         EXPECT_EQ(editor->selectedText(), word);
         EXPECT_FALSE(canUndo());
-        EXPECT_FALSE(state.ModifiedFlag);
+        EXPECT_FALSE(openDoc.modified);
     }
 };
 
@@ -91,8 +91,7 @@ TEST_F(LinkWindows, LinkToAnAnchorInANamedFrame)
     EXPECT_EQ(text(),
               S("<A NAME=\"b\">x</A><A NAME=\"a\">y</A> "
                 "<A HREF=\"#b\" TARGET=\"main\">testo</A>"));
-    EXPECT_EQ(state.AnchorNames, (QStringList{S("b"), S("a")}));
-    EXPECT_TRUE(state.ModifiedFlag);
+    EXPECT_TRUE(openDoc.modified);
 }
 
 // A page without a usable anchor offers nothing, not "0"; a value left open or running into the

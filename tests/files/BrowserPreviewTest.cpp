@@ -32,7 +32,7 @@ QString saveDocument(FileFixture& f, MainWindow& w, const QString& dirPath)
     if (file.open(QIODevice::WriteOnly))
         file.write("<HTML></HTML>\r\n");
     file.close();
-    w.state().CurrentFileName = doc;
+    w.document().fileName = doc;
     Q_UNUSED(f);
     return doc;
 }
@@ -40,7 +40,7 @@ QString saveDocument(FileFixture& f, MainWindow& w, const QString& dirPath)
 TEST_F(BrowserPreview, PathNotSetIsTestedFirst)
 {
     MainWindow& w = start();
-    w.state().BrowserPaths = {};
+    w.state().settings.browserPaths = {};
     for (const char* command : {"mnuMSIE", "mnuNavigator"}) {
         platform.calls.clear();
         platform.answers.push_back(Platform::Answer::Ok);
@@ -57,8 +57,9 @@ TEST_F(BrowserPreview, PathNotSetIsTestedFirst)
 TEST_F(BrowserPreview, UnsavedDocumentGivesMessage9002)
 {
     MainWindow& w = start();
-    w.state().BrowserPaths = {QStringLiteral("/usr/bin/ie"), QStringLiteral("/usr/bin/nav"),
-                              QStringLiteral("/usr/bin/altro")};
+    w.state().settings.browserPaths = {QStringLiteral("/usr/bin/ie"),
+                                       QStringLiteral("/usr/bin/nav"),
+                                       QStringLiteral("/usr/bin/altro")};
     for (const char* command : {"mnuMSIE", "mnuNavigator", "mnuBrow2"}) {
         platform.calls.clear();
         platform.answers.push_back(Platform::Answer::Ok);
@@ -77,9 +78,9 @@ TEST_F(BrowserPreview, MissingBrowserProgramIsError53)
 {
     MainWindow& w = start();
     saveDocument(*this, w, dir.path());
-    w.state().BrowserPaths[1] = path(QStringLiteral("non esiste/navigator"));
+    w.state().settings.browserPaths[1] = path(QStringLiteral("non esiste/navigator"));
     // The real layer's answer for a missing program, then the message the command shows for it.
-    EXPECT_EQ(QtPlatform().startProgram(w.state().BrowserPaths[1], {}), 53);
+    EXPECT_EQ(QtPlatform().startProgram(w.state().settings.browserPaths[1], {}), 53);
     platform.startResult = 53;
     platform.answers.push_back(Platform::Answer::Ok);
     ASSERT_TRUE(trigger(QStringLiteral("mnuNavigator")));
@@ -114,7 +115,7 @@ TEST_F(BrowserPreview, DocumentPathWithBlanksArrivesAsOneArgument)
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    w.state().BrowserPaths[0] = script;
+    w.state().settings.browserPaths[0] = script;
     w.editor()->setText(QStringLiteral("modifiche non salvate"));
     platform.startResult = 0;
     ASSERT_TRUE(trigger(QStringLiteral("mnuMSIE")));
@@ -153,7 +154,7 @@ TEST_F(BrowserPreview, OtherBrowserFallsBackOnTheDefaultOne)
     // With its path set, it starts like the other two.
     platform.calls.clear();
     platform.startResult = 0;
-    w.state().BrowserPaths[2] = QStringLiteral("/opt/altro/browser");
+    w.state().settings.browserPaths[2] = QStringLiteral("/opt/altro/browser");
     ASSERT_TRUE(trigger(QStringLiteral("mnuBrow2")));
     const auto starts = platform.callsOf(ScriptedPlatform::Kind::StartProgram);
     ASSERT_EQ(starts.size(), 1);
@@ -165,8 +166,8 @@ TEST_F(BrowserPreview, OtherBrowserFallsBackOnTheDefaultOne)
 TEST_F(BrowserPreview, BrowserPathsDialogSetsPathsOnlyThroughItsButtons)
 {
     MainWindow& w = start();
-    w.state().BrowserPaths = {QStringLiteral("/usr/bin/uno"), QStringLiteral("/usr/bin/due"),
-                              QString()};
+    w.state().settings.browserPaths = {QStringLiteral("/usr/bin/uno"),
+                                       QStringLiteral("/usr/bin/due"), QString()};
     const QString chosen = QStringLiteral("/usr/bin/scelto");
     platform.fileNames.push_back(chosen);
     platform.fileNames.push_back(QString());  // the second is cancelled
@@ -185,7 +186,7 @@ TEST_F(BrowserPreview, BrowserPathsDialogSetsPathsOnlyThroughItsButtons)
             EXPECT_EQ(label ? QString(label->text()).remove(u'&') : QString(),
                       QString::fromLatin1(labels[i]));
             auto* field = d.findChild<QLineEdit*>(QStringLiteral("PathTxt_%1").arg(i));
-            EXPECT_EQ(field ? field->text() : QString(), w.state().BrowserPaths[i]);
+            EXPECT_EQ(field ? field->text() : QString(), w.state().settings.browserPaths[i]);
             EXPECT_TRUE(d.findChild<QPushButton*>(QStringLiteral("BrowCmd_%1").arg(i)));
         }
         d.findChild<QPushButton*>(QStringLiteral("BrowCmd_1"))->click();
@@ -204,8 +205,8 @@ TEST_F(BrowserPreview, BrowserPathsDialogSetsPathsOnlyThroughItsButtons)
     EXPECT_EQ(platform.callsOf(ScriptedPlatform::Kind::RunDialog).size(), 1);
 
     // "Annulla operazione" does not undo a chosen path.
-    EXPECT_EQ(w.state().BrowserPaths[1], chosen);
-    EXPECT_EQ(w.state().BrowserPaths[0], QString());
+    EXPECT_EQ(w.state().settings.browserPaths[1], chosen);
+    EXPECT_EQ(w.state().settings.browserPaths[0], QString());
     const auto dialogs = platform.callsOf(ScriptedPlatform::Kind::OpenFileName);
     ASSERT_EQ(dialogs.size(), 2);
     EXPECT_EQ(dialogs[0].request.title, QStringLiteral("Percorso Browsers..."));
@@ -219,7 +220,7 @@ TEST_F(BrowserPreview, BrowserPathsDialogOpensInTheMiddleOfTheScreen)
     MainWindow& w = start();
     w.setGeometry(0, 0, 300, 200);
     w.show();
-    BrowserPathsDialog dialog(w.state(), platform, &w);
+    BrowserPathsDialog dialog(w.state().settings.browserPaths, platform, &w);
     dialog.show();
     const QRect screen = dialog.screen()->availableGeometry();
     EXPECT_LE((dialog.frameGeometry().center() - screen.center()).manhattanLength(), 2);

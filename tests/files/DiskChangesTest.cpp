@@ -46,7 +46,7 @@ TEST_F(DiskChanges, UnmodifiedDocumentIsReloadedQuietlyCaretKeptOneUndoStep)
     writeFile(QStringLiteral("a.htm"), "UNO\r\ndue\r\ntre e quattro\r\n");
     watchOf(w).check();
     EXPECT_EQ(text(), QStringLiteral("UNO\r\ndue\r\ntre e quattro\r\n"));
-    EXPECT_FALSE(w.state().ModifiedFlag);
+    EXPECT_FALSE(w.document().modified);
     int line = 0;
     int index = 0;
     w.editor()->getCursorPosition(&line, &index);
@@ -79,7 +79,7 @@ TEST_F(DiskChanges, TheWatchFollowsAFileReplacedByRename)
         EXPECT_TRUE(QTest::qWaitFor([&] { return text() == expected; }, 5000))
             << text().toStdString();
     }
-    EXPECT_FALSE(w.state().ModifiedFlag);
+    EXPECT_FALSE(w.document().modified);
 }
 
 TEST_F(DiskChanges, ModifiedDocumentOffersReloadInABar)
@@ -89,7 +89,7 @@ TEST_F(DiskChanges, ModifiedDocumentOffersReloadInABar)
     const QString p = writeFile(QStringLiteral("b.htm"), "vecchio\r\n");
     openThroughMenu(p);
     typeText(w.editor(), QStringLiteral("mio"));
-    ASSERT_TRUE(w.state().ModifiedFlag);
+    ASSERT_TRUE(w.document().modified);
 
     const QRect editorPlace = w.editor()->geometry();
     writeFile(QStringLiteral("b.htm"), "nuovo\r\n");
@@ -121,7 +121,7 @@ TEST_F(DiskChanges, ModifiedDocumentOffersReloadInABar)
     bar->reloadButton()->click();
     EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(text(), QStringLiteral("ancora nuovo\r\n"));
-    EXPECT_FALSE(w.state().ModifiedFlag);
+    EXPECT_FALSE(w.document().modified);
 }
 
 // A file deleted or moved away while open: the same bar, saying so, for a modified document or
@@ -158,7 +158,7 @@ TEST_F(DiskChanges, DeletedOrMovedFileGetsANoticeAndSavingWritesItAgain)
                                  "nuovo."));
         EXPECT_TRUE(bar->reloadButton()->isHidden());
         EXPECT_EQ(text(), kept);
-        EXPECT_EQ(w.state().ModifiedFlag, c.modified);
+        EXPECT_EQ(w.document().modified, c.modified);
         watchOf(w).check();  // said once; nothing else happens
         EXPECT_EQ(text(), kept);
 
@@ -166,7 +166,7 @@ TEST_F(DiskChanges, DeletedOrMovedFileGetsANoticeAndSavingWritesItAgain)
         EXPECT_TRUE(boxes().isEmpty());
         EXPECT_EQ(readFile(p), kept.toLatin1() + (c.modified ? "\r\n" : ""));
         EXPECT_TRUE(bar->isHidden());
-        EXPECT_FALSE(w.state().ModifiedFlag);
+        EXPECT_FALSE(w.document().modified);
         QFile::remove(p + QStringLiteral(".spostato"));
     }
 
@@ -196,12 +196,12 @@ TEST_F(DiskChanges, SavingOverAChangedFileAsksFirst)
                              "Sovrascriverlo?"));
     EXPECT_EQ(boxes()[0].buttons, Platform::Buttons::YesNo);
     EXPECT_EQ(readFile(p), QByteArray("loro\r\n"));
-    EXPECT_TRUE(w.state().ModifiedFlag);
+    EXPECT_TRUE(w.document().modified);
 
     platform.answers.push_back(Platform::Answer::Yes);
     ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
     EXPECT_EQ(readFile(p), QByteArray("mio\r\nx\r\n"));
-    EXPECT_FALSE(w.state().ModifiedFlag);
+    EXPECT_FALSE(w.document().modified);
 
     // Saved by us: the next save asks nothing.
     ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
@@ -254,7 +254,7 @@ TEST_F(DiskChanges, RecentFilesAtTheFootOfTheFileMenuWithTheirCarets)
 
     platform.answers.push_back(Platform::Answer::Ok);
     ASSERT_TRUE(trigger(QStringLiteral("mnuRecent(1)")));
-    EXPECT_EQ(w.state().CurrentFileName, a);
+    EXPECT_EQ(w.document().fileName, a);
     int line = 0;
     int index = 0;
     w.editor()->getCursorPosition(&line, &index);
@@ -304,7 +304,7 @@ TEST_F(DiskChanges, FileGrownPastTheLimitIsNotReloaded)
     ASSERT_EQ(boxes().size(), 2);
     EXPECT_TRUE(boxes()[1].text.contains(u"troppo grande"));
     EXPECT_EQ(text(), QStringLiteral("piccolo\r\nx"));
-    EXPECT_TRUE(w.state().ModifiedFlag);
+    EXPECT_TRUE(w.document().modified);
 }
 
 }  // namespace

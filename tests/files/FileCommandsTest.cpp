@@ -32,9 +32,9 @@ TEST_F(FileCommands, OpenIntoEmptyEditorKeepsEveryByte)
     openThroughMenu(p);
 
     EXPECT_EQ(text(), QStringLiteral("<P>uno</P>\r\n\r\ndue\nfine\r\n"));
-    EXPECT_EQ(w.state().CurrentFileName, p);
+    EXPECT_EQ(w.document().fileName, p);
     EXPECT_EQ(w.windowTitle(), Caption + QStringLiteral("pagina.htm"));
-    EXPECT_FALSE(w.state().ModifiedFlag);
+    EXPECT_FALSE(w.document().modified);
     EXPECT_FALSE(w.editor()->isUndoAvailable());
     EXPECT_TRUE(boxes().isEmpty());
 
@@ -72,7 +72,7 @@ TEST_F(FileCommands, OpenShowsThePageFromItsStart)
     ASSERT_GT(editor.SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE), 0);
     ASSERT_GT(editor.SendScintilla(QsciScintilla::SCI_GETXOFFSET), 0);
     editor.SendScintilla(QsciScintilla::SCI_SETSAVEPOINT);
-    w.state().ModifiedFlag = false;
+    w.document().modified = false;
 
     platform.answers.push_back(Platform::Answer::Ok);
     openThroughMenu(writeFile(QStringLiteral("altra.htm"), page.toUtf8()));
@@ -92,8 +92,8 @@ TEST_F(FileCommands, OpenIntoNonEmptyEditorAsksFirst)
     platform.answers.push_back(Platform::Answer::Cancel);
     openThroughMenu(p);
     EXPECT_EQ(text(), QStringLiteral("vecchio"));
-    EXPECT_EQ(w.state().CurrentFileName, QString());
-    EXPECT_TRUE(w.state().ModifiedFlag);
+    EXPECT_EQ(w.document().fileName, QString());
+    EXPECT_TRUE(w.document().modified);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Editor html"));
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_EQ(boxes()[0].title, QStringLiteral("Attenzione"));
@@ -104,25 +104,25 @@ TEST_F(FileCommands, OpenIntoNonEmptyEditorAsksFirst)
     platform.answers.push_back(Platform::Answer::Ok);
     openThroughMenu(p);
     EXPECT_EQ(text(), QStringLiteral("nuovo testo"));
-    EXPECT_EQ(w.state().CurrentFileName, p);
-    EXPECT_FALSE(w.state().ModifiedFlag);
+    EXPECT_EQ(w.document().fileName, p);
+    EXPECT_FALSE(w.document().modified);
     EXPECT_EQ(boxes().size(), 2);
 }
 
 TEST_F(FileCommands, ZeroByteFileAndNewNameGiveEmptyDocuments)
 {
     MainWindow& w = start();
-    w.state().ModifiedFlag = true;
+    w.document().modified = true;
     const QString empty = writeFile(QStringLiteral("vuoto.htm"), QByteArray());
     openThroughMenu(empty);
     EXPECT_EQ(text(), QString());
-    EXPECT_EQ(w.state().CurrentFileName, empty);
-    EXPECT_FALSE(w.state().ModifiedFlag);
+    EXPECT_EQ(w.document().fileName, empty);
+    EXPECT_FALSE(w.document().modified);
 
     // A name the author asked the dialog to create: an empty document with that name.
     const QString fresh = path(QStringLiteral("da creare.htm"));
     openThroughMenu(fresh);
-    EXPECT_EQ(w.state().CurrentFileName, fresh);
+    EXPECT_EQ(w.document().fileName, fresh);
     EXPECT_EQ(w.windowTitle(), Caption + QStringLiteral("da creare.htm"));
     EXPECT_FALSE(QFile::exists(fresh));
     EXPECT_TRUE(boxes().isEmpty());
@@ -141,9 +141,9 @@ TEST_F(FileCommands, UnreadableFileChangesNothing)
     platform.answers.push_back(Platform::Answer::Ok);
     openThroughMenu(folder);
     EXPECT_EQ(text(), QStringLiteral("modificato"));
-    EXPECT_EQ(w.state().CurrentFileName, p);
+    EXPECT_EQ(w.document().fileName, p);
     EXPECT_EQ(w.windowTitle(), Caption + QStringLiteral("mia.htm"));
-    EXPECT_TRUE(w.state().ModifiedFlag);
+    EXPECT_TRUE(w.document().modified);
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_EQ(boxes()[0].title, QStringLiteral("HTML Editor"));
     EXPECT_EQ(boxes()[0].text,
@@ -159,7 +159,7 @@ TEST_F(FileCommands, CancelledOpenChangesNothing)
     platform.fileNames.push_back(QString());  // Annulla
     ASSERT_TRUE(trigger(QStringLiteral("mnuFileApri")));
     EXPECT_EQ(text(), QStringLiteral("testo"));
-    EXPECT_EQ(w.state().CurrentFileName, QString());
+    EXPECT_EQ(w.document().fileName, QString());
     EXPECT_TRUE(boxes().isEmpty());
 }
 
@@ -173,7 +173,7 @@ TEST_F(FileCommands, Windows1252RoundTripOfAll256Bytes)
     openThroughMenu(p);
     // Read by length: QsciScintilla::text() stops at the NUL character in front.
     EXPECT_EQ(TextOfBox(w.editor()).size(), 256);
-    EXPECT_FALSE(w.state().Encoding.utf8);
+    EXPECT_FALSE(w.document().encoding.utf8);
 
     ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
     EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::SaveFileName).isEmpty());
@@ -191,7 +191,7 @@ TEST_F(FileCommands, Utf8RoundTrip)
         const QString p = writeFile(QStringLiteral("utf8.htm"), bytes);
         w.editor()->clear();
         openThroughMenu(p);
-        EXPECT_TRUE(w.state().Encoding.utf8);
+        EXPECT_TRUE(w.document().encoding.utf8);
         ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
         EXPECT_EQ(readFile(p), bytes);
     }
@@ -206,9 +206,9 @@ TEST_F(FileCommands, SaveNewDocumentThroughTheDialog)
     ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
 
     EXPECT_EQ(readFile(p), QByteArray("abc\r\n"));
-    EXPECT_EQ(w.state().CurrentFileName, p);
+    EXPECT_EQ(w.document().fileName, p);
     EXPECT_EQ(w.windowTitle(), Caption + QStringLiteral("abc.htm"));
-    EXPECT_FALSE(w.state().ModifiedFlag);
+    EXPECT_FALSE(w.document().modified);
     const auto dialogs = platform.callsOf(ScriptedPlatform::Kind::SaveFileName);
     ASSERT_EQ(dialogs.size(), 1);
     const Platform::FileRequest& r = dialogs[0].request;
@@ -245,10 +245,10 @@ TEST_F(FileCommands, CancelledSaveAsChangesNothing)
     platform.fileNames.push_back(QString());  // Annulla
     ASSERT_TRUE(trigger(QStringLiteral("mnuFileSaveAs")));
 
-    EXPECT_EQ(w.state().CurrentFileName, p);
+    EXPECT_EQ(w.document().fileName, p);
     EXPECT_EQ(w.windowTitle(), Caption + QStringLiteral("sito.htm"));
     EXPECT_EQ(readFile(p), QByteArray("sito"));
-    EXPECT_TRUE(w.state().ModifiedFlag);
+    EXPECT_TRUE(w.document().modified);
     const auto dialogs = platform.callsOf(ScriptedPlatform::Kind::SaveFileName);
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_EQ(dialogs[0].request.proposedName, QStringLiteral("sito.htm"));
@@ -266,7 +266,7 @@ TEST_F(FileCommands, ReplacingAnExistingFileAsksFirst)
 
     EXPECT_EQ(readFile(existing), QByteArray("vecchio"));
     EXPECT_EQ(readFile(other), QByteArray("nuovo\r\n"));
-    EXPECT_EQ(w.state().CurrentFileName, other);
+    EXPECT_EQ(w.document().fileName, other);
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_EQ(boxes()[0].title, QStringLiteral("ZenfoEditor: Salva..."));
     EXPECT_EQ(boxes()[0].text,
@@ -298,9 +298,9 @@ TEST_F(FileCommands, FailedSaveKeepsNameCaptionAndFlag)
     EXPECT_EQ(boxes()[0].title, QStringLiteral("Zenfo!HTML Editor"));
     EXPECT_EQ(boxes()[0].text, QStringLiteral("Errore nel salvataggio del file: \r\n") + p);
     EXPECT_EQ(boxes()[0].icon, Platform::Icon::Exclamation);
-    EXPECT_EQ(w.state().CurrentFileName, QString());
+    EXPECT_EQ(w.document().fileName, QString());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Editor html"));
-    EXPECT_TRUE(w.state().ModifiedFlag);
+    EXPECT_TRUE(w.document().modified);
     EXPECT_EQ(text(), QStringLiteral("prezioso"));
 }
 
@@ -318,7 +318,7 @@ TEST_F(FileCommands, SaveKeepsALinkAndTheFilesPermissions)
     ASSERT_TRUE(trigger(QStringLiteral("mnuFileSalva")));
 
     EXPECT_TRUE(boxes().isEmpty());
-    EXPECT_EQ(w.state().CurrentFileName, link);
+    EXPECT_EQ(w.document().fileName, link);
     EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the link stays a link";
     EXPECT_EQ(readFile(target), QByteArray("nuovo\r\n"));
     const auto modeBits = QFile::permissions(target) &
@@ -341,7 +341,7 @@ TEST_F(FileCommands, ReadOnlyFileIsNotReplaced)
     EXPECT_EQ(readFile(p), QByteArray("originale"));
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_EQ(boxes()[0].text, QStringLiteral("Errore nel salvataggio del file: \r\n") + p);
-    EXPECT_TRUE(w.state().ModifiedFlag);
+    EXPECT_TRUE(w.document().modified);
 }
 
 // Lowers the largest file size this process may write, so a write fails half-way.
@@ -384,7 +384,7 @@ TEST_F(FileCommands, SaveFailingMidWriteKeepsTheOldFile)
     }
     EXPECT_EQ(readFile(p), old);
     EXPECT_EQ(boxes().size(), 1);
-    EXPECT_TRUE(w.state().ModifiedFlag);
+    EXPECT_TRUE(w.document().modified);
     const QStringList left = QDir(dir.path()).entryList({QStringLiteral("grande*")}, QDir::Files);
     EXPECT_EQ(left, QStringList{QStringLiteral("grande.htm")}) << "no temporary file left";
 }
@@ -399,14 +399,14 @@ TEST_F(FileCommands, NewDocumentAsksEvenWhenEmpty)
     platform.answers.push_back(Platform::Answer::Cancel);
     ASSERT_TRUE(trigger(QStringLiteral("Image1(5)")));
     EXPECT_EQ(text(), QStringLiteral("vecchio"));
-    EXPECT_EQ(w.state().CurrentFileName, p);
+    EXPECT_EQ(w.document().fileName, p);
 
     platform.answers.push_back(Platform::Answer::Ok);
     ASSERT_TRUE(trigger(QStringLiteral("Image1(5)")));
     EXPECT_EQ(text(), QString());
-    EXPECT_EQ(w.state().CurrentFileName, QString());
+    EXPECT_EQ(w.document().fileName, QString());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Editor Html: Nuovo Documento"));
-    EXPECT_TRUE(w.state().ModifiedFlag);  // emptying a text is a change
+    EXPECT_TRUE(w.document().modified);  // emptying a text is a change
     ASSERT_EQ(boxes().size(), 2);
     EXPECT_EQ(boxes()[1].text, confirmationText());
 
@@ -435,9 +435,9 @@ TEST_F(FileCommands, CommandLineOpensThePath)
         platform.calls.clear();
         MainWindow& w = start(c.arguments);
         EXPECT_EQ(text(), QStringLiteral("<HTML>\r\n")) << c.name;
-        EXPECT_EQ(w.state().CurrentFileName, p) << c.name;
+        EXPECT_EQ(w.document().fileName, p) << c.name;
         EXPECT_EQ(w.windowTitle(), Caption + QStringLiteral("la mia pagina.htm")) << c.name;
-        EXPECT_FALSE(w.state().ModifiedFlag) << c.name;
+        EXPECT_FALSE(w.document().modified) << c.name;
         EXPECT_TRUE(boxes().isEmpty()) << c.name;
         frm.reset();
     }
@@ -452,7 +452,7 @@ TEST_F(FileCommands, CommandLineRelativePathBecomesFull)
     QDir::setCurrent(previous);
     EXPECT_EQ(text(), QStringLiteral("ciao"));
     EXPECT_EQ(w.windowTitle(), Caption + QStringLiteral("file.htm"));
-    EXPECT_EQ(w.state().CurrentFileName, path(QStringLiteral("file.htm")));
+    EXPECT_EQ(w.document().fileName, path(QStringLiteral("file.htm")));
 }
 
 TEST_F(FileCommands, DocumentWithNulCharactersIsKeptWhole)

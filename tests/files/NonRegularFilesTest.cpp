@@ -35,7 +35,7 @@ TEST_F(SpecialFiles, PipesAndDevicesAreRefusedWithoutWaiting)
             << boxes()[0].text.toStdString();
         EXPECT_TRUE(boxes()[0].text.startsWith(FileNames::OpenErrorText(p)));
         EXPECT_TRUE(boxes()[0].text.contains(u"Non è un file normale"));
-        EXPECT_EQ(w.state().CurrentFileName, QString());
+        EXPECT_EQ(w.document().fileName, QString());
 
         setText(QStringLiteral("testo"));
         platform.answers.push_back(Platform::Answer::Ok);
@@ -81,7 +81,7 @@ TEST_F(SpecialFiles, NamesThatCannotBeOpenedSayWhy)
             c.reason;
         ASSERT_EQ(boxes().size(), 1);
         EXPECT_EQ(boxes()[0].text, message);
-        EXPECT_EQ(w.state().CurrentFileName, QString());
+        EXPECT_EQ(w.document().fileName, QString());
 
         setText(QStringLiteral("testo"));
         platform.answers.push_back(Platform::Answer::Ok);
@@ -89,7 +89,7 @@ TEST_F(SpecialFiles, NamesThatCannotBeOpenedSayWhy)
         ASSERT_EQ(boxes().size(), 2);
         EXPECT_EQ(boxes()[1].text, message);
         EXPECT_EQ(text(), QStringLiteral("testo"));
-        EXPECT_EQ(w.state().CurrentFileName, QString());
+        EXPECT_EQ(w.document().fileName, QString());
     }
     EXPECT_FALSE(QFile::exists(notUtf8));
 }
@@ -107,7 +107,7 @@ TEST_F(SpecialFiles, FileTooLargeForTheEditorIsRefused)
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_TRUE(boxes()[0].text.contains(u"troppo grande"));
     EXPECT_TRUE(boxes()[0].text.contains(u"513 MB"));
-    EXPECT_EQ(w.state().CurrentFileName, QString());
+    EXPECT_EQ(w.document().fileName, QString());
     EXPECT_EQ(text(), QString());
 }
 
@@ -145,7 +145,7 @@ TEST_F(SpecialFiles, FullDiskKeepsTheOldFile)
     ::umount(m.constData());
     EXPECT_EQ(after, QByteArray("vecchio"));
     EXPECT_EQ(boxes().size(), 1);
-    EXPECT_TRUE(w.state().ModifiedFlag);
+    EXPECT_TRUE(w.document().modified);
     EXPECT_EQ(left.size(), 2) << left.join(u' ').toStdString();
 }
 
@@ -174,7 +174,7 @@ TEST_F(SpecialFiles, WritableFileInReadOnlyFolderIsSaved)
     chmod(QFile::encodeName(folder).constData(), 0755);
     EXPECT_EQ(readFile(p), QByteArray("nuovo\r\n"));
     EXPECT_TRUE(boxes().isEmpty());
-    EXPECT_FALSE(w.state().ModifiedFlag);
+    EXPECT_FALSE(w.document().modified);
 }
 
 }  // namespace

@@ -74,8 +74,8 @@ TEST_F(RecoveryOfWork, AfterACrashTheWorkIsOfferedAndLoaded)
               QStringLiteral("Recuperare il documento non salvato \"") + p + QStringLiteral("\"?"));
     EXPECT_EQ(boxes()[0].arguments, Buttons);
     EXPECT_EQ(text(), QStringLiteral("<P>lavoro non salvato</P>"));
-    EXPECT_EQ(w.state().CurrentFileName, p);
-    EXPECT_TRUE(w.state().ModifiedFlag);
+    EXPECT_EQ(w.document().fileName, p);
+    EXPECT_TRUE(w.document().modified);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Editor Html: pagina.htm"));
     EXPECT_EQ(readFile(p), QByteArray("salvata"));
     // The work is still covered: this program's copy replaced the old one.
@@ -99,7 +99,7 @@ TEST_F(RecoveryOfWork, DeletingTheCopyIsForGood)
     EXPECT_EQ(boxes()[0].text,
               QStringLiteral("Recuperare il documento non salvato \"Nuovo Documento\"?"));
     EXPECT_EQ(text(), QString());
-    EXPECT_FALSE(w.state().ModifiedFlag);
+    EXPECT_FALSE(w.document().modified);
     EXPECT_TRUE(copies().isEmpty());
     // Nothing is offered again.
     frm.reset();
@@ -170,7 +170,7 @@ TEST_F(RecoveryOfWork, NoCopyWhileNothingIsUnsaved)
     // Opening another document replaces the work the author chose to leave.
     platform.answers.push_back(Platform::Answer::Ok);
     openThroughMenu(p);
-    EXPECT_FALSE(w.state().ModifiedFlag);
+    EXPECT_FALSE(w.document().modified);
     EXPECT_TRUE(copies().isEmpty());
 }
 
@@ -187,7 +187,7 @@ TEST_F(RecoveryOfWork, LaterKeepsTheCopyForTheNextStart)
     EXPECT_EQ(boxes()[0].arguments, Buttons);
     EXPECT_EQ(boxes()[0].icon, Platform::Icon::Question);
     EXPECT_EQ(text(), QString());
-    EXPECT_FALSE(w.state().ModifiedFlag);
+    EXPECT_FALSE(w.document().modified);
     EXPECT_EQ(copies().size(), 1);
     frm.reset();
 

@@ -128,7 +128,7 @@ TEST_F(SaveInPlace, FullDiskAndClosedFolderRefuseAndKeepTheFile)
                                            p + QStringLiteral("\r\nLa cartella non accetta")))
         << boxes()[0].text.toStdString();
     EXPECT_TRUE(boxes()[0].text.contains(u"sul disco non c'è spazio"));
-    EXPECT_TRUE(w.state().ModifiedFlag);
+    EXPECT_TRUE(w.document().modified);
     EXPECT_EQ(text(), longer);
     // Nothing changed on disk, so there is nothing to reload.
     DocumentWatch::of(w.workbench()).check();
@@ -143,7 +143,7 @@ TEST_F(SaveInPlace, FullDiskAndClosedFolderRefuseAndKeepTheFile)
     }
     EXPECT_EQ(readFile(p), longer.toLatin1() + "\r\n");
     EXPECT_EQ(boxes().size(), 1);
-    EXPECT_FALSE(w.state().ModifiedFlag);
+    EXPECT_FALSE(w.document().modified);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
     ::chmod(QFile::encodeName(folder).constData(), 0755);
 }

@@ -35,9 +35,9 @@ protected:
     {
         setText(QStringLiteral("uno due tre"));
         editor->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
-        state.ModifiedFlag = false;
+        openDoc.modified = false;
         QObject::connect(editor, &QsciScintilla::textChanged, editor,
-                         [this] { state.ModifiedFlag = true; });
+                         [this] { openDoc.modified = true; });
         select(4, 3);
     }
     // Scripts the next dialog: it leaves `result` and is accepted or cancelled.
@@ -63,7 +63,7 @@ protected:
         EXPECT_EQ(text(), QStringLiteral("uno due tre"));
         EXPECT_EQ(editor->selectedText(), QStringLiteral("due"));
         EXPECT_FALSE(canUndo());
-        EXPECT_FALSE(state.ModifiedFlag);
+        EXPECT_FALSE(openDoc.modified);
     }
 };
 
@@ -117,7 +117,7 @@ TEST_F(DialogFlows, DocumentDialogRewritesOnlyWhenAcceptedAndChanged)
     EXPECT_TRUE(runDocument(QStringLiteral("nuovo")));
     EXPECT_TRUE(seen);
     EXPECT_EQ(text(), QStringLiteral("nuovo"));
-    EXPECT_TRUE(state.ModifiedFlag);
+    EXPECT_TRUE(openDoc.modified);
     editor->undo();
     EXPECT_EQ(text(), QStringLiteral("uno due tre"));
 }

@@ -24,7 +24,7 @@ TEST_F(EditorOps, InsertAtSelectionReplacesAndPlacesTheCaret)
     InsertAtSelection(frm->editor(), QStringLiteral("<P>"));
     EXPECT_EQ(text(), QString::fromUtf8("<P>città di ciao mondo"));
     EXPECT_EQ(caret(), 3);
-    EXPECT_TRUE(frm->state().ModifiedFlag);
+    EXPECT_TRUE(frm->document().modified);
 }
 
 TEST_F(EditorOps, TextIsKeptByteExact)

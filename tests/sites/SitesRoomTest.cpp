@@ -20,13 +20,11 @@ protected:
     void SetUp() override
     {
         install(installSitesRoom);
-        state.PriceIconPaths = {
-            QStringLiteral("../images/tele.gif"), QStringLiteral("../images/ok.gif"),
-            QStringLiteral("../images/no.gif"), QStringLiteral("../images/info.gif"),
-            QStringLiteral("../images/new.gif")};
-        state.DocInitDefaults[1] = QStringLiteral("Anna Ferri");
+        state.settings.docInit.author = QStringLiteral("Anna Ferri");
         setText(Document);
     }
+
+    std::array<QString, 5>& icons() { return SitesRoom::of(bench).data.priceIcons; }
 
     int press(QDialog& d, const char* button)
     {
@@ -72,7 +70,7 @@ TEST_F(Sites, MunicipalityDataGoIntoTheDataPage)
                                       QStringLiteral("23,5"),       QStringLiteral("31"),
                                       QStringLiteral("9"),          QStringLiteral("36"),
                                       QStringLiteral("40"),         QStringLiteral("0")};
-    EXPECT_EQ(state.MunicipalityData, expected);
+    EXPECT_EQ(SitesRoom::of(bench).data.municipality, expected);
     expectUntouched();
 
     ASSERT_TRUE(trigger(QStringLiteral("PagMnu")));
@@ -88,7 +86,7 @@ TEST_F(Sites, MunicipalityDataGoIntoTheDataPage)
             return d.result();
         });
         ASSERT_TRUE(trigger(QStringLiteral("DatiMnu")));
-        EXPECT_EQ(state.MunicipalityData, expected);
+        EXPECT_EQ(SitesRoom::of(bench).data.municipality, expected);
     }
 }
 
@@ -148,7 +146,6 @@ TEST_F(Sites, FirmPageAsksForItsTitle)
     ASSERT_TRUE(trigger(QStringLiteral("pagDvMnu")));
     EXPECT_EQ(text(),
               FirmPage(Document, QStringLiteral("Assistenza"), QStringLiteral("Anna Ferri")));
-    EXPECT_EQ(state.UserName, QStringLiteral("Anna Ferri"));
     const auto boxes = platform.callsOf(ScriptedPlatform::Kind::InputBox);
     ASSERT_EQ(boxes.size(), 3);
     EXPECT_EQ(boxes[2].text, QStringLiteral("Inserire il titolo per la pagina: "));
@@ -163,13 +160,13 @@ TEST_F(Sites, PriceListPageFromTheDocument)
 
     const QString list = QStringLiteral("@ok@Stampante laser|L. 450.000@info@");
     setText(list);
-    state.DocInitDefaults[1].clear();  // the account's name signs the page
+    state.settings.docInit.author.clear();  // the account's name signs the page
     platform.inputs.push_back(QStringLiteral("Stampanti"));
     ASSERT_TRUE(trigger(QStringLiteral("CreaLisMnu")));
     const QString user = PageUserName(QString(), CurrentAccountNames());
-    EXPECT_EQ(text(),
-              PriceListPage(list, QStringLiteral("Stampanti"), state.PriceIconPaths,
-                            QDate::currentDate(), user));
+    EXPECT_EQ(
+        text(),
+        PriceListPage(list, QStringLiteral("Stampanti"), icons(), QDate::currentDate(), user));
     const auto boxes = platform.callsOf(ScriptedPlatform::Kind::InputBox);
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes[1].text, QStringLiteral("Inserire il titolo per questo listino: "));
@@ -178,7 +175,7 @@ TEST_F(Sites, PriceListPageFromTheDocument)
 
 TEST_F(Sites, PriceListParameters)
 {
-    state.PriceIconPaths[2] = QStringLiteral("img/no.gif");
+    icons()[2] = QStringLiteral("img/no.gif");
     platform.fileNames = {QStringLiteral("/home/anna/immagini/telefono.gif"), QString()};
     platform.dialogs.push_back([&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Parametri listino"));
@@ -189,9 +186,9 @@ TEST_F(Sites, PriceListParameters)
         return press(d, "OkCmd");
     });
     ASSERT_TRUE(trigger(QStringLiteral("ParaDvMnu")));
-    EXPECT_EQ(state.PriceIconPaths[0], QStringLiteral("telefono.gif"));
-    EXPECT_EQ(state.PriceIconPaths[2], QStringLiteral("img/no.gif"));
-    EXPECT_EQ(state.PriceIconPaths[4], QStringLiteral("../img/nuovo.gif"));
+    EXPECT_EQ(icons()[0], QStringLiteral("telefono.gif"));
+    EXPECT_EQ(icons()[2], QStringLiteral("img/no.gif"));
+    EXPECT_EQ(icons()[4], QStringLiteral("../img/nuovo.gif"));
     const auto files = platform.callsOf(ScriptedPlatform::Kind::OpenFileName);
     ASSERT_EQ(files.size(), 2);
     EXPECT_EQ(files[0].request.filters.size(), 3);
@@ -201,7 +198,7 @@ TEST_F(Sites, PriceListParameters)
         return press(d, "AbortCmd");
     });
     ASSERT_TRUE(trigger(QStringLiteral("ParaDvMnu")));
-    EXPECT_EQ(state.PriceIconPaths[0], QStringLiteral("telefono.gif"));
+    EXPECT_EQ(icons()[0], QStringLiteral("telefono.gif"));
     expectUntouched();
 }
 

@@ -1,7 +1,7 @@
 #include "support/DialogTestSupport.h"
 #include "support/TestSupport.h"
 
-#include "core/AppState.h"
+#include "sites/SiteData.h"
 #include "sites/MunicipalityDataDialog.h"
 #include "sites/MunicipalityPageDialog.h"
 #include "sites/PriceListSettingsDialog.h"
@@ -24,9 +24,9 @@ void leave(QWidget* field, Qt::FocusReason reason = Qt::TabFocusReason)
 
 TEST(MunicipalityDataDialogWindow, OpensEmptyAndFollowsTheNameInLowerCase)
 {
-    AppState state;
-    state.MunicipalityData[0] = QStringLiteral("Vecchio");
-    MunicipalityDataDialog dialog(state);
+    SiteData data;
+    data.municipality[0] = QStringLiteral("Vecchio");
+    MunicipalityDataDialog dialog(data);
     dialog.show();
     checkDialogLook(dialog, QStringLiteral("DolPaFrm"));
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
@@ -53,9 +53,9 @@ TEST(MunicipalityDataDialogWindow, OpensEmptyAndFollowsTheNameInLowerCase)
     name->setText(QStringLiteral("Valle Bassa"));
     QTest::keyClick(name, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(state.MunicipalityData[0], QStringLiteral("Valle Bassa"));
-    EXPECT_EQ(state.MunicipalityData[1], QStringLiteral("valle bassa"));
-    EXPECT_EQ(state.MunicipalityData[9], QStringLiteral("0"));
+    EXPECT_EQ(data.municipality[0], QStringLiteral("Valle Bassa"));
+    EXPECT_EQ(data.municipality[1], QStringLiteral("valle bassa"));
+    EXPECT_EQ(data.municipality[9], QStringLiteral("0"));
 }
 
 TEST(MunicipalityPageDialogWindow, DefaultsAndTheNavigationBoxes)
@@ -89,11 +89,11 @@ TEST(MunicipalityPageDialogWindow, DefaultsAndTheNavigationBoxes)
 
 TEST(PriceListSettingsDialogWindow, ShowsThePaths)
 {
-    AppState state;
+    SiteData data;
     ScriptedPlatform platform;
     for (int i = 0; i < 5; ++i)
-        state.PriceIconPaths[i] = QStringLiteral("../images/%1.gif").arg(i);
-    PriceListSettingsDialog dialog(state, platform);
+        data.priceIcons[i] = QStringLiteral("../images/%1.gif").arg(i);
+    PriceListSettingsDialog dialog(data, platform);
     dialog.show();
     checkDialogLook(dialog, QStringLiteral("ListParFrm"));
     EXPECT_EQ(control<QLineEdit>(dialog, "ListTxt_3")->text(), QStringLiteral("../images/3.gif"));
@@ -101,7 +101,7 @@ TEST(PriceListSettingsDialogWindow, ShowsThePaths)
     control<QLineEdit>(dialog, "ListTxt_4")->setText(QStringLiteral(" nuovo.gif "));
     QTest::keyClick(control<QLineEdit>(dialog, "ListTxt_0"), Qt::Key_Enter);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(state.PriceIconPaths[4], QStringLiteral("nuovo.gif"));
+    EXPECT_EQ(data.priceIcons[4], QStringLiteral("nuovo.gif"));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(Body, NewSkeletonGetsItsFirstBodyTag)
         "VLINK=\"#EA1BB6\" BACKGROUND=\"sfondo.gif\">");
     EXPECT_TRUE(text().contains(QStringLiteral("</HEAD>\r\n") + tag + QStringLiteral("\r\n\r\n")));
     EXPECT_TRUE(text().endsWith(QStringLiteral("</BODY>\r\n</HTML>\r\n")));
-    EXPECT_TRUE(w.state().ModifiedFlag);
+    EXPECT_TRUE(w.document().modified);
     w.editor()->undo();
     EXPECT_EQ(text(), skeleton);
 }
@@ -90,7 +90,7 @@ TEST_F(Body, DocumentWithoutHeadIsLeftAlone)
     MainWindow& w = start();
     const QString doc = QStringLiteral("<BODY BGCOLOR=\"#C0C0C0\">\r\nx\r\n</BODY></HTML>");
     setText(doc);
-    w.state().ModifiedFlag = false;
+    w.document().modified = false;
     platform.dialogs.push_back([&](QDialog& d) { return pressOk(d); });
     platform.answers.push_back(Platform::Answer::Ok);
     ASSERT_TRUE(trigger(QStringLiteral("Image2(3)")));
@@ -99,7 +99,7 @@ TEST_F(Body, DocumentWithoutHeadIsLeftAlone)
     EXPECT_EQ(boxes[0].title, QStringLiteral("Attenzione..."));
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("</HEAD>")));
     EXPECT_EQ(text(), doc);
-    EXPECT_FALSE(w.state().ModifiedFlag);
+    EXPECT_FALSE(w.document().modified);
 }
 
 TEST_F(Body, ColourPanelAssignsTheEditedColour)

@@ -22,8 +22,8 @@ void fill(QDialog& d, const QStringList& values)
 TEST_F(DocInit, OkReplacesTheDocumentAndKeepsDefaultsWhenAsked)
 {
     MainWindow& w = start();
-    w.state().DocInitDefaults[1] = QStringLiteral("Io");
-    w.state().DocInitDefaults[2] = QStringLiteral("Vecchio");
+    w.state().settings.docInit.author = QStringLiteral("Io");
+    w.state().settings.docInit.title = QStringLiteral("Vecchio");
     setText(QStringLiteral("testo non salvato"));
     QStringList shown;
     platform.dialogs.push_back([&](QDialog& d) {
@@ -45,15 +45,15 @@ TEST_F(DocInit, OkReplacesTheDocumentAndKeepsDefaultsWhenAsked)
                                               QStringLiteral("D"), QStringLiteral("K")});
     EXPECT_EQ(text(), expected);
     EXPECT_TRUE(text().contains(QStringLiteral("<TITLE>50% sconto</TITLE>")));
-    EXPECT_TRUE(w.state().ModifiedFlag);
+    EXPECT_TRUE(w.document().modified);
     EXPECT_TRUE(platform.callsOf(ScriptedPlatform::Kind::MessageBox).isEmpty());
-    EXPECT_EQ(w.state().DocInitDefaults[2], QStringLiteral("50% sconto"));
+    EXPECT_EQ(w.state().settings.docInit.title, QStringLiteral("50% sconto"));
 
     // Written at once: a new window reads the new defaults.
-    AppState fresh;
+    EditorSettings fresh;
     Settings::LoadSettings(fresh, {});
-    EXPECT_EQ(fresh.DocInitDefaults[1], QStringLiteral("A"));
-    EXPECT_EQ(fresh.DocInitDefaults[4], QStringLiteral("K"));
+    EXPECT_EQ(fresh.docInit.author, QStringLiteral("A"));
+    EXPECT_EQ(fresh.docInit.keywords, QStringLiteral("K"));
 
     // One undo step gives the old text back.
     w.editor()->undo();
@@ -74,7 +74,7 @@ TEST_F(DocInit, WithoutSalvaChkTheDefaultsStay)
     });
     ASSERT_TRUE(trigger(QStringLiteral("Image2(1)")));
     EXPECT_TRUE(text().startsWith(QStringLiteral("<HTML>\r\n<HEAD>\r\n")));
-    EXPECT_EQ(w.state().DocInitDefaults[1], QString());
+    EXPECT_EQ(w.state().settings.docInit.author, QString());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);
 }
@@ -91,7 +91,7 @@ TEST_F(DocInit, CancelLeavesEverything)
     });
     ASSERT_TRUE(trigger(QStringLiteral("Image2(1)")));
     EXPECT_EQ(text(), QStringLiteral("ciao"));
-    EXPECT_EQ(w.state().DocInitDefaults[1], QString());
+    EXPECT_EQ(w.state().settings.docInit.author, QString());
 }
 
 TEST_F(DocInit, EnterMovesOnAndConfirmsInTheLastField)

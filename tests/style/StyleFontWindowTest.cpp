@@ -43,7 +43,7 @@ TEST_F(StyleFontWindows, FontDialogWrapsTheSelection)
     MainWindow& w = start();
     setText(QStringLiteral("ciao mondo"));
     select(0, 4);
-    w.state().ModifiedFlag = false;
+    w.document().modified = false;
     platform.dialogs.push_back([](QDialog& d) {
         EXPECT_EQ(d.objectName(), QStringLiteral("FontFrm"));
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Fonts per il Web..."));
@@ -61,7 +61,7 @@ TEST_F(StyleFontWindows, FontDialogWrapsTheSelection)
         "<FONT FACE=\"Arial, Verdana\"  SIZE=\"3\"  COLOR=\"#FFFFFF\" >ciao</FONT>");
     EXPECT_EQ(text(), tag + QStringLiteral(" mondo"));
     EXPECT_EQ(caret(), tag.size());
-    EXPECT_TRUE(w.state().ModifiedFlag);
+    EXPECT_TRUE(w.document().modified);
     EXPECT_EQ(w.state().WebFonts,
               (QStringList{QStringLiteral("Arial"), QStringLiteral("Verdana")}));
 }
@@ -95,14 +95,14 @@ TEST_F(StyleFontWindows, FontDialogCancelLeavesEverything)
     MainWindow& w = start();
     setText(QStringLiteral("abc"));
     select(0, 3);
-    w.state().ModifiedFlag = false;
+    w.document().modified = false;
     platform.dialogs.push_back([](QDialog& d) {
         child<QLineEdit>(d, "FontsTxt")->setText(QStringLiteral("Tahoma"));
         return press(d, "cmdImg_3");
     });
     ASSERT_TRUE(trigger(QStringLiteral("mnuFontNames(0)")));
     EXPECT_EQ(text(), QStringLiteral("abc"));
-    EXPECT_FALSE(w.state().ModifiedFlag);
+    EXPECT_FALSE(w.document().modified);
     EXPECT_TRUE(w.state().WebFonts.isEmpty());
 }
 
@@ -161,7 +161,7 @@ TEST_F(StyleFontWindows, StyleDialogRefusesGroupsWithoutFontOrTagAndCancelKeepsA
     MainWindow& w = start();
     w.state().WebFonts = {QStringLiteral("Verdana")};
     setText(Head);
-    w.state().ModifiedFlag = false;
+    w.document().modified = false;
     platform.dialogs.push_back([](QDialog& d) {
         auto* chosen = child<QListWidget>(d, "SelectLst");
         EXPECT_EQ(chosen->count(), 1);
@@ -197,7 +197,7 @@ TEST_F(StyleFontWindows, StyleDialogRefusesGroupsWithoutFontOrTagAndCancelKeepsA
         EXPECT_EQ(m.icon, Platform::Icon::Critical);
     }
     EXPECT_EQ(text(), Head);
-    EXPECT_FALSE(w.state().ModifiedFlag);
+    EXPECT_FALSE(w.document().modified);
     EXPECT_EQ(w.state().WebFonts, QStringList{QStringLiteral("Verdana")});
 }
 
@@ -205,7 +205,7 @@ TEST_F(StyleFontWindows, StyleDialogWithoutGroupsOnlyStoresFonts)
 {
     MainWindow& w = start();
     setText(Head);
-    w.state().ModifiedFlag = false;
+    w.document().modified = false;
     platform.dialogs.push_back([](QDialog& d) {
         pick(child<QListWidget>(d, "FontsLst"), "Courier New");
         child<QListWidget>(d, "FontsLst")
@@ -214,7 +214,7 @@ TEST_F(StyleFontWindows, StyleDialogWithoutGroupsOnlyStoresFonts)
     });
     ASSERT_TRUE(trigger(QStringLiteral("mnuFontNames(1)")));
     EXPECT_EQ(text(), Head);
-    EXPECT_FALSE(w.state().ModifiedFlag);
+    EXPECT_FALSE(w.document().modified);
     EXPECT_EQ(w.state().WebFonts, QStringList{QStringLiteral("Courier New")});
 }
 

@@ -30,6 +30,7 @@ protected:
 
     QWidget window;
     AppState state;
+    Document openDoc;
     ScriptedPlatform platform;
     EditorText* editor = new EditorText(&window);
     Commands* commands = new Commands(&window);
@@ -37,6 +38,7 @@ protected:
     QList<std::pair<int, QString>> settingsErrors;
     QList<std::pair<QString, QString>> buttonMenus;  // (menu, button) opened
     Workbench bench{state,
+                    openDoc,
                     platform,
                     *editor,
                     *commands,
