@@ -116,8 +116,8 @@ QString ShortFileName(const QString& path)
     return path.mid(cut + 1);
 }
 
-QString ChangeCase(const QString& text, int mode)
+QString ChangeCase(const QString& text, LetterCase to)
 {
     const QLocale locale;
-    return mode == 0 ? locale.toUpper(text) : locale.toLower(text);
+    return to == LetterCase::Upper ? locale.toUpper(text) : locale.toLower(text);
 }

@@ -33,5 +33,7 @@ WrapTags WrapTagsFor(const QString& kind, bool emptySelection, const QString& ex
 // The file name of a path: what follows its last "\" or "/".
 QString ShortFileName(const QString& path);
 
-// Mode 0: upper case, mode 1: lower case, by the user's locale.
-QString ChangeCase(const QString& text, int mode);
+enum class LetterCase { Upper, Lower };
+
+// The text in upper or lower case, by the user's locale.
+QString ChangeCase(const QString& text, LetterCase to);

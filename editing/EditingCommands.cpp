@@ -37,9 +37,9 @@ void wrapWith(Workbench& wb, const QString& kind, const QString& extra = {})
     });
 }
 
-void changeCase(Workbench& wb, int mode)
+void changeCase(Workbench& wb, LetterCase to)
 {
-    transformEach(wb, [mode](const QString& piece) { return ChangeCase(piece, mode); });
+    transformEach(wb, [to](const QString& piece) { return ChangeCase(piece, to); });
 }
 
 void formatParagraph(Workbench& wb)
@@ -84,8 +84,8 @@ void installHtmlToolbar(Workbench& wb)
 void installPopupItems(Workbench& wb)
 {
     Commands& c = wb.commands;
-    c.setHandler(Cmd::UpperCase, [&wb] { changeCase(wb, 0); });
-    c.setHandler(Cmd::LowerCase, [&wb] { changeCase(wb, 1); });
+    c.setHandler(Cmd::UpperCase, [&wb] { changeCase(wb, LetterCase::Upper); });
+    c.setHandler(Cmd::LowerCase, [&wb] { changeCase(wb, LetterCase::Lower); });
     c.setHandler(Cmd::FormatParagraph, [&wb] { formatParagraph(wb); });
     for (int i = 0; i < 3; ++i) {
         c.setHandler(ArrayName(Cmd::JavaScriptArray, i),

@@ -36,12 +36,12 @@ Edit editLink(Workbench& wb, const TagElement& element, bool anchor)
     const std::optional<QString> result = RunElementDialog(
         wb, [&]() -> std::unique_ptr<ResultDialog> {
             if (anchor) {
-                auto d = std::make_unique<AnchorDialog>(wb.state, DocumentAnchorNames(&wb.editor)(),
+                auto d = std::make_unique<AnchorDialog>(DocumentAnchorNames(&wb.editor)(),
                                                         wb.dialogParent);
                 d->setName(tag.value(u"NAME"));
                 return d;
             }
-            auto d = std::make_unique<LinkDialog>(wb.state, wb.platform, QString(),
+            auto d = std::make_unique<LinkDialog>(wb.platform, QString(),
                                                   DocumentAnchorNames(&wb.editor), wb.dialogParent);
             d->setFields(LinkFieldsFromTag(tag));
             return d;
@@ -54,7 +54,7 @@ Edit editLink(Workbench& wb, const TagElement& element, bool anchor)
 Edit editImage(Workbench& wb, const TagElement& element)
 {
     const std::optional<QString> result = RunElementDialog(wb, [&] {
-        auto d = std::make_unique<ImageDialog>(wb.state, wb.platform, wb.dialogParent);
+        auto d = std::make_unique<ImageDialog>(wb.document, wb.platform, wb.dialogParent);
         d->setFields(ImageFieldsFromTag(element.tokens));
         return d;
     });

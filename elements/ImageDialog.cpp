@@ -116,7 +116,7 @@ QWidget* ImageDialog::buildAlignment()
     connect(alignGroup_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (!on)
             return;
-        layout_.chooseAlign(id);
+        layout_.chooseAlign(ImageAlign(id));
         showLayout();
     });
     return alignFra;
@@ -174,7 +174,7 @@ QWidget* ImageDialog::buildTextFlow()
     connect(textGroup_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (!on)
             return;
-        layout_.chooseTextFlow(id);
+        layout_.chooseTextFlow(TextFlow(id));
         showLayout();
     });
     return textFra;
@@ -224,8 +224,8 @@ void ImageDialog::build()
 // Both groups and their sketches as the layout has them.
 void ImageDialog::showLayout()
 {
-    AlignOpt_[layout_.align()]->setChecked(true);
-    TextOpt_[layout_.textFlow()]->setChecked(true);
+    AlignOpt_[int(layout_.align())]->setChecked(true);
+    TextOpt_[int(layout_.textFlow())]->setChecked(true);
     SrcImg_->setBitmap(layout_.alignBitmap());
     TextImg_->setBitmap(layout_.textFlowBitmap());
 }

@@ -3,24 +3,24 @@
 #include "core/TemplateFill.h"
 #include "core/TextOps.h"
 
-void ImageLayout::chooseAlign(int index)
+void ImageLayout::chooseAlign(ImageAlign align)
 {
-    align_ = index;
-    if (index != 0)
-        textFlow_ = 0;
+    align_ = align;
+    if (align != ImageAlign::None)
+        textFlow_ = TextFlow::None;
 }
 
-void ImageLayout::chooseTextFlow(int index)
+void ImageLayout::chooseTextFlow(TextFlow flow)
 {
-    textFlow_ = index;
-    if (index != 0)
-        align_ = 0;
+    textFlow_ = flow;
+    if (flow != TextFlow::None)
+        align_ = ImageAlign::None;
 }
 
 void ImageLayout::distanceTyped()
 {
-    if (textFlow_ == 0)
-        chooseTextFlow(1);
+    if (textFlow_ == TextFlow::None)
+        chooseTextFlow(TextFlow::Left);
 }
 
 namespace {
@@ -28,10 +28,11 @@ namespace {
 QString AlignmentPart(const ImageFields& f)
 {
     static const char* const aligns[] = {"", " ALIGN=TOP", " ALIGN=MIDDLE", " ALIGN=BOTTOM"};
-    if (f.align > 0 && f.align < ImageLayout::AlignCount)
-        return QString::fromLatin1(aligns[f.align]);
-    if (f.textFlow == 1 || f.textFlow == 2) {
-        const QString side = f.textFlow == 1 ? QStringLiteral("LEFT") : QStringLiteral("RIGHT");
+    if (f.align != ImageAlign::None)
+        return QString::fromLatin1(aligns[int(f.align)]);
+    if (f.textFlow != TextFlow::None) {
+        const QString side = f.textFlow == TextFlow::Left ? QStringLiteral("LEFT")
+                                                          : QStringLiteral("RIGHT");
         QString part = QStringLiteral(" ALIGN=") + side;
         // A distance left empty is left out rather than written as "HSPACE= ".
         if (!f.horizontalSpace.trimmed().isEmpty())
@@ -85,7 +86,8 @@ QList<QStringView> Folders(QStringView path)
 
 QString ImageTag(const ImageFields& fields)
 {
-    const QString source = fields.lowerCase ? ChangeCase(fields.source, 1) : fields.source;
+    const QString source = fields.lowerCase ? ChangeCase(fields.source, LetterCase::Lower)
+                                            : fields.source;
     TemplateText tag;
     tag.tmpl(u"<IMG SRC=%").value(source).tmpl(u"%");
     tag.value(AlignmentPart(fields));
@@ -155,10 +157,10 @@ ImageFields ImageFieldsFromTag(const TagTokens& tag)
     static const char* const aligns[] = {"", "TOP", "MIDDLE", "BOTTOM"};
     for (int i = 1; i < ImageLayout::AlignCount; ++i) {
         if (IsWord(align, aligns[i]))
-            f.align = i;
+            f.align = ImageAlign(i);
     }
     if (IsWord(align, "LEFT") || IsWord(align, "RIGHT")) {
-        f.textFlow = IsWord(align, "LEFT") ? 1 : 2;
+        f.textFlow = IsWord(align, "LEFT") ? TextFlow::Left : TextFlow::Right;
         if (tag.has(u"HSPACE"))
             f.horizontalSpace = tag.value(u"HSPACE");
         if (tag.has(u"VSPACE"))

@@ -7,35 +7,40 @@
 
 // The IMG element of the image dialog and the rules of its fields.
 
-// The two option groups: how the image aligns with the text line, and how text flows round it.
-// At most one group holds a choice other than "Nessuno".
+// How the image aligns with the text line ("Nessuno", "Alto", "Medio", "Basso") and how text
+// flows round it ("Nessuno", "A Sinistra", "A Destra"). The values are the places of the option
+// buttons in their groups.
+enum class ImageAlign { None, Top, Middle, Bottom };
+enum class TextFlow { None, Left, Right };
+
+// The two option groups. At most one group holds a choice other than "Nessuno".
 class ImageLayout {
 public:
-    static constexpr int AlignCount = 4;     // Nessuno, Alto, Medio, Basso
-    static constexpr int TextFlowCount = 3;  // Nessuno, A Sinistra, A Destra
+    static constexpr int AlignCount = 4;
+    static constexpr int TextFlowCount = 3;
 
-    int align() const { return align_; }
-    int textFlow() const { return textFlow_; }
+    ImageAlign align() const { return align_; }
+    TextFlow textFlow() const { return textFlow_; }
     // Sketches of the two choices, by bitmap number.
-    int alignBitmap() const { return 1350 + align_; }
-    int textFlowBitmap() const { return 1354 + textFlow_; }
+    int alignBitmap() const { return 1350 + int(align_); }
+    int textFlowBitmap() const { return 1354 + int(textFlow_); }
 
-    void chooseAlign(int index);
-    void chooseTextFlow(int index);
+    void chooseAlign(ImageAlign align);
+    void chooseTextFlow(TextFlow flow);
     // A distance was typed: distances only mean something when text flows round.
     void distanceTyped();
 
 private:
-    int align_ = 0;
-    int textFlow_ = 0;
+    ImageAlign align_ = ImageAlign::None;
+    TextFlow textFlow_ = TextFlow::None;
 };
 
 // What the image dialog holds when it is confirmed.
 struct ImageFields {
     QString source;  // SRC as typed or browsed
     bool lowerCase = true;
-    int align = 0;     // ImageLayout::align()
-    int textFlow = 0;  // ImageLayout::textFlow()
+    ImageAlign align = ImageAlign::None;
+    TextFlow textFlow = TextFlow::None;
     QString horizontalSpace = QStringLiteral("0");
     QString verticalSpace = QStringLiteral("0");
     bool border = false;

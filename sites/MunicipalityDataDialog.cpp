@@ -106,8 +106,10 @@ void MunicipalityDataDialog::build()
     main->setSizeConstraint(QLayout::SetFixedSize);
 
     // The file names follow the municipality's name, in lower case.
-    OnLeave(DolTxt_[0], [this] { DolTxt_[1]->setText(ChangeCase(DolTxt_[0]->text(), 1)); });
-    OnLeave(DolTxt_[1], [this] { DolTxt_[1]->setText(ChangeCase(DolTxt_[1]->text(), 1)); });
+    OnLeave(DolTxt_[0],
+            [this] { DolTxt_[1]->setText(ChangeCase(DolTxt_[0]->text(), LetterCase::Lower)); });
+    OnLeave(DolTxt_[1],
+            [this] { DolTxt_[1]->setText(ChangeCase(DolTxt_[1]->text(), LetterCase::Lower)); });
     DialogKit::chainTabOrder({DolTxt_[0], DolTxt_[1], DolTxt_[2], DolTxt_[3], DolTxt_[4],
                               DolTxt_[5], DolTxt_[6], DolTxt_[7], DolTxt_[8], StemmaChk_, OkCmd_,
                               AbortCmd_});

@@ -329,7 +329,7 @@ BodyFields BodyDialog::fields() const
 void BodyDialog::confirm()
 {
     if (LcaseChk_->isChecked())
-        BackgroundLbl_->setText(ChangeCase(BackgroundLbl_->text(), 1));
+        BackgroundLbl_->setText(ChangeCase(BackgroundLbl_->text(), LetterCase::Lower));
     const BodyRewrite rewrite = RewriteBody(document_, BodyTag(fields()));
     if (!rewrite.headFound) {
         platform_.messageBox(this, QStringLiteral("Attenzione..."),

@@ -79,7 +79,8 @@ std::array<BodyColorRead, BodyColor::Count> ReadBodyColors(const QString& docume
 
 QString BodyBackgroundPath(const BodyFields& fields)
 {
-    const QString path = fields.lowerCase ? ChangeCase(fields.background, 1) : fields.background;
+    const QString path = fields.lowerCase ? ChangeCase(fields.background, LetterCase::Lower)
+                                          : fields.background;
     return fields.fullPath ? path : ShortFileName(path);
 }
 

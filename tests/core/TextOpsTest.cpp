@@ -101,7 +101,7 @@ TEST(TextOps, WrapSelection)
         EXPECT_EQ(WrapSelection(s(c.a), s(c.b), s(c.c)), s(c.expected)) << c.a << " " << c.b;
 }
 
-TEST(TextOps, NomeBreveFileAndChangeCase)
+TEST(TextOps, ShortFileNameAndChangeCase)
 {
     const std::pair<const char*, const char*> names[] = {
         {"C:\\Web\\a.gif", "a.gif"},
@@ -114,8 +114,8 @@ TEST(TextOps, NomeBreveFileAndChangeCase)
     for (const auto& [path, name] : names)
         EXPECT_EQ(ShortFileName(s(path)), s(name)) << path;
 
-    EXPECT_EQ(ChangeCase(s("<b>città</b>"), 0), s("<B>CITTÀ</B>"));
-    EXPECT_EQ(ChangeCase(s("<B>CITTÀ 1</B>"), 1), s("<b>città 1</b>"));
+    EXPECT_EQ(ChangeCase(s("<b>città</b>"), LetterCase::Upper), s("<B>CITTÀ</B>"));
+    EXPECT_EQ(ChangeCase(s("<B>CITTÀ 1</B>"), LetterCase::Lower), s("<b>città 1</b>"));
 }
 
 TEST(TextOps, QuoteMarkers)

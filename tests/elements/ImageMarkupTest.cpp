@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
             With(Browsed("C:\\Web\\img\\Foto.GIF", ResultForm::FullPath, "C:\\Pagine\\index.htm"),
                  [](ImageFields& f) {
                      f.lowerCase = false;
-                     f.align = 2;
+                     f.align = ImageAlign::Middle;
                  }),
             "<IMG SRC=\"../Web/img/Foto.GIF\" ALIGN=MIDDLE BORDER=\"0\" "
             "ALT=\"Foto.GIF (1534 bytes/.GIF)\">"},
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"RightWithDistancesAndBorder",
                 With(ByName,
                      [](ImageFields& f) {
-                         f.textFlow = 2;
+                         f.textFlow = TextFlow::Right;
                          f.horizontalSpace = S("5");
                          f.verticalSpace = S("10");
                          f.border = true;
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                 With({},
                      [](ImageFields& f) {
                          f.source = S("a.gif");
-                         f.textFlow = 1;
+                         f.textFlow = TextFlow::Left;
                          f.horizontalSpace = S(" 5");
                          f.verticalSpace = S("7 ");
                      }),
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                 With({},
                      [](ImageFields& f) {
                          f.source = S("a.gif");
-                         f.textFlow = 1;
+                         f.textFlow = TextFlow::Left;
                          f.horizontalSpace.clear();
                          f.verticalSpace.clear();
                      }),
@@ -99,14 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
                 With({},
                      [](ImageFields& f) {
                          f.source = S("a.gif");
-                         f.align = 1;
+                         f.align = ImageAlign::Top;
                      }),
                 "<IMG SRC=\"a.gif\" ALIGN=TOP BORDER=\"0\" ALT=\"\">"},
         TagCase{"Bottom",
                 With({},
                      [](ImageFields& f) {
                          f.source = S("a.gif");
-                         f.align = 3;
+                         f.align = ImageAlign::Bottom;
                      }),
                 "<IMG SRC=\"a.gif\" ALIGN=BOTTOM BORDER=\"0\" ALT=\"\">"},
         TagCase{"PercentKept",
@@ -182,8 +182,8 @@ TEST(ImageFromBrowse, NameAloneAndFullPath)
 struct LayoutCase {
     const char* name;
     std::function<void(ImageLayout&)> steps;
-    int align;
-    int textFlow;
+    ImageAlign align;
+    TextFlow textFlow;
 };
 
 class ImageLayoutTable : public ::testing::TestWithParam<LayoutCase> { };
@@ -194,45 +194,46 @@ TEST_P(ImageLayoutTable, KeepsTheGroupsApart)
     GetParam().steps(layout);
     EXPECT_EQ(layout.align(), GetParam().align);
     EXPECT_EQ(layout.textFlow(), GetParam().textFlow);
-    EXPECT_EQ(layout.alignBitmap(), 1350 + GetParam().align);
-    EXPECT_EQ(layout.textFlowBitmap(), 1354 + GetParam().textFlow);
+    EXPECT_EQ(layout.alignBitmap(), 1350 + int(GetParam().align));
+    EXPECT_EQ(layout.textFlowBitmap(), 1354 + int(GetParam().textFlow));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ImageLayoutTable,
-                         ::testing::Values(LayoutCase{"Start", [](ImageLayout&) {}, 0, 0},
+                         ::testing::Values(LayoutCase{"Start", [](ImageLayout&) {},
+                                                      ImageAlign::None, TextFlow::None},
                                            LayoutCase{"TopAfterLeftDropsTheFlow",
                                                       [](ImageLayout& l) {
-                                                          l.chooseTextFlow(1);
-                                                          l.chooseAlign(1);
+                                                          l.chooseTextFlow(TextFlow::Left);
+                                                          l.chooseAlign(ImageAlign::Top);
                                                       },
-                                                      1, 0},
+                                                      ImageAlign::Top, TextFlow::None},
                                            LayoutCase{"RightAfterMiddleDropsTheAlignment",
                                                       [](ImageLayout& l) {
-                                                          l.chooseAlign(2);
-                                                          l.chooseTextFlow(2);
+                                                          l.chooseAlign(ImageAlign::Middle);
+                                                          l.chooseTextFlow(TextFlow::Right);
                                                       },
-                                                      0, 2},
+                                                      ImageAlign::None, TextFlow::Right},
                                            LayoutCase{"NoneKeepsTheOtherGroup",
                                                       [](ImageLayout& l) {
-                                                          l.chooseTextFlow(2);
-                                                          l.chooseAlign(0);
+                                                          l.chooseTextFlow(TextFlow::Right);
+                                                          l.chooseAlign(ImageAlign::None);
                                                       },
-                                                      0, 2},
+                                                      ImageAlign::None, TextFlow::Right},
                                            LayoutCase{"DistanceTypedChoosesLeft",
-                                                      [](ImageLayout& l) { l.distanceTyped(); }, 0,
-                                                      1},
+                                                      [](ImageLayout& l) { l.distanceTyped(); },
+                                                      ImageAlign::None, TextFlow::Left},
                                            LayoutCase{"DistanceTypedDropsTheAlignment",
                                                       [](ImageLayout& l) {
-                                                          l.chooseAlign(3);
+                                                          l.chooseAlign(ImageAlign::Bottom);
                                                           l.distanceTyped();
                                                       },
-                                                      0, 1},
+                                                      ImageAlign::None, TextFlow::Left},
                                            LayoutCase{"DistanceTypedKeepsRight",
                                                       [](ImageLayout& l) {
-                                                          l.chooseTextFlow(2);
+                                                          l.chooseTextFlow(TextFlow::Right);
                                                           l.distanceTyped();
                                                       },
-                                                      0, 2}),
+                                                      ImageAlign::None, TextFlow::Right}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ImageBrowseErrorText, ThreeForms)

@@ -35,7 +35,8 @@ TEST_P(TypedValues, GiveWholeAttributes)
     }
 }
 
-ImageFields image(const char* alt, int textFlow = 0, const char* h = "0", const char* v = "0")
+ImageFields image(const char* alt, TextFlow textFlow = TextFlow::None, const char* h = "0",
+                  const char* v = "0")
 {
     ImageFields f;
     f.source = S("foto.gif");
@@ -118,9 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
         BuiltCase{"TableBackgroundLeftOut",
                   TableText({.colorOn = true, .imageOn = true, .imagePath = S("C:\\img\\")}),
                   "<TABLE  COLS=1>\r\n", ""},
-        BuiltCase{"ImageDistancesLeftOut", ImageTag(image("", 1, "", " ")),
+        BuiltCase{"ImageDistancesLeftOut", ImageTag(image("", TextFlow::Left, "", " ")),
                   "SRC=\"foto.gif\" ALIGN=LEFT BORDER=", "SPACE"},
-        BuiltCase{"ImageOneDistance", ImageTag(image("", 2, "", "4")),
+        BuiltCase{"ImageOneDistance", ImageTag(image("", TextFlow::Right, "", "4")),
                   "ALIGN=RIGHT VSPACE=4 BORDER=", "HSPACE"},
         BuiltCase{"RuleBlankColourLeftOut", RuleTag({.color = S("  ")}), "WIDTH=\"1%\">", "COLOR"},
         BuiltCase{"LinkEmptyFrameLeftOut",
