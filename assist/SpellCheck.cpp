@@ -181,8 +181,9 @@ void SpellCheck::fillMenu(QMenu& menu, long from, long to, const QString& word)
 void SpellCheck::replaceWord(long from, long to, const QString& suggestion)
 {
     EditorText* e = &bench_.editor;
-    const QByteArray utf8 =
-        SpellReplacement(suggestion, bench_.state.settings.options.accentConversion.isOn()).toUtf8();
+    const QByteArray utf8 = SpellReplacement(suggestion,
+                                             bench_.state.settings.options.accentConversion.isOn())
+                                .toUtf8();
     {
         UndoGroup undo(e);
         ReplaceRange(e, from, to, utf8);

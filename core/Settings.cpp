@@ -88,8 +88,8 @@ void setDefaults(EditorSettings& settings)
 // The options in file order.
 std::array<OptionFlag Options::*, 6> optionLines()
 {
-    return {&Options::htmlToolbar,      &Options::editorToolbar, &Options::formToolbar,
-            &Options::statusBar,        &Options::accentConversion, &Options::saveOnExit};
+    return {&Options::htmlToolbar, &Options::editorToolbar,    &Options::formToolbar,
+            &Options::statusBar,   &Options::accentConversion, &Options::saveOnExit};
 }
 
 std::array<QString DocInitDefaults::*, 4> docInitLines()
@@ -145,9 +145,9 @@ QStringList values(const EditorSettings& s)
         v.append(s.docInit.*field);
     for (OptionFlag Options::*option : optionLines()) {
         const OptionFlag& flag = s.options.*option;
-        v.append(flag.oddText() ? *flag.oddText()
-                 : flag.isOn()  ? QStringLiteral("SI")
-                                : QStringLiteral("NO"));
+        v.append(flag.oddText()    ? *flag.oddText()
+                     : flag.isOn() ? QStringLiteral("SI")
+                                   : QStringLiteral("NO"));
     }
     return v;
 }

@@ -53,7 +53,6 @@ private:
     void fill(QMenu* menu, const QList<MenuItemSpec>& items);
     QString resolve(const QString& name) const;
 
-
     QWidget* owner_;
     QList<QMenu*> barMenus_;
     QHash<QString, QAction*> actions_;

@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-DocumentInitDialog::DocumentInitDialog(EditorSettings& settings, Settings::ErrorSink onSettingsError,
-                                       QWidget* parent)
+DocumentInitDialog::DocumentInitDialog(EditorSettings& settings,
+                                       Settings::ErrorSink onSettingsError, QWidget* parent)
     : ResultDialog(parent)
     , settings_(settings)
     , onSettingsError_(std::move(onSettingsError))
