@@ -63,18 +63,18 @@ MainWindow::MainWindow(Platform& platform, const QStringList& arguments, QWidget
     // Start-up, in this order.
     Settings::LoadSettings(state_.settings,
                            [this](int n, const QString& d) { reportSettingsError(n, d); });
-    state_.TwipsPerPixelX = 0;
-    state_.TwipsPerPixelY = 0;
+    metrics_.twipsPerPixelX = 0;
+    metrics_.twipsPerPixelY = 0;
     centerOnScreen();
     applyOptionFlags();
-    state_.AppPath = QCoreApplication::applicationDirPath();
-    if (!state_.AppPath.endsWith(u'/'))
-        state_.AppPath += u'/';
+    metrics_.appPath = QCoreApplication::applicationDirPath();
+    if (!metrics_.appPath.endsWith(u'/'))
+        metrics_.appPath += u'/';
     state_.PresetColor = QStringLiteral("\"#FFFFFF\"");
     const qreal dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
-    state_.TwipsPerPixelX = qRound(1440.0 / dpi);
-    state_.TwipsPerPixelY = qRound(1440.0 / dpi);
-    state_.EditorLeftGap = toolBar1_->isVisibleTo(this) ? 2 : 0;
+    metrics_.twipsPerPixelX = qRound(1440.0 / dpi);
+    metrics_.twipsPerPixelY = qRound(1440.0 / dpi);
+    metrics_.editorLeftGap = toolBar1_->isVisibleTo(this) ? 2 : 0;
     LoadToolbarImages(*this);
     editor_->clear();
     document_.modified = false;
@@ -187,25 +187,25 @@ void MainWindow::toggleHtmlToolbar()
     const bool on = !commands_->isChecked(Cmd::HtmlToolbar);
     commands_->setChecked(Cmd::HtmlToolbar, on);
     toolBar1_->setVisible(on);
-    state_.EditorLeftGap = on ? 2 : 0;
+    metrics_.editorLeftGap = on ? 2 : 0;
     arrangeEditor();
 }
 
 int MainWindow::twipsToPxX(int twips) const
 {
-    return state_.TwipsPerPixelX > 0 ? twips / state_.TwipsPerPixelX : twips / 15;
+    return metrics_.twipsPerPixelX > 0 ? twips / metrics_.twipsPerPixelX : twips / 15;
 }
 
 int MainWindow::twipsToPxY(int twips) const
 {
-    return state_.TwipsPerPixelY > 0 ? twips / state_.TwipsPerPixelY : twips / 15;
+    return metrics_.twipsPerPixelY > 0 ? twips / metrics_.twipsPerPixelY : twips / 15;
 }
 
 void MainWindow::arrangeEditor()
 {
     using namespace EditorGeometry;
-    const int tppX = state_.TwipsPerPixelX > 0 ? state_.TwipsPerPixelX : 15;
-    const int tppY = state_.TwipsPerPixelY > 0 ? state_.TwipsPerPixelY : 15;
+    const int tppX = metrics_.twipsPerPixelX > 0 ? metrics_.twipsPerPixelX : 15;
+    const int tppY = metrics_.twipsPerPixelY > 0 ? metrics_.twipsPerPixelY : 15;
     const int clientW = client_->width();
     const int clientH = client_->height();
 
@@ -232,7 +232,7 @@ void MainWindow::arrangeEditor()
     in.outerHeight = (clientH + ChromeHeightPx) * tppY;
     in.htmlStripTop = top * tppY;
     in.htmlStripWidth = htmlWidth * tppX;
-    in.editorLeftGap = state_.EditorLeftGap;
+    in.editorLeftGap = metrics_.editorLeftGap;
     in.twipsPerPixelX = tppX;
     in.twipsPerPixelY = tppY;
     in.statusBarTicked = commands_->isChecked(Cmd::StatusBar);

@@ -27,6 +27,7 @@ public:
     ~MainWindow() override;
 
     AppState& state() override { return state_; }
+    WindowMetrics& metrics() override { return metrics_; }
     Document& document() { return document_; }
     // The lock keys as last read, shown again when the status bar comes back.
     QString& keyIndicators() override { return keyIndicators_; }
@@ -74,6 +75,7 @@ private:
 
     Platform& platform_;
     AppState state_;
+    WindowMetrics metrics_;
     Document document_;
     QString keyIndicators_;
     Commands* commands_ = nullptr;

@@ -1,11 +1,20 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
 
 struct AppState;
 class Commands;
 class EditorText;
 class Platform;
+
+// The main window's own measures.
+struct WindowMetrics {
+    QString appPath;  // the program's folder, with a trailing "/"
+    int twipsPerPixelX = 0;
+    int twipsPerPixelY = 0;
+    int editorLeftGap = 2;  // pixels between the HTML strip and the text box
+};
 
 // What the parts of the shell (toolbars, status bar, editor font) see of the main window, so
 // that they build on it without depending on the window that installs them.
@@ -15,6 +24,7 @@ public:
     using QMainWindow::QMainWindow;
 
     virtual AppState& state() = 0;
+    virtual WindowMetrics& metrics() = 0;
     virtual Platform& platform() = 0;
     virtual Commands& commands() = 0;
     // The lock keys as last read, shown again when the status bar comes back.

@@ -97,8 +97,8 @@ void installToolbars(ShellWindow& frm)
 
 void LoadToolbarImages(ShellWindow& frm)
 {
-    const int tppX = frm.state().TwipsPerPixelX;
-    const int tppY = frm.state().TwipsPerPixelY;
+    const int tppX = frm.metrics().twipsPerPixelX;
+    const int tppY = frm.metrics().twipsPerPixelY;
     const QSize size(pixels(ImageTwips, tppX), pixels(ImageTwips, tppY));
     for (const ToolbarSpec& bar : ToolbarTable()) {
         for (int i = 1; i < bar.images; i += 2) {
@@ -130,11 +130,11 @@ void ShowButtonMenu(ShellWindow& frm, const QString& menuName, QWidget* image)
     const int shown = int(frm.editorStrip()->isVisibleTo(&frm)) +
         int(frm.formStrip()->isVisibleTo(&frm));
     const int k = shown == 2 ? 1 : shown == 1 ? 23 : 48;
-    const int tppX = frm.state().TwipsPerPixelX > 0 ? frm.state().TwipsPerPixelX : 15;
+    const int tppX = frm.metrics().twipsPerPixelX > 0 ? frm.metrics().twipsPerPixelX : 15;
     const int offsetTwips = (65 - k) * tppX;
     // The image's place within its strip, taken as a point of the window's client area.
     const QPoint at(image->x() + image->width(),
-                    image->y() + pixels(offsetTwips, frm.state().TwipsPerPixelY));
+                    image->y() + pixels(offsetTwips, frm.metrics().twipsPerPixelY));
     frm.platform().popupMenu(*menu, frm.centralWidget()->mapToGlobal(at));
 }
 

@@ -6,15 +6,10 @@
 #include <QStringList>
 #include <array>
 
-// Every program-wide value of the editor. MainWindow owns the one instance and hands a reference
-// to each dialog it opens.
+// The values several rooms share. MainWindow owns the one instance and hands it to the rooms
+// through the workbench; what one room alone uses lives in that room, the open page in its
+// Document, the window's own measures in the main window.
 struct AppState {
-    // Main window
-    QString AppPath;
-    int TwipsPerPixelX = 0;
-    int TwipsPerPixelY = 0;
-    int EditorLeftGap = 2;
-
     // The values of the settings file.
     EditorSettings settings;
 

@@ -31,7 +31,7 @@ TEST_F(MainWindow, FirstStartShowsEverythingAndWritesSettings)
         EXPECT_TRUE(w.commands().isChecked(QString::fromLatin1(tick))) << tick;
     EXPECT_FALSE(w.commands().isChecked(QStringLiteral("CheckAccMnu")));
     EXPECT_EQ(w.state().PresetColor, QStringLiteral("\"#FFFFFF\""));
-    EXPECT_TRUE(w.state().AppPath.endsWith(u'/'));
+    EXPECT_TRUE(w.metrics().appPath.endsWith(u'/'));
     EXPECT_EQ(SitesRoom::of(w.workbench()).data.priceIcons[4], QStringLiteral("../images/new.gif"));
     EXPECT_FALSE(w.document().modified);
     EXPECT_EQ(text(), QString());
@@ -73,7 +73,7 @@ TEST_F(MainWindow, ToolbarTogglesMoveTheEditor)
     ASSERT_TRUE(trigger(QStringLiteral("mnuCmdHtml")));
     EXPECT_FALSE(w.htmlStrip()->isVisible());
     EXPECT_FALSE(w.state().settings.options.htmlToolbar.isOn());
-    EXPECT_EQ(w.state().EditorLeftGap, 0);
+    EXPECT_EQ(w.metrics().editorLeftGap, 0);
     EXPECT_EQ(w.editor()->x(), 0);
 
     ASSERT_TRUE(trigger(QStringLiteral("mnuCmdHtml")));
