@@ -44,6 +44,7 @@ int printWithProgress(Workbench& wb, DocumentPrinter& printer, const QString& la
     QProgressDialog progress(label, QStringLiteral("Annulla"), 0, ProgressSteps, owner);
     progress.setObjectName(QStringLiteral("PrintProgress"));
     progress.setWindowTitle(QStringLiteral("Stampa"));
+    progress.setMinimumWidth(progress.fontMetrics().averageCharWidth() * 45);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     progress.setAutoReset(false);

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QScreen>
 #include <QSettings>
@@ -238,6 +239,8 @@ TEST_F(ShellWindows, OfSeveralDroppedFilesTheFirstOpensAndTheBarSaysHowManyWereL
     EXPECT_EQ(LeftOutText(2),
               QStringLiteral("Aperto il primo dei 2 file trascinati; l'altro non è stato aperto."));
     EXPECT_TRUE(platform.calls.isEmpty());  // an empty editor asks nothing
+    if (const QString shots = qEnvironmentVariable("ZENFO_SHOT_DIR"); !shots.isEmpty())
+        w.grab().save(shots + QStringLiteral("/DroppedFiles.png"));
 }
 
 TEST_F(ShellWindows, DroppedTextAndAddressesAreNoFiles)
@@ -329,6 +332,13 @@ TEST_F(ShellWindows, NuovaFinestraStartsAnotherProgramWithAnEmptyDocument)
     EXPECT_EQ(boxes()[0].icon, Platform::Icon::Critical);
     EXPECT_EQ(w.commands().action(Cmd::NewWindow)->shortcut(),
               QKeySequence(QStringLiteral("Ctrl+Shift+N")));
+    if (const QString shots = qEnvironmentVariable("ZENFO_SHOT_DIR"); !shots.isEmpty()) {
+        w.show();
+        QMenu* file = w.commands().menu(QStringLiteral("mnuFile"));
+        file->popup(w.mapToGlobal(QPoint(10, 20)));
+        file->grab().save(shots + QStringLiteral("/FileMenu.png"));
+        file->hide();
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "files/RecentFiles.h"
 #include "files/Recovery.h"
 
 #include <QDeadlineTimer>
@@ -114,6 +115,11 @@ TEST_F(TwoPrograms, EachKeepsItsOwnRecoveryCopy)
     EXPECT_NE(copyA->path, copyB->path);
     // Both programs run: neither copy is anybody's to offer.
     EXPECT_TRUE(Recovery::Orphans().isEmpty());
+    // Each one's document is among the recent ones, whichever wrote the list last.
+    const RecentFiles recent = RecentFiles::load(
+        home.filePath(QStringLiteral("config/Zenfo/zenfo-editor")));
+    EXPECT_NE(recent.find(a), nullptr);
+    EXPECT_NE(recent.find(b), nullptr);
 
     // The first one dies: its copy is left for the next start, the other's stays its own.
     first.kill();

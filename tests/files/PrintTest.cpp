@@ -171,6 +171,10 @@ TEST_F(Printing, AnnullaStopsALongPrintAndLeavesTheOldFile)
         label = progress->labelText();
         EXPECT_EQ(progress->maximum(), 1000);
         EXPECT_LT(progress->value(), 1000);
+        if (const QString shots = qEnvironmentVariable("ZENFO_SHOT_DIR"); !shots.isEmpty()) {
+            progress->show();
+            progress->grab().save(shots + QStringLiteral("/PrintProgress.png"));
+        }
         progress->cancel();
     });
     ASSERT_TRUE(trigger(Cmd::ExportPdf));
