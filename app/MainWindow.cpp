@@ -1,9 +1,12 @@
 #include "app/MainWindow.h"
 
 #include "core/CommandNames.h"
+#include "app/DocumentDrop.h"
 #include "app/EditorLayout.h"
+#include "app/ProgramWindows.h"
 #include "app/Rooms.h"
 #include "app/Toolbars.h"
+#include "app/WindowPlaces.h"
 #include "core/ProgramTitle.h"
 #include "core/Settings.h"
 #include "kit/Commands.h"
@@ -59,13 +62,15 @@ MainWindow::MainWindow(Platform& platform, const QStringList& arguments, QWidget
                   },
                   {}});
     InstallRooms(*bench_);
+    installNewWindowCommand(*bench_);
+    installDocumentDrop(*this, *bench_);
 
     // Start-up, in this order.
     Settings::LoadSettings(state_.settings,
                            [this](int n, const QString& d) { reportSettingsError(n, d); });
     metrics_.twipsPerPixelX = 0;
     metrics_.twipsPerPixelY = 0;
-    centerOnScreen();
+    placeWindow();
     applyOptionFlags();
     metrics_.appPath = QCoreApplication::applicationDirPath();
     if (!metrics_.appPath.endsWith(u'/'))
@@ -92,7 +97,12 @@ MainWindow::MainWindow(Platform& platform, const QStringList& arguments, QWidget
     editor_->setFocus();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // While the tool windows are still there to be measured.
+    if (places_)
+        places_->save();
+}
 
 void MainWindow::createStrips()
 {
@@ -282,18 +292,16 @@ void MainWindow::reportSettingsError(int number, const QString& description)
                          Platform::Icon::Exclamation, Platform::Buttons::Ok);
 }
 
-void MainWindow::centerOnScreen()
+void MainWindow::placeWindow()
 {
     using namespace EditorGeometry;
-    // The classic outer size; Qt's size excludes the frame and title bar.
-    const QSize outer(WindowWidth / 15, WindowHeight / 15);
-    resize(outer.width() - ChromeWidthPx,
-           outer.height() - (ChromeHeightPx - menuBar()->sizeHint().height()));
-    if (const QScreen* s = screen()) {
-        const QRect area = s->availableGeometry();
-        move(area.x() + (area.width() - outer.width()) / 2,
-             area.y() + (area.height() - outer.height()) / 2);
-    }
+    // The classic outer size is the least a first start gets; Qt's size excludes the frame and
+    // title bar. After that the window opens where it was left.
+    const QSize least(WindowWidth / 15 - ChromeWidthPx,
+                      WindowHeight / 15 - (ChromeHeightPx - menuBar()->sizeHint().height()));
+    if (!places_)
+        places_ = new WindowPlaces(*this, least);
+    places_->placeMainWindow();
 }
 
 bool MainWindow::closeGuard()

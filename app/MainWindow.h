@@ -12,6 +12,7 @@ struct Workbench;
 class EditorText;
 class Platform;
 class QWindow;
+class WindowPlaces;
 
 // The main window: the document in EditorTxt between three toolbar strips and the status bar,
 // and the main menu. Each menu's commands live in their own room; this class lays out the
@@ -66,7 +67,7 @@ private:
     void bindOptionTicks();
     void installOwnCommands();
     void applyOptionFlags();
-    void centerOnScreen();
+    void placeWindow();
     int twipsToPxX(int twips) const;
     int twipsToPxY(int twips) const;
     bool closeGuard();
@@ -80,6 +81,7 @@ private:
     QString keyIndicators_;
     Commands* commands_ = nullptr;
     std::unique_ptr<Workbench> bench_;
+    WindowPlaces* places_ = nullptr;
     QWidget* client_ = nullptr;
     QWidget* toolBar2_ = nullptr;
     QWidget* toolBar3_ = nullptr;

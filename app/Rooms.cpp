@@ -1,6 +1,7 @@
 // The one place that lists the rooms. Adding a room: its folder, its CMake lines, one line here.
 #include "app/Rooms.h"
 
+#include "app/ProgramWindows.h"
 #include "assist/AssistRoom.h"
 #include "editing/EditingCommands.h"
 #include "elements/ElementsRoom.h"
@@ -42,5 +43,5 @@ void InstallRooms(Workbench& bench)
 void OpenStartDocument(Workbench& bench, const QStringList& arguments)
 {
     OfferRecoveredWork(bench);
-    OpenCommandLineFile(bench, arguments);
+    OpenCommandLineDocuments(bench, arguments);
 }

@@ -9,5 +9,5 @@ struct Workbench;
 void ProvideShellServices(Workbench& bench);
 // Installs every room's commands on the workbench, its services first.
 void InstallRooms(Workbench& bench);
-// Opens the document named by the program's arguments, if any.
+// Offers work left unsaved, then opens the documents named by the program's arguments.
 void OpenStartDocument(Workbench& bench, const QStringList& arguments);

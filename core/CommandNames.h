@@ -19,6 +19,11 @@ inline constexpr Name SaveOnExit{"mnuSaveEnd"};
 inline constexpr Name Exit{"mnuFileEnd"};
 // The last documents: items "mnuRecent(0)" to "mnuRecent(9)".
 inline constexpr Name RecentFileArray{"mnuRecent"};
+// File menu: another window, printing
+inline constexpr Name NewWindow{"mnuNuovaFinestra"};
+inline constexpr Name Print{"mnuStampa"};
+inline constexpr Name PrintPreview{"mnuAnteprima"};
+inline constexpr Name ExportPdf{"mnuEsportaPdf"};
 
 // Edit menu
 inline constexpr Name Cut{"EditMnu(0)"};

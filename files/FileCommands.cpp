@@ -10,6 +10,7 @@
 #include "core/TextOps.h"
 #include "files/BrowserPathsDialog.h"
 #include "files/BrowserLaunch.h"
+#include "files/DocumentPrint.h"
 #include "files/DocumentWatch.h"
 #include "kit/FileDialogs.h"
 #include "files/RecentMenu.h"
@@ -173,20 +174,12 @@ void installFilesRoom(Workbench& wb)
     c.setHandler(Cmd::ViewInOtherBrowser, [&wb] { preview(wb, 2); });
     c.setHandler(Cmd::BrowserPaths, [&wb] { showBrowserPaths(wb); });
     installRecentFiles(wb);
+    installPrintCommands(wb);
 }
 
 void OpenDocumentFile(Workbench& wb, const QString& path)
 {
     loadDocument(wb, path);
-}
-
-void OpenCommandLineFile(Workbench& wb, const QStringList& arguments)
-{
-    const QString path = FileNames::CommandLinePath(arguments);
-    if (path.isEmpty())
-        return;
-    // The full path, so the document keeps its file whatever folder a dialog moves to.
-    loadDocument(wb, QFileInfo(path).absoluteFilePath());
 }
 
 void OfferRecoveredWork(Workbench& wb)

@@ -8,7 +8,5 @@ struct Workbench;
 void installFilesRoom(Workbench& wb);
 // Opens the document at `path` as "Apri..." would after the dialog.
 void OpenDocumentFile(Workbench& wb, const QString& path);
-// Opens the document named by the program's arguments, if any.
-void OpenCommandLineFile(Workbench& wb, const QStringList& arguments);
 // Offers the unsaved work a program that did not end normally left behind.
 void OfferRecoveredWork(Workbench& wb);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <algorithm>
 #include <QFile>
+#include <QLockFile>
 #include <QSaveFile>
 
 const RecentFile* RecentFiles::find(const QString& path) const
@@ -38,6 +39,21 @@ void RecentFiles::setCaret(const QString& path, int line, int index)
             f.index = qMax(0, index);
         }
     }
+}
+
+void RecentChanges::setCaret(const QString& path, int line, int index)
+{
+    carets.removeIf([&path](const RecentFile& f) { return f.path == path; });
+    carets.append({path, line, index});
+}
+
+RecentFiles RecentFiles::merged(RecentFiles written, const RecentChanges& changes)
+{
+    for (const QString& path : changes.added)
+        written.add(path);
+    for (const RecentFile& caret : changes.carets)
+        written.setCaret(caret.path, caret.line, caret.index);
+    return written;
 }
 
 bool RecentFiles::prune(const std::function<bool(const QString&)>& exists)
@@ -91,6 +107,19 @@ bool RecentFiles::save(const QString& folder) const
     QSaveFile f(QDir(folder).filePath(FileName));
     const QByteArray bytes = text().toUtf8();
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+}
+
+bool RecentFiles::update(const QString& folder, const RecentChanges& changes,
+                         const std::function<bool(const QString&)>& exists, RecentFiles& written)
+{
+    QDir().mkpath(folder);
+    QLockFile lock(QDir(folder).filePath(FileName + QStringLiteral(".lock")));
+    // A program stuck while holding it does not stop this one for long.
+    constexpr int WaitMs = 2000;
+    lock.tryLock(WaitMs);
+    written = merged(load(folder), changes);
+    written.prune(exists);
+    return written.save(folder);
 }
 
 namespace {

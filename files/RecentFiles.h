@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // The documents opened last, most recent first, each with the caret's place when it was left.
@@ -11,6 +12,15 @@ struct RecentFile {
     QString path;
     int line = 0;
     int index = 0;
+};
+
+// What one program did to the list since it last wrote it.
+struct RecentChanges {
+    QStringList added;         // the documents it put first, the oldest first
+    QList<RecentFile> carets;  // the caret places it moved, one per document
+
+    void setCaret(const QString& path, int line, int index);
+    bool isEmpty() const { return added.isEmpty() && carets.isEmpty(); }
 };
 
 class RecentFiles final {
@@ -28,6 +38,10 @@ public:
     // Drops the documents whose file `exists` says is gone; true when any went.
     bool prune(const std::function<bool(const QString&)>& exists);
 
+    // `changes` made on top of `written`, the list as it is in the file now: programs running at
+    // once keep each other's documents and caret places.
+    static RecentFiles merged(RecentFiles written, const RecentChanges& changes);
+
     QString text() const;
     static RecentFiles fromText(const QString& text);
 
@@ -35,6 +49,11 @@ public:
     static RecentFiles load(const QString& folder);
     // Writes it atomically; false when it could not be written.
     bool save(const QString& folder) const;
+    // Writes `changes` on top of the list file in `folder`, without the documents `exists`
+    // says are gone. One step that another program's write cannot come between; `written`
+    // receives the list as written. False when it could not be written.
+    static bool update(const QString& folder, const RecentChanges& changes,
+                       const std::function<bool(const QString&)>& exists, RecentFiles& written);
 
     // The menu caption of entry `index`: "&1 pagina.htm" ... "1&0 pagina.htm".
     static QString caption(int index, const QString& path);

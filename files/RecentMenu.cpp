@@ -42,6 +42,7 @@ RecentMenu::RecentMenu(Workbench& wb)
         const RecentFile* entry = !tracking_ || current.isEmpty() ? nullptr : list_.find(current);
         if (entry && (entry->line != line || entry->index != index)) {
             list_.setCaret(current, line, index);
+            changes_.setCaret(current, line, index);
             caretMoved_ = true;
         }
     });
@@ -57,6 +58,8 @@ RecentMenu::~RecentMenu()
 
 void RecentMenu::refresh()
 {
+    // What other programs have written meanwhile, with this one's changes on top.
+    list_ = RecentFiles::merged(RecentFiles::load(Settings::folder()), changes_);
     if (list_.prune([](const QString& p) { return QFileInfo(p).isFile(); }))
         store();
     const QStringList captions = list_.captions();
@@ -98,6 +101,7 @@ void RecentMenu::rememberCaret()
     int index = 0;
     bench_.editor.getCursorPosition(&line, &index);
     list_.setCaret(current, line, index);
+    changes_.setCaret(current, line, index);
 }
 
 void RecentMenu::opened(const QString& path)
@@ -106,13 +110,14 @@ void RecentMenu::opened(const QString& path)
     if (!QFileInfo(path).isFile())
         return;
     list_.add(path);
+    changes_.added << path;
+    store();
     const RecentFile* entry = list_.find(path);
     EditorText& e = bench_.editor;
     if (entry && (entry->line > 0 || entry->index > 0) && entry->line < e.lines()) {
         e.setCursorPosition(entry->line, entry->index);
         e.ensureLineVisible(entry->line);
     }
-    store();
     refresh();
 }
 
@@ -120,6 +125,7 @@ void RecentMenu::saved(const QString& path)
 {
     tracking_ = true;
     list_.add(path);
+    changes_.added << path;
     rememberCaret();
     store();
     refresh();
@@ -128,7 +134,11 @@ void RecentMenu::saved(const QString& path)
 void RecentMenu::store()
 {
     caretMoved_ = false;
-    list_.save(Settings::folder());
+    // Changes not written stay for the next time.
+    if (RecentFiles::update(
+            Settings::folder(), changes_, [](const QString& p) { return QFileInfo(p).isFile(); },
+            list_))
+        changes_ = {};
 }
 
 void installRecentFiles(Workbench& wb)

@@ -25,10 +25,12 @@ private:
     void opened(const QString& path);
     void saved(const QString& path);
     void rememberCaret();
+    // Writes the list: the file as another program may have left it, with this one's changes.
     void store();
 
     Workbench& bench_;
     RecentFiles list_;
+    RecentChanges changes_;  // since the list was last written
     bool caretMoved_ = false;
     bool tracking_ = true;
 };

@@ -38,7 +38,8 @@ const QList<PageCommands>& commandPages()
         t.append({"menu-file.html",
                   names({"mnuFileApri", "mnuFileSalva", "mnuFileSaveAs", "MnuDosToU", "mnuDtoU",
                          "mnuUtoD", "mnuSaveEnd", "mnuFileEnd"}) +
-                      arrayRange("mnuRecent", 0, 9)});
+                      arrayRange("mnuRecent", 0, 9) +
+                      names({"mnuNuovaFinestra", "mnuStampa", "mnuAnteprima", "mnuEsportaPdf"})});
         QStringList edit = arrayRange("EditMnu", 0, 2);
         edit += names({"EditMnu(4)", "EditMnu(6)"});
         edit += arrayRange("EditMnu", 8, 11);

@@ -8,6 +8,7 @@
 
 class QDialog;
 class QMenu;
+class QPrinter;
 class QWidget;
 
 // Everything the editor asks of the desktop goes through this interface: message boxes, the
@@ -69,4 +70,10 @@ public:
     // Shows a window that stays open beside the main one (search, insert-text, palette) and
     // returns at once.
     virtual void showWindow(QWidget& window) = 0;
+    // The platform's print dialog on `printer`, which it sets up; true when the author chose to
+    // print.
+    virtual bool printDialog(QWidget* parent, QPrinter& printer) = 0;
+    // Starts another process of this program, with a window of its own, on `arguments`; false
+    // when it could not be started.
+    virtual bool startNewWindow(const QStringList& arguments) = 0;
 };

@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -318,4 +320,17 @@ void QtPlatform::showWindow(QWidget& window)
 {
     window.show();
     window.raise();
+}
+
+bool QtPlatform::printDialog(QWidget* parent, QPrinter& printer)
+{
+    const ReturnFocus back(parent);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Stampa"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPlatform::startNewWindow(const QStringList& arguments)
+{
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
 }

@@ -24,6 +24,8 @@ public:
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
     void showHelp(QWidget* parent, const QString& topic) override;
     void showWindow(QWidget& window) override;
+    bool printDialog(QWidget* parent, QPrinter& printer) override;
+    bool startNewWindow(const QStringList& arguments) override;
 
     // The help window belongs to a room above this layer: the program hands it in.
     using HelpViewer = std::function<void(QWidget* parent, const QString& topic)>;

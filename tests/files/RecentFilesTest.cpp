@@ -37,6 +37,43 @@ TEST(RecentFiles, MostRecentFirstTenAtMostCaretKept)
     EXPECT_FALSE(list.prune([](const QString&) { return true; }));
 }
 
+TEST(RecentFiles, ProgramsRunningAtOnceKeepEachOthersDocumentsAndCarets)
+{
+    const QString a = QStringLiteral("/siti/a.htm");
+    const QString b = QStringLiteral("/siti/b.htm");
+    const QString c = QStringLiteral("/siti/c.htm");
+    const auto paths = [](const RecentFiles& l) {
+        QStringList out;
+        for (const RecentFile& f : l.entries())
+            out << f.path + u':' + QString::number(f.line) + u':' + QString::number(f.index);
+        return out;
+    };
+    // Both read an empty list at start; each writes the file as the other left it.
+    RecentChanges first;
+    first.added << a;
+    first.setCaret(a, 4, 2);
+    RecentChanges second;
+    second.added << b << c;
+    RecentFiles file = RecentFiles::merged({}, first);
+    file = RecentFiles::merged(file, second);
+    EXPECT_EQ(paths(file), (QStringList{c + ":0:0", b + ":0:0", a + ":4:2"}));
+
+    // Later caret moves: the last one counts and the order stays; a document put first again
+    // keeps the caret the file has for it.
+    RecentChanges moves;
+    moves.setCaret(a, 9, 0);
+    moves.setCaret(b, 3, 3);
+    moves.setCaret(a, 10, 1);
+    EXPECT_EQ(moves.carets.size(), 2);
+    file = RecentFiles::merged(file, moves);
+    EXPECT_EQ(paths(file), (QStringList{c + ":0:0", b + ":3:3", a + ":10:1"}));
+    RecentChanges reopened;
+    reopened.added << a;
+    EXPECT_EQ(paths(RecentFiles::merged(file, reopened)),
+              (QStringList{a + ":10:1", c + ":0:0", b + ":3:3"}));
+    EXPECT_TRUE(RecentChanges().isEmpty());
+}
+
 TEST(RecentFiles, TextRoundTripAndDamagedLines)
 {
     RecentFiles list;

@@ -27,6 +27,8 @@ const char* kindName(ScriptedPlatform::Kind kind)
         return "save-file dialog";
     case K::RunDialog:
         return "dialog";
+    case K::PrintDialog:
+        return "print dialog";
     default:
         return "call";
     }
@@ -52,12 +54,14 @@ void ScriptedPlatform::expectAllAnswersUsed()
     leftOver(fileNames.size(), "file name(s)");
     leftOver(dialogs.size(), "dialog handler(s)");
     leftOver(menus.size(), "popup menu handler(s)");
+    leftOver(printDialogs.size(), "print dialog handler(s)");
     answers.clear();
     choices.clear();
     inputs.clear();
     fileNames.clear();
     dialogs.clear();
     menus.clear();
+    printDialogs.clear();
 }
 
 void ScriptedPlatform::unscripted(const Call& call) const
@@ -224,4 +228,23 @@ void ScriptedPlatform::showWindow(QWidget& window)
     windows.append(&window);
     // Shown on the offscreen screen so that focus and geometry behave as they would.
     window.show();
+}
+
+bool ScriptedPlatform::printDialog(QWidget*, QPrinter& printer)
+{
+    Call& call = record(Kind::PrintDialog);
+    if (auto handler = takeFront(printDialogs))
+        return (*handler)(printer);
+    unscripted(call);
+    return false;
+}
+
+bool ScriptedPlatform::startNewWindow(const QStringList& arguments)
+{
+    record(Kind::StartNewWindow).arguments = arguments;
+    if (newWindowResult)
+        return *newWindowResult;
+    ADD_FAILURE() << "new window started without a scripted result: "
+                  << arguments.join(u' ').toStdString();
+    return false;
 }

@@ -32,7 +32,9 @@ public:
         OpenUrl,
         ChooseFont,
         ShowHelp,
-        ShowWindow
+        ShowWindow,
+        PrintDialog,
+        StartNewWindow
     };
 
     struct Call {
@@ -60,8 +62,12 @@ public:
     std::deque<std::function<int(QDialog&)>> dialogs;
     // Called for a popup menu: may trigger one of its actions. A menu without one closes.
     std::deque<std::function<void(QMenu&)>> menus;
-    std::optional<int> startResult;     // what startProgram answers; unset fails the test
-    std::optional<bool> openUrlResult;  // what openUrl answers; unset fails the test
+    std::optional<int> startResult;  // what startProgram answers; unset fails the test
+    // A print dialog handler sets the printer up (for example to print to a PDF file) and
+    // returns true to print, false for Cancel.
+    std::deque<std::function<bool(QPrinter&)>> printDialogs;
+    std::optional<bool> newWindowResult;  // what startNewWindow answers; unset fails the test
+    std::optional<bool> openUrlResult;    // what openUrl answers; unset fails the test
     LockKeys keys;
     QStringList fonts{QStringLiteral("Arial"), QStringLiteral("Courier New"),
                       QStringLiteral("Times New Roman"), QStringLiteral("Verdana")};
@@ -90,6 +96,8 @@ public:
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
     void showHelp(QWidget* parent, const QString& topic) override;
     void showWindow(QWidget& window) override;
+    bool printDialog(QWidget* parent, QPrinter& printer) override;
+    bool startNewWindow(const QStringList& arguments) override;
 
     // Fails the running test for every answer still queued, then empties the queues. The
     // destructor does this; a test that scripts several steps may check in between.
