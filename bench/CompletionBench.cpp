@@ -19,8 +19,8 @@ struct CompletionPage {
     QTemporaryDir dir;
     ScriptedPlatform platform;
     std::unique_ptr<MainWindow> frm;
-    long inText = 0;    // in the words of the last paragraph
-    long inTag = 0;     // after the name of the last link's start tag
+    long inText = 0;  // in the words of the last paragraph
+    long inTag = 0;   // after the name of the last link's start tag
 
     explicit CompletionPage(bool completion)
     {

@@ -24,16 +24,14 @@ constexpr long DoctypeBytes = DoctypeReach * 4;
 
 bool isTrigger(QChar c)
 {
-    return c == u'<' || c == u'/' || c == u' ' || c == u'=' || c == u'"' || c == u'\'' ||
-        c == u'&';
+    return c == u'<' || c == u'/' || c == u' ' || c == u'=' || c == u'"' || c == u'\'' || c == u'&';
 }
 
 // A character that goes on with the word the list is narrowed by.
 bool continuesWord(CompletionKind kind, QChar c)
 {
     if (c.unicode() >= 0x80 || !c.isLetterOrNumber())
-        return kind != CompletionKind::Entity &&
-            (c == u'-' || c == u'_' || c == u':' || c == u'.');
+        return kind != CompletionKind::Entity && (c == u'-' || c == u'_' || c == u':' || c == u'.');
     return true;
 }
 
@@ -108,8 +106,8 @@ bool CompletionBehaviour::listKey(QKeyEvent& event)
     case Qt::Key_PageDown:
         if (!plain)
             break;
-        popup_->step(event.key() == Qt::Key_Up     ? -1
-                         : event.key() == Qt::Key_Down ? 1
+        popup_->step(event.key() == Qt::Key_Up           ? -1
+                         : event.key() == Qt::Key_Down   ? 1
                          : event.key() == Qt::Key_PageUp ? -(CompletionPopup::VisibleRows - 1)
                                                          : CompletionPopup::VisibleRows - 1);
         return true;
@@ -281,8 +279,8 @@ void CompletionBehaviour::accept()
     }
     // The caret may pass over what stood after the word (a quote, ";", ">"): one byte each.
     const qsizetype inside = std::min(item.caret, item.text.size());
-    MoveCaret(&editor_, start + utf8Length(QStringView(item.text).left(inside)) +
-                            long(item.caret - inside));
+    MoveCaret(&editor_,
+              start + utf8Length(QStringView(item.text).left(inside)) + long(item.caret - inside));
     if (item.opensValues)
         open(false);
 }

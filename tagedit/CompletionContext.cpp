@@ -205,8 +205,8 @@ QList<CompletionItem> CompletionItems(const CompletionContext& c, HtmlDoctype do
             items.append(item(cased(name), cased(name), name.size()));
         break;
     case CompletionKind::EndTag:
-        items.append(item(c.element, c.next == u'>' ? c.element : c.element + u'>',
-                          c.element.size() + 1));
+        items.append(
+            item(c.element, c.next == u'>' ? c.element : c.element + u'>', c.element.size() + 1));
         break;
     case CompletionKind::AttributeName:
         for (const QString& name : HtmlSchema::attributes(doctype, c.element)) {
@@ -246,8 +246,8 @@ QList<CompletionItem> CompletionItems(const CompletionContext& c, HtmlDoctype do
 QList<CompletionItem> NarrowItems(const QList<CompletionItem>& items, QStringView typed,
                                   CompletionKind kind)
 {
-    const Qt::CaseSensitivity cs =
-        kind == CompletionKind::Entity ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const Qt::CaseSensitivity cs = kind == CompletionKind::Entity ? Qt::CaseSensitive
+                                                                  : Qt::CaseInsensitive;
     QList<CompletionItem> out;
     for (const CompletionItem& i : items) {
         if (i.label.startsWith(typed, cs))

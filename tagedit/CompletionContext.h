@@ -25,14 +25,14 @@ enum class CompletionKind {
 
 struct CompletionContext {
     CompletionKind kind = CompletionKind::None;
-    qsizetype start = -1;  // the word typed so far is [start, caret)
-    qsizetype end = -1;    // the word goes on after the caret to here; a choice replaces it all
-    QString typed;         // [start, caret)
-    QChar next;            // the character after the word; null at the window's end
-    QString element;       // the tag's element as spelled; EndTag: the element to close
-    QString attribute;     // AttributeValue: the attribute, as spelled
-    QStringList present;   // AttributeName: the attributes the tag has already, upper case
-    QChar quote;           // AttributeValue: the value's quote; null when none is typed yet
+    qsizetype start = -1;   // the word typed so far is [start, caret)
+    qsizetype end = -1;     // the word goes on after the caret to here; a choice replaces it all
+    QString typed;          // [start, caret)
+    QChar next;             // the character after the word; null at the window's end
+    QString element;        // the tag's element as spelled; EndTag: the element to close
+    QString attribute;      // AttributeValue: the attribute, as spelled
+    QStringList present;    // AttributeName: the attributes the tag has already, upper case
+    QChar quote;            // AttributeValue: the value's quote; null when none is typed yet
     bool upperCase = true;  // names go in in upper case
 
     bool isValid() const { return kind != CompletionKind::None; }

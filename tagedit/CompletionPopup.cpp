@@ -53,8 +53,7 @@ CompletionPopup::CompletionPopup(QWidget* viewport)
     hide();
 }
 
-void CompletionPopup::showItems(const QStringList& labels, const QStringList& details,
-                                int current)
+void CompletionPopup::showItems(const QStringList& labels, const QStringList& details, int current)
 {
     clear();
     for (qsizetype i = 0; i < labels.size(); ++i) {

@@ -57,8 +57,8 @@ const Attribute* findAttribute(HtmlDoctype doctype, QStringView element, QString
 
 HtmlDoctype DoctypeOfPage(QStringView top)
 {
-    static const QRegularExpression doctype(
-        QStringLiteral("<!DOCTYPE\\s+HTML\\b([^>]*)>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression doctype(QStringLiteral("<!DOCTYPE\\s+HTML\\b([^>]*)>"),
+                                            QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = doctype.match(top.left(DoctypeReach).toString());
     if (!m.hasMatch())
         return HtmlDoctype::Transitional;

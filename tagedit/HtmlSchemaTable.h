@@ -14,13 +14,13 @@ struct ValueSet {
 };
 
 struct Attribute {
-    const char* name;        // upper case
-    std::int32_t valueSet;   // in ValueSets; -1 when the attribute is not enumerated
-    bool boolean;            // written without a value
+    const char* name;       // upper case
+    std::int32_t valueSet;  // in ValueSets; -1 when the attribute is not enumerated
+    bool boolean;           // written without a value
 };
 
 struct Element {
-    const char* name;  // upper case
+    const char* name;              // upper case
     std::uint32_t firstAttribute;  // a run of Attributes, sorted by name
     std::uint32_t attributeCount;
 };

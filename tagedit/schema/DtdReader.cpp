@@ -350,9 +350,8 @@ void DtdParser::entityDeclaration(Tokens& tokens, const QString& folder)
     static const QRegularExpression reference(QStringLiteral("^&#(x?)([0-9A-Fa-f]+);?$"));
     const QRegularExpressionMatch m = reference.match(e.text);
     if (m.hasMatch() && !dtd.entities.contains(name))
-        dtd.entities.insert(name, char32_t(m.captured(2).toUInt(nullptr, m.captured(1).isEmpty()
-                                                                          ? 10
-                                                                          : 16)));
+        dtd.entities.insert(
+            name, char32_t(m.captured(2).toUInt(nullptr, m.captured(1).isEmpty() ? 10 : 16)));
 }
 
 void DtdParser::elementDeclaration(Tokens& tokens)
@@ -394,8 +393,8 @@ void DtdParser::attributeListDeclaration(Tokens& tokens)
     for (const QString& e : elements) {
         QList<DtdAttribute>& own = dtd.attributes[e.toUpper()];
         for (const DtdAttribute& a : list) {
-            const bool known = std::any_of(own.begin(), own.end(),
-                                           [&a](const DtdAttribute& b) { return b.name == a.name; });
+            const bool known = std::any_of(
+                own.begin(), own.end(), [&a](const DtdAttribute& b) { return b.name == a.name; });
             if (!known)
                 own.append(a);
         }
@@ -446,8 +445,8 @@ SgmlCatalog ReadSgmlCatalog(const QString& text, const QString& folder)
     const QDir dir(folder);
     for (qsizetype i = 0; i + 2 < tokens.size(); ++i) {
         QHash<QString, QString>* map = tokens[i] == u"PUBLIC" ? &catalog.publicIds
-            : tokens[i] == u"SYSTEM"                       ? &catalog.systemIds
-                                                           : nullptr;
+            : tokens[i] == u"SYSTEM"                          ? &catalog.systemIds
+                                                              : nullptr;
         if (!map)
             continue;
         if (!map->contains(tokens[i + 1]))

@@ -15,17 +15,17 @@
 // defaults are passed over.
 
 struct DtdAttribute {
-    QString name;        // upper case
-    QStringList values;  // an enumerated attribute's group, as declared; empty for CDATA, NAME...
+    QString name;          // upper case
+    QStringList values;    // an enumerated attribute's group, as declared; empty for CDATA, NAME...
     bool boolean = false;  // takes its own name as its one value ("checked (checked)")
 };
 
 struct Dtd {
-    QStringList elements;  // upper case, in the order declared
+    QStringList elements;                            // upper case, in the order declared
     QHash<QString, QList<DtdAttribute>> attributes;  // by element, in the order declared
-    QList<DtdAttribute> globals;  // attributes every element takes (lists other than DTDs)
+    QList<DtdAttribute> globals;       // attributes every element takes (lists other than DTDs)
     QMap<QString, char32_t> entities;  // general entities that stand for one character
-    QStringList errors;  // what could not be read
+    QStringList errors;                // what could not be read
 };
 
 // The text of an entity and the folder it came from, for the system identifiers it names.

@@ -58,8 +58,8 @@ Dtd ReadHtmlData(const QByteArray& json)
             values.append(v.toObject().value(QStringLiteral("name")).toString());
         valueSets.insert(set.toObject().value(QStringLiteral("name")).toString(), values);
     }
-    data.globals =
-        attributesOf(root.value(QStringLiteral("globalAttributes")).toArray(), valueSets, data);
+    data.globals = attributesOf(root.value(QStringLiteral("globalAttributes")).toArray(), valueSets,
+                                data);
     for (const QJsonValue& tag : root.value(QStringLiteral("tags")).toArray()) {
         const QJsonObject o = tag.toObject();
         const QString name = o.value(QStringLiteral("name")).toString();
@@ -70,8 +70,8 @@ Dtd ReadHtmlData(const QByteArray& json)
         const QString upper = name.toUpper();
         if (!data.elements.contains(upper))
             data.elements.append(upper);
-        data.attributes[upper] +=
-            attributesOf(o.value(QStringLiteral("attributes")).toArray(), valueSets, data);
+        data.attributes[upper] += attributesOf(o.value(QStringLiteral("attributes")).toArray(),
+                                               valueSets, data);
     }
     if (data.elements.isEmpty())
         data.errors.append(QStringLiteral("no elements"));

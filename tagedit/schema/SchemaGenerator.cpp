@@ -162,7 +162,8 @@ QString TableWriter::source(const QMap<QString, char32_t>& entities) const
     for (const QString& name : names)
         s << "    {" << cString(name) << ", 0x" << QString::number(entities.value(name), 16)
           << "},\n";
-    s << "};\n\nconst int EntityCount = " << names.size() << ";\n\n}  // namespace HtmlSchemaTable\n";
+    s << "};\n\nconst int EntityCount = " << names.size()
+      << ";\n\n}  // namespace HtmlSchemaTable\n";
     return out;
 }
 

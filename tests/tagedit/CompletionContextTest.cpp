@@ -42,8 +42,7 @@ Place places(const char* marked)
 {
     Place p{S(marked), {}};
     static const QRegularExpression marker(QStringLiteral("@(\\d+)"));
-    for (QRegularExpressionMatch m = marker.match(p.text); m.hasMatch();
-         m = marker.match(p.text)) {
+    for (QRegularExpressionMatch m = marker.match(p.text); m.hasMatch(); m = marker.match(p.text)) {
         p.carets.insert(m.captured(1).toInt(), m.capturedStart());
         p.text.remove(m.capturedStart(), m.capturedLength());
     }
@@ -89,31 +88,30 @@ std::string placeName(const ::testing::TestParamInfo<ContextCase>& info)
 
 INSTANTIATE_TEST_SUITE_P(
     SmallPage, Contexts,
-    ::testing::Values(
-        ContextCase{1, K::None},  // SCRIPT content
-        ContextCase{2, K::None},  // a string in SCRIPT
-        ContextCase{3, K::None},  // STYLE content
-        ContextCase{4, K::None},  // a value that is not enumerated
-        ContextCase{5, K::AttributeName, "", "BODY", "", "BGCOLOR"},
-        ContextCase{6, K::None},  // comments
-        ContextCase{7, K::None},
-        ContextCase{8, K::AttributeName, "", "TABLE", "", "BORDER|CELLPADDING"},
-        ContextCase{9, K::AttributeValue, "", "TABLE", "ALIGN", "BORDER|CELLPADDING", true, '"'},
-        ContextCase{10, K::AttributeValue, "", "TR", "VALIGN"},
-        ContextCase{11, K::AttributeValue, "cen", "TD", "ALIGN", "", true, '"'},
-        ContextCase{12, K::Entity, "egr", "TD", "", "ALIGN"},
-        ContextCase{13, K::Entity, "agr"},
-        ContextCase{14, K::ElementName},
-        ContextCase{15, K::ElementName, "B"},
-        ContextCase{16, K::AttributeValue, "", "INPUT", "TYPE"},
-        ContextCase{17, K::AttributeName, "", "INPUT", "", "TYPE|CHECKED"},
-        ContextCase{18, K::None},  // right after a closing quote
-        ContextCase{19, K::AttributeName, "", "FONT"},
-        ContextCase{20, K::AttributeName, "ali", "H1"},
-        ContextCase{21, K::AttributeName, "", "a", "", "HREF", false},
-        ContextCase{22, K::ElementName, "", "", "", "", false},
-        ContextCase{23, K::Entity, "", "", "", "", false},
-        ContextCase{24, K::EndTag, "", "p", "", "", false}),
+    ::testing::Values(ContextCase{1, K::None},  // SCRIPT content
+                      ContextCase{2, K::None},  // a string in SCRIPT
+                      ContextCase{3, K::None},  // STYLE content
+                      ContextCase{4, K::None},  // a value that is not enumerated
+                      ContextCase{5, K::AttributeName, "", "BODY", "", "BGCOLOR"},
+                      ContextCase{6, K::None},  // comments
+                      ContextCase{7, K::None},
+                      ContextCase{8, K::AttributeName, "", "TABLE", "", "BORDER|CELLPADDING"},
+                      ContextCase{9, K::AttributeValue, "", "TABLE", "ALIGN", "BORDER|CELLPADDING",
+                                  true, '"'},
+                      ContextCase{10, K::AttributeValue, "", "TR", "VALIGN"},
+                      ContextCase{11, K::AttributeValue, "cen", "TD", "ALIGN", "", true, '"'},
+                      ContextCase{12, K::Entity, "egr", "TD", "", "ALIGN"},
+                      ContextCase{13, K::Entity, "agr"}, ContextCase{14, K::ElementName},
+                      ContextCase{15, K::ElementName, "B"},
+                      ContextCase{16, K::AttributeValue, "", "INPUT", "TYPE"},
+                      ContextCase{17, K::AttributeName, "", "INPUT", "", "TYPE|CHECKED"},
+                      ContextCase{18, K::None},  // right after a closing quote
+                      ContextCase{19, K::AttributeName, "", "FONT"},
+                      ContextCase{20, K::AttributeName, "ali", "H1"},
+                      ContextCase{21, K::AttributeName, "", "a", "", "HREF", false},
+                      ContextCase{22, K::ElementName, "", "", "", "", false},
+                      ContextCase{23, K::Entity, "", "", "", "", false},
+                      ContextCase{24, K::EndTag, "", "p", "", "", false}),
     placeName);
 
 TEST(CompletionContext, TheWordAroundTheCaretAndWhatFollowsIt)
@@ -121,8 +119,8 @@ TEST(CompletionContext, TheWordAroundTheCaretAndWhatFollowsIt)
     const QString text = S("<TD ALIGN=\"cen|ter\">");
     const qsizetype caret = text.indexOf(u'|');
     const QString page = QString(text).remove(caret, 1);
-    const CompletionContext c =
-        DecideCompletion(page, ClassifyMarkup(page), caret, HtmlDoctype::Transitional);
+    const CompletionContext c = DecideCompletion(page, ClassifyMarkup(page), caret,
+                                                 HtmlDoctype::Transitional);
     EXPECT_EQ(c.start, caret - 3);
     EXPECT_EQ(c.end, caret + 3);
     EXPECT_EQ(c.next, QChar(u'"'));
@@ -140,8 +138,8 @@ TEST(CompletionContext, TheDoctypeDecidesWhatIsOffered)
     // In HTML5 an empty page is written in lower case, an element of the author's own takes the
     // global attributes.
     const QString custom = S("<my-widget ");
-    const CompletionContext c =
-        DecideCompletion(custom, ClassifyMarkup(custom), custom.size(), HtmlDoctype::Html5);
+    const CompletionContext c = DecideCompletion(custom, ClassifyMarkup(custom), custom.size(),
+                                                 HtmlDoctype::Html5);
     EXPECT_EQ(c.kind, K::AttributeName);
     const QString empty = S("<");
     EXPECT_FALSE(DecideCompletion(empty, ClassifyMarkup(empty), 1, HtmlDoctype::Html5).upperCase);
@@ -201,8 +199,8 @@ TEST(CompletionItems, WhatGoesInAndWhereTheCaretEnds)
         {"<|", "TABLE", "TABLE", 5, false, ""},
     };
     for (const Case& c : cases) {
-        const HtmlDoctype doctype =
-            QByteArray(c.label) == "email" ? HtmlDoctype::Html5 : HtmlDoctype::Transitional;
+        const HtmlDoctype doctype = QByteArray(c.label) == "email" ? HtmlDoctype::Html5
+                                                                   : HtmlDoctype::Transitional;
         const CompletionContext context = contextOf(c.marked, doctype);
         const QList<CompletionItem> items = CompletionItems(context, doctype);
         const CompletionItem* i = itemNamed(items, c.label);

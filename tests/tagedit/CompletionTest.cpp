@@ -65,7 +65,8 @@ protected:
 
 TEST_F(Completion, UpperCasePageFromElementToAttributeToValue)
 {
-    startWith("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n<P>uno</P>\r\n");
+    startWith(
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n<P>uno</P>\r\n");
     type("<");
     ASSERT_TRUE(shown());
     EXPECT_EQ(labels().first(), S("A"));
@@ -157,12 +158,9 @@ TEST_F(Completion, KeysForTheTextCloseTheListAndGoIn)
         const char* keys;
         const char* after;
     } cases[] = {
-        {"<P>a ", "< b", "<P>a < b"},
-        {"<P>", "<b>x", "<P><b>x</b>"},
-        {"<P>", "<!-- ", "<P><!-- "},
-        {"<TABLE ", "BORDER=1>", "<TABLE BORDER=1></TABLE>"},
-        {"<P>", "&amp; x", "<P>&amp; x"},
-        {"<P ALIGN=", "\"X\" ", "<P ALIGN=\"X\" "},
+        {"<P>a ", "< b", "<P>a < b"},     {"<P>", "<b>x", "<P><b>x</b>"},
+        {"<P>", "<!-- ", "<P><!-- "},     {"<TABLE ", "BORDER=1>", "<TABLE BORDER=1></TABLE>"},
+        {"<P>", "&amp; x", "<P>&amp; x"}, {"<P ALIGN=", "\"X\" ", "<P ALIGN=\"X\" "},
     };
     for (const auto& c : cases) {
         startWith(c.page);
@@ -184,12 +182,8 @@ TEST_F(Completion, NothingInCommentsScriptsStylesOrPlainValues)
         const char* page;
         const char* keys;
     } cases[] = {
-        {"<P><!-- ", "<"},
-        {"<P><!-- ", "&"},
-        {"<SCRIPT>if (a ", "<"},
-        {"<SCRIPT>x = \"", "&"},
-        {"<STYLE>p { } ", "<"},
-        {"<A HREF=", "\""},
+        {"<P><!-- ", "<"},       {"<P><!-- ", "&"},      {"<SCRIPT>if (a ", "<"},
+        {"<SCRIPT>x = \"", "&"}, {"<STYLE>p { } ", "<"}, {"<A HREF=", "\""},
         {"<P>testo", " "},
     };
     for (const auto& c : cases) {

@@ -76,9 +76,10 @@ TEST(DtdReader, ReadsEntitiesSectionsGroupsAndAttributeLists)
 {
     const Dtd dtd = ReadDtd(
         {S(Sample), QString()},
-        inMemory({{S("set.ent"), S("<!ENTITY egrave CDATA \"&#232;\" -- e, grave accent -->\n"
-                                   "<!ENTITY euro   CDATA \"&#x20AC;\" -- euro sign -->\n"
-                                   "<!ENTITY egrave CDATA \"&#233;\" -- not the first -->")}}));
+        inMemory({{S("set.ent"),
+                   S("<!ENTITY egrave CDATA \"&#232;\" -- e, grave accent -->\n"
+                     "<!ENTITY euro   CDATA \"&#x20AC;\" -- euro sign -->\n"
+                     "<!ENTITY egrave CDATA \"&#233;\" -- not the first -->")}}));
     EXPECT_TRUE(dtd.errors.isEmpty()) << dtd.errors.join(u'\n').toStdString();
     EXPECT_EQ(dtd.elements, (QStringList{"FRAMESET", "H1", "H2", "INPUT"}));
     EXPECT_EQ(namesOf(dtd.attributes[S("H2")]), (QStringList{"ID", "CLASS", "ALIGN"}));
@@ -87,8 +88,7 @@ TEST(DtdReader, ReadsEntitiesSectionsGroupsAndAttributeLists)
     EXPECT_TRUE(find(dtd, "H1", "CLASS")->values.isEmpty());
     EXPECT_EQ(namesOf(dtd.attributes[S("INPUT")]),
               (QStringList{"TYPE", "CHECKED", "VERSION", "VALUE"}));
-    EXPECT_EQ(find(dtd, "INPUT", "TYPE")->values,
-              (QStringList{"TEXT", "PASSWORD", "CHECKBOX"}));
+    EXPECT_EQ(find(dtd, "INPUT", "TYPE")->values, (QStringList{"TEXT", "PASSWORD", "CHECKBOX"}));
     EXPECT_FALSE(find(dtd, "INPUT", "TYPE")->boolean);
     EXPECT_TRUE(find(dtd, "INPUT", "CHECKED")->boolean);
     EXPECT_EQ(dtd.entities.value(S("egrave")), char32_t(0xE8));

@@ -85,8 +85,7 @@ TEST(HtmlSchema, DoctypeOfThePage)
     for (const auto& [top, doctype] : cases)
         EXPECT_EQ(DoctypeOfPage(S(top)), doctype) << top;
     // Only the top of the page counts.
-    EXPECT_EQ(DoctypeOfPage(QString(DoctypeReach, u' ') + S("<!DOCTYPE html>")),
-              D::Transitional);
+    EXPECT_EQ(DoctypeOfPage(QString(DoctypeReach, u' ') + S("<!DOCTYPE html>")), D::Transitional);
 }
 
 }  // namespace
