@@ -60,6 +60,11 @@ struct ContextCase {
     char quote = 0;
 };
 
+void PrintTo(const ContextCase& c, std::ostream* os)
+{
+    *os << "@" << c.place;
+}
+
 class Contexts : public ::testing::TestWithParam<ContextCase> { };
 
 TEST_P(Contexts, FollowWhereTheCaretIs)
