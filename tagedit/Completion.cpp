@@ -42,6 +42,22 @@ bool isModifierKey(int key)
         key == Qt::Key_NumLock;
 }
 
+// How far an arrow or page key moves in the list.
+int rowsMovedBy(int key)
+{
+    constexpr int Page = CompletionPopup::VisibleRows - 1;
+    switch (key) {
+    case Qt::Key_Up:
+        return -1;
+    case Qt::Key_Down:
+        return 1;
+    case Qt::Key_PageUp:
+        return -Page;
+    default:
+        return Page;
+    }
+}
+
 long utf8Length(QStringView text)
 {
     return long(text.toUtf8().size());
@@ -106,10 +122,7 @@ bool CompletionBehaviour::listKey(QKeyEvent& event)
     case Qt::Key_PageDown:
         if (!plain)
             break;
-        popup_->step(event.key() == Qt::Key_Up           ? -1
-                         : event.key() == Qt::Key_Down   ? 1
-                         : event.key() == Qt::Key_PageUp ? -(CompletionPopup::VisibleRows - 1)
-                                                         : CompletionPopup::VisibleRows - 1);
+        popup_->step(rowsMovedBy(event.key()));
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -1,5 +1,6 @@
 #include "tagedit/CompletionPopup.h"
 
+#include <QAbstractListModel>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -38,58 +39,100 @@ public:
 
 }  // namespace
 
+class CompletionPopup::Model final : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void set(const QStringList& labels, const QStringList& details)
+    {
+        beginResetModel();
+        labels_ = labels;
+        details_ = details;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(labels_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= labels_.size())
+            return {};
+        const QString& label = labels_[index.row()];
+        const QString detail = details_.value(index.row());
+        switch (role) {
+        case Qt::DisplayRole:
+            return label;
+        case DetailRole:
+            return detail;
+        case Qt::AccessibleTextRole:
+            return detail.isEmpty() ? label : label + u' ' + detail;
+        default:
+            return {};
+        }
+    }
+
+private:
+    QStringList labels_;
+    QStringList details_;
+};
+
 CompletionPopup::CompletionPopup(QWidget* viewport)
-    : QListWidget(viewport)
+    : QListView(viewport)
+    , model_(new Model(this))
 {
     setObjectName(ObjectName);
+    setModel(model_);
     setFocusPolicy(Qt::NoFocus);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setUniformItemSizes(true);
     setItemDelegate(new DetailDelegate(this));
     setAccessibleName(QStringLiteral("Completamento"));
-    connect(this, &QListWidget::itemDoubleClicked, this, &CompletionPopup::chosen);
+    connect(this, &QListView::doubleClicked, this, &CompletionPopup::chosen);
     hide();
 }
 
 void CompletionPopup::showItems(const QStringList& labels, const QStringList& details, int current)
 {
-    clear();
-    for (qsizetype i = 0; i < labels.size(); ++i) {
-        auto* item = new QListWidgetItem(labels[i], this);
-        const QString detail = details.value(i);
-        if (!detail.isEmpty()) {
-            item->setData(DetailRole, detail);
-            item->setData(Qt::AccessibleTextRole, labels[i] + u' ' + detail);
-        }
-    }
-    setCurrentRow(std::clamp(current, 0, int(labels.size()) - 1));
+    model_->set(labels, details);
+    const QModelIndex row = model_->index(std::clamp(current, 0, int(labels.size()) - 1));
+    setCurrentIndex(row);
     resize(fittingSize());
-    scrollToItem(currentItem(), QAbstractItemView::PositionAtTop);
+    scrollTo(row, QAbstractItemView::PositionAtTop);
     show();
     raise();
 }
 
-QSize CompletionPopup::fittingSize() const
+int CompletionPopup::textWidth(const QString& text)
 {
-    const QFontMetrics metrics(font());
+    if (measuredFont_ != font()) {
+        measuredFont_ = font();
+        widths_.clear();
+    }
+    auto found = widths_.constFind(text);
+    if (found == widths_.constEnd())
+        found = widths_.insert(text, fontMetrics().horizontalAdvance(text));
+    return *found;
+}
+
+QSize CompletionPopup::fittingSize()
+{
     int widest = 0;
     for (int i = 0; i < count(); ++i) {
-        const QString detail = item(i)->data(DetailRole).toString();
-        int w = metrics.horizontalAdvance(item(i)->text());
-        if (!detail.isEmpty())
-            w += Gap + metrics.horizontalAdvance(detail);
-        widest = std::max(widest, w);
+        const QString d = detail(i);
+        widest = std::max(widest, textWidth(label(i)) + (d.isEmpty() ? 0 : Gap + textWidth(d)));
     }
     const int rows = std::min(count(), VisibleRows);
-    const int rowHeight = std::max(sizeHintForRow(0), metrics.height());
+    const int rowHeight = std::max(sizeHintForRow(0), fontMetrics().height());
     const int frame = 2 * frameWidth();
     int width = widest + 2 * Padding + frame;
     if (count() > VisibleRows)
         width += verticalScrollBar()->sizeHint().width();
     // Never narrower than a short word, so that a list of one short name still reads as a list.
-    width = std::max(width, 10 * metrics.averageCharWidth() + frame);
+    width = std::max(width, 10 * fontMetrics().averageCharWidth() + frame);
     return {std::min(width, MaxWidth), rows * rowHeight + frame};
 }
 
@@ -108,6 +151,27 @@ void CompletionPopup::step(int rows)
 {
     if (count() == 0)
         return;
-    setCurrentRow(std::clamp(currentRow() + rows, 0, count() - 1));
-    scrollToItem(currentItem());
+    const QModelIndex row = model_->index(std::clamp(currentRow() + rows, 0, count() - 1));
+    setCurrentIndex(row);
+    scrollTo(row);
+}
+
+int CompletionPopup::count() const
+{
+    return model_->rowCount();
+}
+
+int CompletionPopup::currentRow() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+QString CompletionPopup::label(int row) const
+{
+    return model_->data(model_->index(row), Qt::DisplayRole).toString();
+}
+
+QString CompletionPopup::detail(int row) const
+{
+    return model_->data(model_->index(row), DetailRole).toString();
 }

@@ -1,10 +1,12 @@
 #include "core/Settings.h"
 #include "support/QStringPrint.h"
 #include "support/RoomFixture.h"
+#include "support/TestSupport.h"
 #include "support/TextLiterals.h"
 #include "tagedit/CompletionPopup.h"
 #include "tagedit/TagEditRoom.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,10 +42,10 @@ protected:
     {
         QStringList out;
         for (int i = 0; i < popup->count(); ++i)
-            out.append(popup->item(i)->text());
+            out.append(popup->label(i));
         return out;
     }
-    QString current() const { return popup->currentItem() ? popup->currentItem()->text() : ""; }
+    QString current() const { return popup->label(popup->currentRow()); }
     // The page from the end of its first line, the caret marked "|".
     QString afterDoctype() const
     {
@@ -145,7 +147,8 @@ TEST_F(Completion, EntitiesShowTheirCharacter)
     EXPECT_FALSE(labels().contains(S("Aacute")));  // entity names keep their case
     type("g");
     EXPECT_EQ(labels(), (QStringList{"agrave"}));
-    EXPECT_EQ(popup->item(0)->data(Qt::AccessibleTextRole).toString(), S("agrave à"));
+    EXPECT_EQ(popup->detail(0), S("à"));
+    EXPECT_EQ(popup->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(), S("agrave à"));
     press(Qt::Key_Return);
     EXPECT_EQ(text(), S("<P>Citt&agrave;"));
     EXPECT_EQ(caret(), int(text().size()));
@@ -270,6 +273,30 @@ TEST_F(Completion, TheListClosesWhenTheCaretLeavesTheWord)
     ASSERT_TRUE(shown());
     setText(S("nuova pagina"));
     EXPECT_FALSE(shown());
+}
+
+// Ctrl+Space typed into the editor of the shown, active main window, with the tick off.
+class CompletionKey : public EditorFixture { };
+
+TEST_F(CompletionKey, CtrlSpaceOpensTheListInTheMainWindow)
+{
+    MainWindow& w = start();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QWidget* editor = w.editor();
+    editor->setFocus();
+    trigger(S("mnuAutoComplete"));
+    setText(S("<P>Citt&agr"));
+    select(int(text().size()), 0);
+    auto* popup = editor->findChild<CompletionPopup*>(CompletionPopup::ObjectName);
+    ASSERT_NE(popup, nullptr);
+    QTest::keyClick(editor, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_FALSE(popup->isHidden());
+    EXPECT_EQ(popup->count(), 1);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(text(), S("<P>Citt&agrave;"));
+    EXPECT_EQ(QApplication::focusWidget(), editor);
 }
 
 }  // namespace
