@@ -22,13 +22,12 @@ struct CompletionPage {
     long inText = 0;  // in the words of the last paragraph
     long inTag = 0;   // after the name of the last link's start tag
 
-    explicit CompletionPage(bool completion)
+    explicit CompletionPage(bool completion, const QString& doc = BenchDocument10MB())
     {
         Settings::setFolderOverride(dir.path());
         frm = std::make_unique<MainWindow>(platform, QStringList());
         frm->resize(1000, 700);
         frm->show();
-        const QString& doc = BenchDocument10MB();
         editor().setText(doc);
         editor().SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
         const qsizetype link = doc.lastIndexOf(QStringLiteral("<A HREF"));
@@ -64,19 +63,29 @@ void KeysInTheText(benchmark::State& state)
 }
 BENCHMARK(KeysInTheText)->Arg(0)->Arg(1)->Iterations(100)->Unit(benchmark::kMillisecond);
 
-// A blank inside a start tag (the attribute list opens), Escape, and the blank taken back.
+// A blank inside a start tag (the attribute list opens), Escape, and the blank taken back; on
+// the 10 MB page and on one of 100 KB, to show that what the list adds does not grow with the
+// page.
 void BlankInsideATag(benchmark::State& state)
 {
-    CompletionPage page(state.range(0) != 0);
+    const bool large = state.range(1) != 0;
+    CompletionPage page(state.range(0) != 0,
+                        large ? BenchDocument10MB() : BenchDocument(100 * 1024));
     page.goTo(page.inTag);
     for (auto _ : state) {
         page.typeKey(QStringLiteral(" "), Qt::Key_Space);
         page.typeKey(QString(), Qt::Key_Escape);
         page.typeKey(QString(), Qt::Key_Backspace);
     }
-    state.SetLabel(label(state));
+    state.SetLabel(std::string(label(state)) + (large ? ", 10 MB" : ", 100 KB"));
 }
-BENCHMARK(BlankInsideATag)->Arg(0)->Arg(1)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BlankInsideATag)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
 
 // A letter typed in the text, the key every page gets most: no list is ever looked for.
 void LetterInTheText(benchmark::State& state)
