@@ -74,7 +74,9 @@ CompletionBehaviour::CompletionBehaviour(EditorText& editor, std::function<bool(
 {
     connect(&editor_, &EditorText::keyPressed, this, &CompletionBehaviour::afterKey);
     connect(popup_, &CompletionPopup::chosen, this, &CompletionBehaviour::accept);
-    connect(&editor_, &QsciScintillaBase::SCN_MODIFIED, this, [this](int position) {
+    connect(&editor_, &QsciScintillaBase::SCN_MODIFIED, this, [this](int position, int type) {
+        if (!(type & (S::SC_MOD_BEFOREINSERT | S::SC_MOD_BEFOREDELETE)))
+            return;
         if (position < DoctypeBytes)
             doctype_.reset();
         // A change before the word (a new page, an undo) leaves nothing to complete.
