@@ -73,6 +73,8 @@ inline constexpr Name HtmlToolbar{"mnuCmdHtml"};
 inline constexpr Name FormToolbar{"mnuCmdForm"};
 inline constexpr Name StatusBar{"mnuStatusBar"};
 inline constexpr Name AutoClose{"mnuAutoClose"};
+inline constexpr Name AutoComplete{"mnuAutoComplete"};
+inline constexpr Name Complete{"mnuCompleta"};
 
 // Fonts & characters menu
 inline constexpr Name WebFonts{"mnuFontNames(0)"};

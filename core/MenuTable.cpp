@@ -130,7 +130,9 @@ QList<MenuSpec> buildTable()
          {tick(Cmd::EditorToolbar, S("Comandi &Editor")),
           tick(Cmd::HtmlToolbar, S("Comandi &HTML")), tick(Cmd::FormToolbar, S("Comandi &Form")),
           separator(), tick(Cmd::StatusBar, S("Barra di &Stato")), separator(),
-          tick(Cmd::AutoClose, S("&Chiusura automatica dei tag"))}});
+          tick(Cmd::AutoClose, S("&Chiusura automatica dei tag")),
+          tick(Cmd::AutoComplete, S("Completamento &automatico")),
+          item(Cmd::Complete, S("Co&mpleta"), "Ctrl+Space")}});
     t.append({S("mnuFonts"),
               S("&Fonts && Caratteri"),
               true,

@@ -8,6 +8,7 @@
 #include "kit/Workbench.h"
 #include "platform/Platform.h"
 #include "tagedit/AutoClose.h"
+#include "tagedit/Completion.h"
 #include "tagedit/TagEditCommands.h"
 #include "tagedit/TagHighlighter.h"
 
@@ -21,6 +22,8 @@ namespace {
 
 const QString AutoCloseCommand = Cmd::AutoClose;
 const QString AutoCloseKey = QStringLiteral("AutoChiusura");
+const QString AutoCompleteCommand = Cmd::AutoComplete;
+const QString AutoCompleteKey = QStringLiteral("Completamento");
 
 QString optionsFile()
 {
@@ -51,15 +54,39 @@ void hookContextMenu(Workbench& wb, QObject* target)
 
 namespace TagEditOptions {
 
+namespace {
+
+bool option(const QString& key)
+{
+    return QSettings(optionsFile(), QSettings::IniFormat).value(key, true).toBool();
+}
+
+void setOption(const QString& key, bool on)
+{
+    QSettings settings(optionsFile(), QSettings::IniFormat);
+    settings.setValue(key, on);
+}
+
+}  // namespace
+
 bool autoClose()
 {
-    return QSettings(optionsFile(), QSettings::IniFormat).value(AutoCloseKey, true).toBool();
+    return option(AutoCloseKey);
 }
 
 void setAutoClose(bool on)
 {
-    QSettings settings(optionsFile(), QSettings::IniFormat);
-    settings.setValue(AutoCloseKey, on);
+    setOption(AutoCloseKey, on);
+}
+
+bool autoComplete()
+{
+    return option(AutoCompleteKey);
+}
+
+void setAutoComplete(bool on)
+{
+    setOption(AutoCompleteKey, on);
 }
 
 }  // namespace TagEditOptions
@@ -76,10 +103,22 @@ void installTagEditRoom(Workbench& wb)
         TagEditOptions::setAutoClose(on);
     });
     commands.setChecked(AutoCloseCommand, TagEditOptions::autoClose());
+    commands.setHandler(AutoCompleteCommand, [&wb] {
+        const bool on = !wb.commands.isChecked(AutoCompleteCommand);
+        wb.commands.setChecked(AutoCompleteCommand, on);
+        TagEditOptions::setAutoComplete(on);
+    });
+    commands.setChecked(AutoCompleteCommand, TagEditOptions::autoComplete());
 
     new TagHighlighter(wb.editor);
-    wb.editor.addBehaviour(std::make_unique<AutoCloseBehaviour>(
-        wb.editor, [&wb] { return wb.commands.isChecked(AutoCloseCommand); }));
+    const auto autoCloseOn = [&wb] { return wb.commands.isChecked(AutoCloseCommand); };
+    // Before auto-close: the open list takes Enter, Tab and Escape first.
+    auto completion = std::make_unique<CompletionBehaviour>(
+        wb.editor, [&wb] { return wb.commands.isChecked(AutoCompleteCommand); }, autoCloseOn);
+    CompletionBehaviour* complete = completion.get();
+    wb.editor.addBehaviour(std::move(completion));
+    commands.setHandler(Cmd::Complete, [complete] { complete->showAtCaret(); });
+    wb.editor.addBehaviour(std::make_unique<AutoCloseBehaviour>(wb.editor, autoCloseOn));
     hookContextMenu(wb, &wb.editor);
     hookContextMenu(wb, wb.editor.viewport());
 }
