@@ -1,0 +1,232 @@
+#include "editing/EditorFind.h"
+
+#include "kit/EditorOps.h"
+
+#include <Qsci/qsciscintilla.h>
+#include <algorithm>
+
+namespace EditorFind {
+
+namespace {
+
+using S = QsciScintilla;
+
+qint64 send(QsciScintilla* e, unsigned int message, qint64 w = 0, qint64 l = 0)
+{
+    return e->SendScintilla(message, static_cast<unsigned long>(w), static_cast<long>(l));
+}
+
+qint64 length(QsciScintilla* e)
+{
+    return send(e, S::SCI_GETLENGTH);
+}
+
+// The component searches from the target's start towards its end: backwards when the start
+// lies after the end.
+ByteMatch searchTarget(QsciScintilla* e, const Query& q, qint64 start, qint64 end)
+{
+    send(e, S::SCI_SETSEARCHFLAGS, q.flags);
+    send(e, S::SCI_SETTARGETSTART, start);
+    send(e, S::SCI_SETTARGETEND, end);
+    const qint64 found = e->SendScintilla(
+        S::SCI_SEARCHINTARGET, static_cast<unsigned long>(q.bytes.size()), q.bytes.constData());
+    if (found < 0)
+        return {};
+    return {found, send(e, S::SCI_GETTARGETEND)};
+}
+
+bool acceptable(QsciScintilla* e, const Query& q, const ByteMatch& m)
+{
+    return !q.wordCheck || send(e, S::SCI_ISRANGEWORD, m.start, m.end) != 0;
+}
+
+// A position on a character boundary at or near `p`.
+qint64 boundary(QsciScintilla* e, qint64 p)
+{
+    const qint64 len = length(e);
+    if (p <= 0 || p >= len)
+        return std::clamp<qint64>(p, 0, len);
+    return send(e, S::SCI_POSITIONBEFORE, send(e, S::SCI_POSITIONAFTER, p));
+}
+
+qint64 lineStart(QsciScintilla* e, qint64 line)
+{
+    return line >= send(e, S::SCI_GETLINECOUNT) ? length(e)
+                                                : send(e, S::SCI_POSITIONFROMLINE, line);
+}
+
+ByteMatch findForward(QsciScintilla* e, const Query& q, qint64 from, qint64 to, qint64 limit)
+{
+    // A plain match that starts before `to` may end up to its length - 1 bytes past it.
+    const qint64 reach = q.regex ? 0 : q.bytes.size() - 1;
+    for (qint64 at = from; at < to;) {
+        const ByteMatch m = searchTarget(e, q, at, std::max(at, std::min(to + reach, limit)));
+        // At the very end of the range only an empty match can start: "^" on a last, empty line.
+        if (!m.found() || m.start > to || (m.start == to && to < limit))
+            return {};
+        if (acceptable(e, q, m))
+            return m;
+        at = send(e, S::SCI_POSITIONAFTER, m.start);
+    }
+    return {};
+}
+
+ByteMatch findBackward(QsciScintilla* e, const Query& q, qint64 from, qint64 to, qint64 limit)
+{
+    const qint64 reach = q.regex ? 0 : q.bytes.size() - 1;
+    qint64 end = std::min(from + reach, limit);
+    while (end > to) {
+        const ByteMatch m = searchTarget(e, q, end, to);
+        if (!m.found())
+            return {};
+        if (m.start < from && acceptable(e, q, m))
+            return m;
+        // The next try must find a match that starts before this one.
+        if (!q.regex)
+            end = m.start + reach;
+        else
+            end = m.start < end ? m.start : send(e, S::SCI_POSITIONBEFORE, end);
+    }
+    return {};
+}
+
+}  // namespace
+
+Query makeQuery(const QString& pattern, const FindOptions& options)
+{
+    Query q;
+    q.bytes = pattern.toUtf8();
+    q.regex = options.regex;
+    // The component folds the case of ASCII letters only: the others are given as both cases.
+    const bool foldWide = !options.matchCase && HasWideCasedLetter(pattern);
+    if (foldWide) {
+        q.bytes = CaseFoldedPattern(pattern, options.regex).toUtf8();
+        q.regex = true;
+    }
+    if (options.matchCase || (foldWide && !options.regex))
+        q.flags |= S::SCFIND_MATCHCASE;
+    if (q.regex)
+        q.flags |= S::SCFIND_REGEXP | S::SCFIND_CXX11REGEX;
+    else if (options.wholeWord)
+        q.flags |= S::SCFIND_WHOLEWORD;
+    q.wordCheck = q.regex && options.wholeWord;
+    return q;
+}
+
+ByteMatch find(QsciScintilla* editor, const Query& query, qint64 from, qint64 to, qint64 limit)
+{
+    if (query.isEmpty() || from == to)
+        return {};
+    return from < to ? findForward(editor, query, from, to, limit)
+                     : findBackward(editor, query, from, to, limit);
+}
+
+bool isMatch(QsciScintilla* editor, const Query& query, qint64 start, qint64 end)
+{
+    if (query.isEmpty())
+        return false;
+    const ByteMatch m = searchTarget(editor, query, start, end);
+    return m.start == start && m.end == end && acceptable(editor, query, m);
+}
+
+SearchScan::Source scanSource(QsciScintilla* editor, const Query& query, qint64 limit)
+{
+    SearchScan::Source source;
+    source.find = [editor, query, limit](qint64 from, qint64 to) {
+        return find(editor, query, from, to, limit);
+    };
+    source.sliceEnd = [editor, regex = query.regex](qint64 pos, qint64 bytes, bool backward) {
+        const qint64 target = backward ? pos - bytes : pos + bytes;
+        if (!regex)
+            return boundary(editor, target);
+        if (target <= 0 || target >= length(editor))
+            return std::clamp<qint64>(target, 0, length(editor));
+        const qint64 line = send(editor, S::SCI_LINEFROMPOSITION, target);
+        const qint64 start = lineStart(editor, line);
+        return backward || start > pos ? start : lineStart(editor, line + 1);
+    };
+    source.nextChar = [editor](qint64 pos) {
+        return std::max(pos + 1, qint64(send(editor, S::SCI_POSITIONAFTER, pos)));
+    };
+    return source;
+}
+
+std::pair<qint64, qint64> visibleRange(QsciScintilla* editor)
+{
+    // A screenful of very long lines is marked only around what is drawn.
+    constexpr qint64 Most = 256 * 1024;
+    constexpr qint64 Slack = 2048;
+    const qint64 firstVisible = send(editor, S::SCI_GETFIRSTVISIBLELINE);
+    const qint64 onScreen = send(editor, S::SCI_LINESONSCREEN);
+    const qint64 firstLine = send(editor, S::SCI_DOCLINEFROMVISIBLE, firstVisible);
+    const qint64 lastLine = send(editor, S::SCI_DOCLINEFROMVISIBLE, firstVisible + onScreen + 1);
+    qint64 from = send(editor, S::SCI_POSITIONFROMLINE, firstLine);
+    qint64 to = send(editor, S::SCI_GETLINEENDPOSITION, lastLine);
+    if (to - from > Most) {
+        const QWidget* view = editor->viewport();
+        from = std::max(from, send(editor, S::SCI_POSITIONFROMPOINT, 0, 0) - Slack);
+        to = std::min(
+            to, send(editor, S::SCI_POSITIONFROMPOINT, view->width(), view->height()) + Slack);
+        to = std::max(from, std::min(to, from + Most));
+    }
+    return {boundary(editor, from), boundary(editor, to)};
+}
+
+std::pair<qint64, qint64> scope(QsciScintilla* editor)
+{
+    const qint64 len = length(editor);
+    const bool atStart = send(editor, S::SCI_INDICATORVALUEAT, ScopeIndicator, 0) != 0;
+    const qint64 start = atStart ? 0 : send(editor, S::SCI_INDICATOREND, ScopeIndicator, 0);
+    if ((!atStart && start <= 0) || start >= len)
+        return {0, 0};
+    return {start, send(editor, S::SCI_INDICATOREND, ScopeIndicator, start)};
+}
+
+void setScope(QsciScintilla* editor, qint64 from, qint64 to)
+{
+    clearScope(editor);
+    FillIndicator(editor, ScopeIndicator, from, to - from);
+}
+
+void clearScope(QsciScintilla* editor)
+{
+    ClearIndicator(editor, ScopeIndicator, 0, length(editor));
+}
+
+QStringList matchGroups(QsciScintilla* editor, const ByteMatch& match, const QList<int>& groups)
+{
+    QStringList texts(10);
+    for (const int g : groups) {
+        QByteArray bytes;
+        if (g == 0) {
+            const auto* data = reinterpret_cast<const char*>(
+                send(editor, S::SCI_GETRANGEPOINTER, match.start, match.end - match.start));
+            bytes = QByteArray(data, match.end - match.start);
+        } else {
+            const qint64 size = editor->SendScintilla(S::SCI_GETTAG, static_cast<unsigned long>(g),
+                                                      static_cast<void*>(nullptr));
+            bytes.resize(size + 1);
+            editor->SendScintilla(S::SCI_GETTAG, static_cast<unsigned long>(g),
+                                  static_cast<void*>(bytes.data()));
+            bytes.truncate(size);
+        }
+        texts[g] = QString::fromUtf8(bytes);
+    }
+    return texts;
+}
+
+void prepareIndicators(QsciScintilla* editor)
+{
+    send(editor, S::SCI_INDICSETSTYLE, MarkIndicator, S::INDIC_ROUNDBOX);
+    editor->SendScintilla(S::SCI_INDICSETFORE, MarkIndicator, QColor(0xFF, 0xB0, 0x00));
+    send(editor, S::SCI_INDICSETALPHA, MarkIndicator, 110);
+    send(editor, S::SCI_INDICSETOUTLINEALPHA, MarkIndicator, 200);
+    send(editor, S::SCI_INDICSETUNDER, MarkIndicator, 1);
+    send(editor, S::SCI_INDICSETSTYLE, ScopeIndicator, S::INDIC_STRAIGHTBOX);
+    editor->SendScintilla(S::SCI_INDICSETFORE, ScopeIndicator, QColor(0x40, 0x80, 0xC0));
+    send(editor, S::SCI_INDICSETALPHA, ScopeIndicator, 30);
+    send(editor, S::SCI_INDICSETOUTLINEALPHA, ScopeIndicator, 0);
+    send(editor, S::SCI_INDICSETUNDER, ScopeIndicator, 1);
+}
+
+}  // namespace EditorFind
