@@ -3,7 +3,9 @@
 #include "kit/EditorOps.h"
 
 #include <Qsci/qsciscintilla.h>
+#include <QThread>
 #include <algorithm>
+#include <memory>
 
 namespace EditorFind {
 
@@ -90,6 +92,51 @@ ByteMatch findBackward(QsciScintilla* e, const Query& q, qint64 from, qint64 to,
     return {};
 }
 
+// Where a slice of a regular expression's search ends: at a line start, so that no match is
+// cut, unless the line is longer than a piece; then at the next multiple of a piece from the
+// line's start, so that a long line is always cut at the same places.
+qint64 regexSliceEnd(QsciScintilla* e, qint64 pos, qint64 bytes, bool backward)
+{
+    const qint64 len = length(e);
+    const qint64 step = std::min(bytes, RegexPieceBytes);
+    if (!backward) {
+        if (pos + step >= len)
+            return len;
+        const qint64 start = lineStart(e, send(e, S::SCI_LINEFROMPOSITION, pos + step));
+        if (start > pos)
+            return start;
+        const qint64 line = send(e, S::SCI_LINEFROMPOSITION, pos);
+        const qint64 own = lineStart(e, line);
+        const qint64 cut = own + ((pos - own) / RegexPieceBytes + 1) * RegexPieceBytes;
+        return std::min(boundary(e, cut), lineStart(e, line + 1));
+    }
+    if (pos - step <= 0)
+        return 0;
+    const qint64 start = lineStart(e, send(e, S::SCI_LINEFROMPOSITION, pos - step) + 1);
+    if (start < pos)
+        return start;
+    const qint64 own = lineStart(e, send(e, S::SCI_LINEFROMPOSITION, pos - 1));
+    return boundary(e, own + (pos - 1 - own) / RegexPieceBytes * RegexPieceBytes);
+}
+
+// Runs `work` on a thread with a large stack while this one waits: the editor component's
+// regular expressions recurse for every character a repetition takes in, a few kilobytes each,
+// and a long line would overflow the stack of the window's thread. The thread only reads.
+void onLargeStack(const std::function<void()>& work)
+{
+    constexpr uint LargeStack = 512u * 1024 * 1024;
+    bool ran = false;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        work();
+        ran = true;
+    }));
+    thread->setStackSize(LargeStack);
+    thread->start();
+    thread->wait();
+    if (!ran)  // no thread could be made: better slow than not at all
+        work();
+}
+
 }  // namespace
 
 Query makeQuery(const QString& pattern, const FindOptions& options)
@@ -123,9 +170,13 @@ ByteMatch find(QsciScintilla* editor, const Query& query, qint64 from, qint64 to
 
 bool isMatch(QsciScintilla* editor, const Query& query, qint64 start, qint64 end)
 {
-    if (query.isEmpty())
+    if (query.isEmpty() || (query.regex && end - start > RegexPieceBytes))
         return false;
-    const ByteMatch m = searchTarget(editor, query, start, end);
+    ByteMatch m;
+    if (query.regex)
+        onLargeStack([&] { m = searchTarget(editor, query, start, end); });
+    else
+        m = searchTarget(editor, query, start, end);
     return m.start == start && m.end == end && acceptable(editor, query, m);
 }
 
@@ -136,19 +187,22 @@ SearchScan::Source scanSource(QsciScintilla* editor, const Query& query, qint64 
         return find(editor, query, from, to, limit);
     };
     source.sliceEnd = [editor, regex = query.regex](qint64 pos, qint64 bytes, bool backward) {
-        const qint64 target = backward ? pos - bytes : pos + bytes;
-        if (!regex)
-            return boundary(editor, target);
-        if (target <= 0 || target >= length(editor))
-            return std::clamp<qint64>(target, 0, length(editor));
-        const qint64 line = send(editor, S::SCI_LINEFROMPOSITION, target);
-        const qint64 start = lineStart(editor, line);
-        return backward || start > pos ? start : lineStart(editor, line + 1);
+        return regex ? regexSliceEnd(editor, pos, bytes, backward)
+                     : boundary(editor, backward ? pos - bytes : pos + bytes);
     };
     source.nextChar = [editor](qint64 pos) {
         return std::max(pos + 1, qint64(send(editor, S::SCI_POSITIONAFTER, pos)));
     };
     return source;
+}
+
+bool runScan(SearchScan& scan, const Query& query, qint64 budgetMs)
+{
+    if (!query.regex)
+        return scan.run(budgetMs);
+    bool ended = false;
+    onLargeStack([&] { ended = scan.run(budgetMs); });
+    return ended;
 }
 
 std::pair<qint64, qint64> visibleRange(QsciScintilla* editor)

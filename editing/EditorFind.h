@@ -34,6 +34,10 @@ Query makeQuery(const QString& pattern, const FindOptions& options);
 // past `limit`.
 ByteMatch find(QsciScintilla* editor, const Query& query, qint64 from, qint64 to, qint64 limit);
 
+// A regular expression is given at most this much of a line at a time: a longer line is
+// searched in pieces, and a match across two pieces is not found.
+constexpr qint64 RegexPieceBytes = 64 * 1024;
+
 // Whether [start, end) is itself a match (a selection left by a search, for "Sostituisci").
 bool isMatch(QsciScintilla* editor, const Query& query, qint64 start, qint64 end);
 
@@ -41,6 +45,11 @@ bool isMatch(QsciScintilla* editor, const Query& query, qint64 start, qint64 end
 // expression matches within a line, so its slices end at line starts; a plain pattern's
 // slices may end anywhere, a match that runs over the end being found all the same.
 SearchScan::Source scanSource(QsciScintilla* editor, const Query& query, qint64 limit);
+
+// Runs `scan` for `budgetMs` as SearchScan::run does. A regular expression's search runs on a
+// thread of its own with a large stack, this one waiting: the visits of such a scan must only
+// read the editor and keep what they find, never touch a widget.
+bool runScan(SearchScan& scan, const Query& query, qint64 budgetMs);
 
 // The document's range of the lines on screen; of very long lines only the part around what is
 // drawn, so that marking what is visible costs the screen, not the line.

@@ -127,7 +127,8 @@ void FindBar::build()
     makeTick(QStringLiteral("WholeWordChk"), QStringLiteral("Parola int&era"),
              QStringLiteral("Solo parole intere"));
     makeTick(QStringLiteral("RegexChk"), QStringLiteral("Espressione re&golare"),
-             QStringLiteral("Espressione regolare (ECMAScript), cercata riga per riga"));
+             QStringLiteral("Espressione regolare (ECMAScript), cercata riga per riga; una riga "
+                            "lunghissima (oltre 64 KB) è cercata a pezzi"));
     makeTick(QStringLiteral("WrapChk"), QStringLiteral("Ricomincia &dall'inizio"),
              QStringLiteral("Arrivata alla fine, la ricerca ricomincia dall'inizio (all'indietro: "
                             "dalla fine)"));

@@ -390,7 +390,7 @@ void FindController::finishJob()
 
 bool FindController::advance(Job& job, qint64 budgetMs)
 {
-    if (!job.scan->run(budgetMs))
+    if (!EditorFind::runScan(*job.scan, job.query, budgetMs))
         return false;
     if (job.kind != Job::Kind::Find || job.found.found() || !job.mayWrap || job.wrapped)
         return true;

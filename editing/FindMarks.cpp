@@ -125,12 +125,13 @@ void FindMarks::startMarks()
     }
     if (from >= to)
         return;
-    QsciScintilla* editor = editor_;
-    marks_ = std::make_unique<SearchScan>(
-        EditorFind::scanSource(editor, query_, scopeEnd()), from, to, [editor](const ByteMatch& m) {
-            FillIndicator(editor, EditorFind::MarkIndicator, m.start, m.end - m.start);
-            return true;
-        });
+    // The matches are kept and marked afterwards: the search may run on another thread.
+    marks_ = std::make_unique<SearchScan>(EditorFind::scanSource(editor_, query_, scopeEnd()), from,
+                                          to, [this](const ByteMatch& m) {
+                                              if (m.end > m.start)
+                                                  found_.push_back(m);
+                                              return true;
+                                          });
 }
 
 void FindMarks::startCount()
@@ -164,15 +165,18 @@ void FindMarks::pump()
 
 bool FindMarks::runMarks(qint64 budgetMs)
 {
-    if (!marks_->run(budgetMs))
-        return false;
-    marks_.reset();
-    return true;
+    const bool ended = EditorFind::runScan(*marks_, query_, budgetMs);
+    for (const ByteMatch& m : found_)
+        FillIndicator(editor_, EditorFind::MarkIndicator, m.start, m.end - m.start);
+    found_.clear();
+    if (ended)
+        marks_.reset();
+    return ended;
 }
 
 bool FindMarks::runCount(qint64 budgetMs)
 {
-    if (!count_->run(budgetMs)) {
+    if (!EditorFind::runScan(*count_, query_, budgetMs)) {
         countShown_ = true;
         Q_EMIT countText(CountingText(count_->percent()));
         return false;

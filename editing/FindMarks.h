@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 class QsciScintilla;
 
@@ -56,6 +57,7 @@ private:
     EditorFind::Query query_;
     bool inSelection_ = false;
     std::unique_ptr<SearchScan> marks_;
+    std::vector<ByteMatch> found_;  // by the marking scan, not marked yet
     std::unique_ptr<SearchScan> count_;
     QTimer pump_;
     QTimer countDelay_;

@@ -433,6 +433,25 @@ TEST_F(FindBarTest, ALongSearchShowsProgressAndEscStopsIt)
     EXPECT_EQ(message(), QStringLiteral("Testo non trovato"));
 }
 
+TEST_F(FindBarTest, ARegularExpressionOnAVeryLongLineIsSearchedInPieces)
+{
+    // A greedy repetition over a line this long overflows the stack of the window's thread in
+    // the component's own search.
+    const QString line(300 * 1024, u'a');
+    load(QStringLiteral("<p>") + line + QStringLiteral("</p>\r\nfine"));
+    open(QStringLiteral("a.*"), {"RegexChk"});
+    EXPECT_EQ(message(), QStringLiteral("5 corrispondenze"));  // one per piece
+    findNext();
+    const auto [start, length] = selection();
+    EXPECT_EQ(start, 3);
+    EXPECT_GT(length, 60 * 1024);
+    EXPECT_LE(length, 64 * 1024);
+    setReplacement(QStringLiteral("b"));
+    press("ReplaceAllCmd");
+    find().finishNow();
+    EXPECT_EQ(text(), QStringLiteral("<p>bbbbb\r\nfine"));
+}
+
 TEST_F(FindBarTest, CountingSaysSoAndEscStopsIt)
 {
     QString page;
