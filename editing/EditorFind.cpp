@@ -1,11 +1,13 @@
 #include "editing/EditorFind.h"
 
+#include "editing/FoldedText.h"
 #include "kit/EditorOps.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <QThread>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace EditorFind {
 
@@ -92,6 +94,60 @@ ByteMatch findBackward(QsciScintilla* e, const Query& q, qint64 from, qint64 to,
     return {};
 }
 
+// The text of [start, end) as the editor holds it, without a copy.
+QByteArrayView bytesOf(QsciScintilla* e, qint64 start, qint64 end)
+{
+    const auto* data = reinterpret_cast<const char*>(
+        send(e, S::SCI_GETRANGEPOINTER, start, end - start));
+    return data ? QByteArrayView(data, end - start) : QByteArrayView();
+}
+
+// The piece of text the last folded search decoded: the searches of one slice all read it.
+struct FoldedPiece {
+    qint64 start = -1;
+    qint64 end = -1;
+    std::optional<FoldedText> text;
+
+    const FoldedText& over(QsciScintilla* e, qint64 from, qint64 to)
+    {
+        if (!text || from < start || to > end) {
+            text.emplace(bytesOf(e, from, to));
+            start = from;
+            end = to;
+        }
+        return *text;
+    }
+};
+
+ByteMatch findFolded(QsciScintilla* e, const Query& q, qint64 from, qint64 to, qint64 limit,
+                     FoldedPiece& piece)
+{
+    // A match's case may take more bytes than the pattern's.
+    const qint64 reach = 2 * q.bytes.size();
+    if (from < to) {
+        const FoldedText& text = piece.over(e, from, boundary(e, std::min(to + reach, limit)));
+        for (qint64 at = from;;) {
+            const ByteMatch m = text.next(q.text, at - piece.start);
+            const ByteMatch found{piece.start + m.start, piece.start + m.end};
+            if (!m.found() || found.start >= to)
+                return {};
+            if (acceptable(e, q, found))
+                return found;
+            at = found.start + 1;
+        }
+    }
+    const FoldedText& text = piece.over(e, to, boundary(e, std::min(from + reach, limit)));
+    for (qint64 before = from;;) {
+        const ByteMatch m = text.previous(q.text, before - piece.start);
+        const ByteMatch found{piece.start + m.start, piece.start + m.end};
+        if (!m.found() || found.end > limit)
+            return {};
+        if (acceptable(e, q, found))
+            return found;
+        before = found.start;
+    }
+}
+
 // Where a slice of a regular expression's search ends: at a line start, so that no match is
 // cut, unless the line is longer than a piece; then at the next multiple of a piece from the
 // line's start, so that a long line is always cut at the same places.
@@ -144,13 +200,18 @@ Query makeQuery(const QString& pattern, const FindOptions& options)
     Query q;
     q.bytes = pattern.toUtf8();
     q.regex = options.regex;
-    // The component folds the case of ASCII letters only: the others are given as both cases.
+    // The component folds the case of ASCII letters only. A plain pattern with other letters
+    // is searched here; in a regular expression they are given as both cases.
     const bool foldWide = !options.matchCase && HasWideCasedLetter(pattern);
-    if (foldWide) {
-        q.bytes = CaseFoldedPattern(pattern, options.regex).toUtf8();
-        q.regex = true;
+    if (foldWide && !options.regex) {
+        q.folded = true;
+        q.text = pattern;
+        q.wordCheck = options.wholeWord;
+        return q;
     }
-    if (options.matchCase || (foldWide && !options.regex))
+    if (foldWide)
+        q.bytes = CaseFoldedPattern(pattern, true).toUtf8();
+    if (options.matchCase)
         q.flags |= S::SCFIND_MATCHCASE;
     if (q.regex)
         q.flags |= S::SCFIND_REGEXP | S::SCFIND_CXX11REGEX;
@@ -164,6 +225,10 @@ ByteMatch find(QsciScintilla* editor, const Query& query, qint64 from, qint64 to
 {
     if (query.isEmpty() || from == to)
         return {};
+    if (query.folded) {
+        FoldedPiece piece;
+        return findFolded(editor, query, from, to, limit, piece);
+    }
     return from < to ? findForward(editor, query, from, to, limit)
                      : findBackward(editor, query, from, to, limit);
 }
@@ -173,22 +238,32 @@ bool isMatch(QsciScintilla* editor, const Query& query, qint64 start, qint64 end
     if (query.isEmpty() || (query.regex && end - start > RegexPieceBytes))
         return false;
     ByteMatch m;
-    if (query.regex)
+    if (query.folded) {
+        const ByteMatch in = FoldedText(bytesOf(editor, start, end)).next(query.text, 0);
+        m = {start + in.start, start + in.end};
+    } else if (query.regex) {
         onLargeStack([&] { m = searchTarget(editor, query, start, end); });
-    else
+    } else {
         m = searchTarget(editor, query, start, end);
+    }
     return m.start == start && m.end == end && acceptable(editor, query, m);
 }
 
 SearchScan::Source scanSource(QsciScintilla* editor, const Query& query, qint64 limit)
 {
     SearchScan::Source source;
-    source.find = [editor, query, limit](qint64 from, qint64 to) {
+    auto piece = std::make_shared<FoldedPiece>();  // the scan stops when the text changes
+    source.find = [editor, query, limit, piece](qint64 from, qint64 to) {
+        if (query.folded && !query.isEmpty() && from != to)
+            return findFolded(editor, query, from, to, limit, *piece);
         return find(editor, query, from, to, limit);
     };
-    source.sliceEnd = [editor, regex = query.regex](qint64 pos, qint64 bytes, bool backward) {
-        return regex ? regexSliceEnd(editor, pos, bytes, backward)
-                     : boundary(editor, backward ? pos - bytes : pos + bytes);
+    source.sliceEnd = [editor, query](qint64 pos, qint64 bytes, bool backward) {
+        if (query.regex)
+            return regexSliceEnd(editor, pos, bytes, backward);
+        // A folded search decodes its slice: slices stay small.
+        const qint64 step = query.folded ? std::min(bytes, RegexPieceBytes) : bytes;
+        return boundary(editor, backward ? pos - step : pos + step);
     };
     source.nextChar = [editor](qint64 pos) {
         return std::max(pos + 1, qint64(send(editor, S::SCI_POSITIONAFTER, pos)));

@@ -22,6 +22,10 @@ struct Query {
     QByteArray bytes;  // UTF-8, as the document
     int flags = 0;     // SCFIND_...
     bool regex = false;
+    // A plain pattern with letters beyond ASCII, case ignored: searched here, not by the
+    // component, whose case folding stops at ASCII.
+    bool folded = false;
+    QString text;
     // The component leaves word bounds to the pattern of a regular expression: each match is
     // checked against the editor's own words instead, as a plain search is.
     bool wordCheck = false;
@@ -35,7 +39,8 @@ Query makeQuery(const QString& pattern, const FindOptions& options);
 ByteMatch find(QsciScintilla* editor, const Query& query, qint64 from, qint64 to, qint64 limit);
 
 // A regular expression is given at most this much of a line at a time: a longer line is
-// searched in pieces, and a match across two pieces is not found.
+// searched in pieces, and a match across two pieces is not found. A folded search decodes
+// this much at a time.
 constexpr qint64 RegexPieceBytes = 64 * 1024;
 
 // Whether [start, end) is itself a match (a selection left by a search, for "Sostituisci").

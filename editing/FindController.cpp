@@ -125,11 +125,14 @@ void FindController::openBar()
     const qint64 end = send(e, S::SCI_GETSELECTIONEND);
     const bool oneLine = send(e, S::SCI_LINEFROMPOSITION, start) ==
         send(e, S::SCI_LINEFROMPOSITION, end);
-    // Only the length is asked of a long selection: it is never read.
-    if (start < end && oneLine && end - start <= LongestPatternBytes) {
+    // Only the length is asked of a long selection: it is never read. A match the bar found
+    // leaves the pattern as it is (a regular expression would become the text it found).
+    const bool found = lastFound_ == ByteMatch{start, end};
+    if (start < end && oneLine && end - start <= LongestPatternBytes && !found) {
         bar_->setPattern(LiteralPattern(SelectedText(&e), bar_->options().regex));
     } else if (!oneLine && bar_->options().inSelection) {
         EditorFind::setScope(&e, start, end);
+        refreshMarks();
     }
     showBar();
     bar_->focusPattern();

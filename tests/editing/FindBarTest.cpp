@@ -103,6 +103,8 @@ TEST_F(FindBarTest, FindsWithEachOption)
         {"any case", "città", {}, {0, 6, 12}, {5, 5, 5}, "3 corrispondenze"},
         {"match case", "città", {"MatchCaseChk"}, {6}, {5}, "1 corrispondenza"},
         {"accented capital", "CITTÀ", {}, {0, 6, 12}, {5, 5, 5}, "3 corrispondenze"},
+        {"accented, whole word", "Città", {"WholeWordChk"}, {0, 6, 12}, {5, 5, 5},
+         "3 corrispondenze"},
         {"regex, accented letter", "^citt(à|a)", {"RegexChk"}, {0}, {5}, "1 corrispondenza"},
         {"part of a word", "citta", {}, {18}, {5}, "1 corrispondenza"},
         {"whole word", "citta", {"WholeWordChk"}, {}, {}, "Nessuna corrispondenza"},
@@ -338,6 +340,14 @@ TEST_F(FindBarTest, TheBarTakesTheKeyboardAndGivesItBack)
     QTest::keyClicks(pattern, QStringLiteral("<p>"));
     QTest::keyClick(pattern, Qt::Key_Return);
     EXPECT_EQ(selection(), std::make_pair(11, 3));
+    // Back to the bar from the editor: the match found does not become the pattern.
+    tick("RegexChk", true);
+    bar()->setPattern(QStringLiteral("<p>|<b>"));
+    editor().setFocus();
+    QTest::keyClick(&editor(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(pattern->currentText(), QStringLiteral("<p>|<b>"));
+    tick("RegexChk", false);
+    bar()->setPattern(QStringLiteral("<p>"));
     QTest::keyClick(pattern, Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(selection(), std::make_pair(0, 3));
     // Every control is reached with Tab.
