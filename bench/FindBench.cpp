@@ -105,6 +105,7 @@ void KeyAtEndFindBarOpen(benchmark::State& state, const char* pattern, bool rege
     w.close();
 }
 BENCHMARK_CAPTURE(KeyAtEndFindBarOpen, plain, "città", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeyAtEndFindBarOpen, ascii, "dravena", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeyAtEndFindBarOpen, regex, "<B>\\w+</B>", true)->Unit(benchmark::kMillisecond);
 
 // The count of the whole page, as it runs after the author stops typing.
@@ -119,7 +120,10 @@ void CountWholePage(benchmark::State& state, const char* pattern, bool regex)
     }
     w.close();
 }
+// "città" ignoring case is searched by the bar itself (the component folds ASCII only);
+// "dravena" by the component.
 BENCHMARK_CAPTURE(CountWholePage, plain, "città", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CountWholePage, ascii, "dravena", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CountWholePage, regex, "<B>\\w+</B>", true)->Unit(benchmark::kMillisecond);
 
 // "Sostituisci tutto" in the bar, drawn; its undo is not timed.

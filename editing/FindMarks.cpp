@@ -116,13 +116,20 @@ void FindMarks::startMarks()
     marks_.reset();
     if (!editor_ || query_.isEmpty())
         return;
-    ClearIndicator(editor_, EditorFind::MarkIndicator, 0, editor_->SendScintilla(S::SCI_GETLENGTH));
     auto [from, to] = EditorFind::visibleRange(editor_);
     if (inSelection_) {
         const auto [start, end] = EditorFind::scope(editor_);
         from = std::max(from, start);
         to = std::min(to, end);
     }
+    // Marks off the screen go; those on it are put right as the scan goes. A mark that is
+    // already there is not made again, so that after a key with nothing new the editor has
+    // nothing to draw again.
+    const qint64 length = editor_->SendScintilla(S::SCI_GETLENGTH);
+    ClearIndicator(editor_, EditorFind::MarkIndicator, 0, std::min(from, length));
+    ClearIndicator(editor_, EditorFind::MarkIndicator, std::max(from, to), length);
+    marked_ = from;
+    markEnd_ = to;
     if (from >= to)
         return;
     // The matches are kept and marked afterwards: the search may run on another thread.
@@ -166,12 +173,17 @@ void FindMarks::pump()
 bool FindMarks::runMarks(qint64 budgetMs)
 {
     const bool ended = EditorFind::runScan(*marks_, query_, budgetMs);
-    for (const ByteMatch& m : found_)
+    for (const ByteMatch& m : found_) {
+        ClearIndicator(editor_, EditorFind::MarkIndicator, marked_, m.start);
         FillIndicator(editor_, EditorFind::MarkIndicator, m.start, m.end - m.start);
+        marked_ = m.end;
+    }
     found_.clear();
-    if (ended)
-        marks_.reset();
-    return ended;
+    if (!ended)
+        return false;
+    ClearIndicator(editor_, EditorFind::MarkIndicator, marked_, markEnd_);
+    marks_.reset();
+    return true;
 }
 
 bool FindMarks::runCount(qint64 budgetMs)

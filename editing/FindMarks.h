@@ -58,6 +58,8 @@ private:
     bool inSelection_ = false;
     std::unique_ptr<SearchScan> marks_;
     std::vector<ByteMatch> found_;  // by the marking scan, not marked yet
+    qint64 marked_ = 0;             // the marks before this are right
+    qint64 markEnd_ = 0;            // the end of the range on screen
     std::unique_ptr<SearchScan> count_;
     QTimer pump_;
     QTimer countDelay_;
