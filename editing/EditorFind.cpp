@@ -353,7 +353,7 @@ void prepareIndicators(QsciScintilla* editor)
     send(editor, S::SCI_INDICSETUNDER, MarkIndicator, 1);
     send(editor, S::SCI_INDICSETSTYLE, ScopeIndicator, S::INDIC_STRAIGHTBOX);
     editor->SendScintilla(S::SCI_INDICSETFORE, ScopeIndicator, QColor(0x40, 0x80, 0xC0));
-    send(editor, S::SCI_INDICSETALPHA, ScopeIndicator, 30);
+    send(editor, S::SCI_INDICSETALPHA, ScopeIndicator, 70);
     send(editor, S::SCI_INDICSETOUTLINEALPHA, ScopeIndicator, 0);
     send(editor, S::SCI_INDICSETUNDER, ScopeIndicator, 1);
 }

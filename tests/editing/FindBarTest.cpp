@@ -206,6 +206,9 @@ TEST_F(FindBarTest, InTheSelectionOnly)
     EXPECT_EQ(selection(), std::make_pair(15, 1));
     findNext();
     EXPECT_EQ(selection(), std::make_pair(9, 1));  // round within the selection
+    const QString shots = qEnvironmentVariable("ZENFO_SHOT_DIR");
+    if (!shots.isEmpty())
+        frm->grab().save(shots + QStringLiteral("/FindBar_selection.png"));
 
     setReplacement(QStringLiteral("YY"));
     press("ReplaceAllCmd");
