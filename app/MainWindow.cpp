@@ -5,12 +5,14 @@
 #include "app/EditorLayout.h"
 #include "app/ProgramWindows.h"
 #include "app/Rooms.h"
+#include "app/StatusBar.h"
 #include "app/Toolbars.h"
 #include "app/WindowPlaces.h"
 #include "core/ProgramTitle.h"
 #include "core/Settings.h"
 #include "kit/Commands.h"
 #include "kit/EditorText.h"
+#include "kit/EventHook.h"
 #include "kit/Workbench.h"
 #include "platform/Platform.h"
 
@@ -61,6 +63,8 @@ MainWindow::MainWindow(Platform& platform, const QStringList& arguments, QWidget
                       ShowButtonMenu(*this, menuName, ToolbarButton(*this, button));
                   },
                   {}});
+    bench_->placeUnderEditor = [this](QWidget* bar) { placeUnderEditor(bar); };
+    bench_->showStatusNote = [this](const QString& note) { ShowStatusNote(*this, note); };
     InstallRooms(*bench_);
     installNewWindowCommand(*bench_);
     installDocumentDrop(*this, *bench_);
@@ -102,6 +106,8 @@ MainWindow::~MainWindow()
     // While the tool windows are still there to be measured.
     if (places_)
         places_->save();
+    // The bar goes while the window can still lay out what it leaves.
+    delete editorBar_.data();
 }
 
 void MainWindow::createStrips()
@@ -117,6 +123,18 @@ void MainWindow::createStrips()
     setFocusProxy(editor_);
     toolBar1_->installEventFilter(this);
     client_->installEventFilter(this);
+}
+
+void MainWindow::placeUnderEditor(QWidget* bar)
+{
+    editorBar_ = bar;
+    bar->setParent(client_);
+    new EventHook(bar, [this](QEvent* e) {
+        const QEvent::Type t = e->type();
+        if (t == QEvent::Show || t == QEvent::Hide || t == QEvent::LayoutRequest)
+            arrangeEditor();
+    });
+    arrangeEditor();
 }
 
 void MainWindow::releaseMenuKeys()
@@ -255,7 +273,14 @@ void MainWindow::arrangeEditor()
         // The bar is a little taller than the margin left for it: keep the text box above it.
         editorHeight = std::clamp(statusBar_->y() - p.top / tppY, 0, editorHeight);
     }
-    editor_->setGeometry(p.left / tppX, p.top / tppY, p.width / tppX, editorHeight);
+    const QRect box(p.left / tppX, p.top / tppY, p.width / tppX, editorHeight);
+    if (editorBar_ && editorBar_->isVisibleTo(this)) {
+        const int barHeight = std::min(editorBar_->heightForWidth(box.width()), box.height());
+        editorBar_->setGeometry(box.left(), box.bottom() + 1 - barHeight, box.width(), barHeight);
+        editor_->setGeometry(box.adjusted(0, 0, 0, -barHeight));
+    } else {
+        editor_->setGeometry(box);
+    }
 }
 
 void MainWindow::setStatusWidget(QWidget* bar)

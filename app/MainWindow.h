@@ -63,6 +63,8 @@ protected:
 
 private:
     void createStrips();
+    // The find bar's place: under the editor, which gives up the bar's height.
+    void placeUnderEditor(QWidget* bar);
     void releaseMenuKeys();
     void bindOptionTicks();
     void installOwnCommands();
@@ -87,6 +89,7 @@ private:
     QWidget* toolBar3_ = nullptr;
     QWidget* toolBar1_ = nullptr;
     EditorText* editor_ = nullptr;
+    QPointer<QWidget> editorBar_;
     QPointer<QWidget> statusBar_;
     QPointer<QWindow> lastFocusWindow_;
     bool activatedOnce_ = false;

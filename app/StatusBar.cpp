@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QSizeGrip>
 #include <QStyle>
+#include <QToolTip>
 #include <qdrawutil.h>
 
 namespace {
@@ -207,6 +208,19 @@ void SetStatusText(StatusBarWidget* bar, int part, int drawingType, const QStrin
         bar->update();
 }
 
+void ShowStatusNote(ShellWindow& frm, const QString& note)
+{
+    if (StatusBarWidget* bar = StatusBarOf(frm)) {
+        bar->setSimpleText(note);
+        return;
+    }
+    EditorText* editor = frm.editor();
+    const long caret = editor->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+    const QPoint at(int(editor->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, caret)),
+                    int(editor->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0UL, caret)));
+    QToolTip::showText(editor->viewport()->mapToGlobal(at), note, editor);
+}
+
 void installStatusBar(ShellWindow& frm)
 {
     frm.commands().setHandler(StatusBarItem, [&frm] { toggleStatusBar(frm); });
@@ -217,8 +231,11 @@ void installStatusBar(ShellWindow& frm)
         else
             DestroyStatusBar(frm);
     });
-    QObject::connect(frm.editor(), &EditorText::keyPressed, &frm,
-                     [&frm] { UpdateKeyIndicators(frm); });
+    QObject::connect(frm.editor(), &EditorText::keyPressed, &frm, [&frm] {
+        UpdateKeyIndicators(frm);
+        if (StatusBarWidget* bar = StatusBarOf(frm))
+            bar->setSimpleText(QString());  // a note lasts until the next key
+    });
     new EventHook(frm.editor(), [&frm](QEvent* e) { rereadAfterLockKey(frm, e); });
     // The help of the menu item under the pointer; an empty one when the pointer leaves it.
     new EventHook(&frm, [&frm](QEvent* e) {

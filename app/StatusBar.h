@@ -64,6 +64,9 @@ void UpdateKeyIndicators(ShellWindow& frm);
 // Writes a part; the bar is repainted at once.
 void SetStatusText(StatusBarWidget* bar, int part, int drawingType, const QString& text);
 StatusBarWidget* StatusBarOf(ShellWindow& frm);
+// A short note across the status bar until the next key in the editor; while the bar is
+// hidden, a tip beside the caret.
+void ShowStatusNote(ShellWindow& frm, const QString& note);
 
 // The "Barra di Stato" command and the bar's life: created at a resize while the item is
 // ticked, refreshed at each key in the editor and at activation, destroyed when unticked.

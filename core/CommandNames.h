@@ -40,6 +40,12 @@ inline constexpr Name EditTag{"mnuModificaTag"};
 inline constexpr Name MatchingTag{"mnuTagCorrisp"};
 inline constexpr Name SelectElement{"mnuSelElemento"};
 
+// Edit menu: the find bar and going to a line
+inline constexpr Name Find{"mnuFindBar"};
+inline constexpr Name FindNext{"mnuFindNext"};
+inline constexpr Name FindPrevious{"mnuFindPrevious"};
+inline constexpr Name GoToLine{"mnuGoToLine"};
+
 // Edit > Inserisci: each runs a toolbar button
 inline constexpr Name InsertMenuDocumentInit{"mnuInsDocumento"};
 inline constexpr Name InsertMenuBody{"mnuInsBody"};

@@ -118,6 +118,11 @@ QList<MenuSpec> buildTable()
           item(Cmd::Underline, S("So&ttolineato"), "Ctrl+S"),
           item(Cmd::Paragraph, S("&Paragrafo"), "Ctrl+P"), separator(),
           item(Cmd::ReplaceAll, S("Sostituisci t&utto..."), "Ctrl+H"), separator(),
+          // The find bar and going to a line.
+          item(Cmd::Find, S("T&rova..."), "Ctrl+F"),
+          item(Cmd::FindNext, S("Trova successiv&o"), "F3"),
+          item(Cmd::FindPrevious, S("Trov&a precedente"), "Shift+F3"),
+          item(Cmd::GoToLine, S("Vai a&lla riga..."), "Ctrl+L"), separator(),
           item(Cmd::EditTag, S("&Modifica tag"), "F2"),
           item(Cmd::MatchingTag, S("&Vai al tag corrispondente"), "Ctrl+J"),
           item(Cmd::SelectElement, S("Seleziona &elemento"), "Ctrl+Shift+J")}});

@@ -8,6 +8,8 @@
 #include "core/MenuTable.h"
 #include "kit/EditorOps.h"
 #include "core/TextOps.h"
+#include "editing/FindController.h"
+#include "editing/GoToLine.h"
 #include "editing/HtmlCommands.h"
 #include "editing/TextTools.h"
 #include "platform/Platform.h"
@@ -103,6 +105,7 @@ void installEditMenu(Workbench& wb)
         InsertAtSelection(&wb.editor, DateTimeText(QDateTime::currentDateTime()));
     });
     c.setHandler(Cmd::SelectAll, [&wb] { SelectAllOnFocus(&wb.editor); });
+    c.setHandler(Cmd::GoToLine, [&wb] { goToLine(wb); });
 }
 
 }  // namespace
@@ -113,4 +116,5 @@ void installEditingRoom(Workbench& wb)
     installPopupItems(wb);
     installEditMenu(wb);
     installTextTools(wb);
+    installFindCommands(wb);
 }

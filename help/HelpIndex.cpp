@@ -51,6 +51,7 @@ const QList<PageCommands>& commandPages()
                        "mnuInsCheck",     "mnuInsCombo",     "mnuInsTesto",    "mnuVerifica",
                        "mnuSpell",        "mnuValida",       "mnuLinks",       "mnuSito",
                        "mnuProblemi"});
+        edit += names({"mnuFindBar", "mnuFindNext", "mnuFindPrevious", "mnuGoToLine"});
         t.append({"menu-modifica.html", edit});
         t.append({"menu-visualizza.html",
                   names({"mnuCmdEdit", "mnuCmdHtml", "mnuCmdForm", "mnuStatusBar", "mnuAutoClose",

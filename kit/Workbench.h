@@ -38,4 +38,11 @@ struct Workbench {
     // Calls `call` each time another page takes the editor (opened, or reloaded from its file)
     // for as long as `receiver` lives.
     std::function<void(QObject* receiver, const std::function<void()>& call)> whenDocumentReplaced;
+    // Places `bar` under the document editor, as wide as the editor and as tall as the bar's
+    // heightForWidth; the editor gives up that height. The shell lays the two out again each
+    // time the bar is shown, hidden or asks for another size.
+    std::function<void(QWidget* bar)> placeUnderEditor;
+    // A short note in the status bar (beside the caret while the bar is hidden), until the next
+    // key in the editor.
+    std::function<void(const QString& note)> showStatusNote;
 };
