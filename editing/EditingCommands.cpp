@@ -9,7 +9,9 @@
 #include "kit/EditorOps.h"
 #include "core/TextOps.h"
 #include "editing/HtmlCommands.h"
+#include "editing/LineCommands.h"
 #include "editing/TextTools.h"
+#include "editing/ViewCommands.h"
 #include "platform/Platform.h"
 
 #include <QDateTime>
@@ -113,4 +115,6 @@ void installEditingRoom(Workbench& wb)
     installPopupItems(wb);
     installEditMenu(wb);
     installTextTools(wb);
+    installLineCommands(wb);
+    installViewCommands(wb);
 }

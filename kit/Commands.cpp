@@ -66,7 +66,8 @@ void Commands::fill(QMenu* menu, const QList<MenuItemSpec>& items)
             if (!spec.runs.isEmpty())
                 aliases_.insert(spec.name, spec.runs);
             if (!spec.shortcut.isEmpty())
-                action->setShortcut(QKeySequence(spec.shortcut, QKeySequence::PortableText));
+                action->setShortcuts(
+                    QKeySequence::listFromString(spec.shortcut, QKeySequence::PortableText));
             menu->addAction(action);
         }
     }
