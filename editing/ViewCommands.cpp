@@ -84,6 +84,7 @@ void installFolding(Workbench& wb)
         FoldAll(&wb.editor);
     });
     wb.commands.setHandler(Cmd::UnfoldAll, [&wb] { UnfoldAll(&wb.editor); });
+    UnfoldWhereTheCaretGoes(&wb.editor);
 }
 
 void installZoom(Workbench& wb)

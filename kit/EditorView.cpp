@@ -98,6 +98,31 @@ void UnfoldAll(QsciScintilla* editor)
         editor->SendScintilla(Sci::SCI_SETFOLDEXPANDED, line, 1L);
 }
 
+void UnfoldWhereTheCaretGoes(QsciScintilla* editor)
+{
+    // A fold closed from the margin over the caret takes the caret to its first line, so that
+    // what is typed next is not typed out of sight. (The component's own way to open folds
+    // for typing goes through every line that a change removes: too dear for a whole page.)
+    QObject::connect(editor, &QsciScintillaBase::SCN_MARGINCLICK, editor,
+                     [editor](int position, int, int margin) {
+                         if (margin == FoldMargin && !isVisible(editor, caretLine(editor)))
+                             editor->SendScintilla(
+                                 Sci::SCI_GOTOLINE,
+                                 editor->SendScintilla(Sci::SCI_LINEFROMPOSITION, position));
+                     });
+    QObject::connect(editor, &QsciScintillaBase::SCN_UPDATEUI, editor, [editor](int updated) {
+        if (!(updated & Sci::SC_UPDATE_SELECTION) || isVisible(editor, caretLine(editor)))
+            return;
+        // Outside the notice, which can come while the editor paints.
+        QMetaObject::invokeMethod(
+            editor,
+            [editor] {
+                editor->SendScintilla(Sci::SCI_ENSUREVISIBLEENFORCEPOLICY, caretLine(editor));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void ShowBookmarkMargin(QsciScintilla* editor)
 {
     editor->markerDefine(QsciScintilla::Bookmark, BookmarkMarker);
@@ -178,6 +203,10 @@ void SetZoom(QsciScintilla* editor, int points)
 void SetWrapLines(QsciScintilla* editor, bool on)
 {
     editor->setWrapMode(on ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+    // The component then keeps a layout of every line of the page and goes through all of them
+    // at each change: on a 10 MB page that was most of a key. The lines on screen are enough.
+    if (on)
+        editor->SendScintilla(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
 }
 
 void SetShowWhitespace(QsciScintilla* editor, bool on)

@@ -23,6 +23,10 @@ bool FoldingShown(const QsciScintilla* editor);
 void FoldAll(QsciScintilla* editor);
 // Unfolds every fold; needs no colouring.
 void UnfoldAll(QsciScintilla* editor);
+// Keeps the caret where it can be seen: a command that puts it into a folded line (a search,
+// a jump) has the folds around it opened, and a fold closed over it from the margin takes it
+// to the fold's first line. Called once per editor.
+void UnfoldWhereTheCaretGoes(QsciScintilla* editor);
 
 // The bookmark margin and marker; a click in the margin puts or takes a bookmark on its line.
 void ShowBookmarkMargin(QsciScintilla* editor);

@@ -124,6 +124,22 @@ TEST_F(EditorView, ElementsCommentsStyleAndScriptFoldAndUnfoldAllShowsEveryLine)
     EXPECT_EQ(text(), S(FoldingPage));
 }
 
+TEST_F(EditorView, ACaretPutIntoAFoldOpensIt)
+{
+    frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
+    load(FoldingPage);
+    trigger(S("mnuPiegaTutto"));
+    caretToLine(7);  // as a search or a jump would
+    e().repaint();
+    QApplication::processEvents();
+    EXPECT_TRUE(visible(7));
+    EXPECT_FALSE(isFolded(0));
+    EXPECT_FALSE(isFolded(6));
+    EXPECT_TRUE(isFolded(11));  // the other folds stay as they were
+    EXPECT_FALSE(visible(12));
+}
+
 TEST_F(EditorView, TheFoldingTickHidesTheMarginAndUnfoldsEverything)
 {
     load(FoldingPage);

@@ -98,9 +98,12 @@ TEST_F(ViewKeys, ClicksInTheMarginsSetBookmarksAndFold)
     QTest::mouseClick(e().viewport(), Qt::LeftButton, {}, inMargin(BookmarkMargin, 4));
     QTest::mouseClick(e().viewport(), Qt::LeftButton, {}, inMargin(BookmarkMargin, 6));
     EXPECT_EQ(BookmarkLines(&e()), (QList<long>{4, 6}));
+    // Folding the comment the caret is in takes the caret to the comment's first line.
+    MoveCaret(&e(), e().SendScintilla(Sci::SCI_POSITIONFROMLINE, 3L) + 2);
     QTest::mouseClick(e().viewport(), Qt::LeftButton, {}, inMargin(FoldMargin, 2));
     EXPECT_FALSE(e().SendScintilla(Sci::SCI_GETLINEVISIBLE, 3L));
     EXPECT_TRUE(e().SendScintilla(Sci::SCI_GETLINEVISIBLE, 4L));
+    EXPECT_EQ(e().SendScintilla(Sci::SCI_LINEFROMPOSITION, CaretPosition(&e())), 2);
     MoveCaret(&e(), e().SendScintilla(Sci::SCI_POSITIONFROMLINE, 6L) + 4);
 
     // Pictures of the margins and of the two menus when ZENFO_SHOT_DIR is set.
