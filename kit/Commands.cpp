@@ -3,10 +3,26 @@
 #include "core/Settings.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
 #include <stdexcept>
+
+namespace {
+
+// A key the editor answers itself is named after a tab in the caption, in portable words;
+// the menu shows it as it shows the shortcuts, in the platform's words ("Maiusc+Tab").
+QString shownCaption(const QString& caption)
+{
+    const qsizetype tab = caption.indexOf(u'\t');
+    if (tab < 0)
+        return caption;
+    const QKeySequence key(caption.mid(tab + 1), QKeySequence::PortableText);
+    return caption.left(tab + 1) + key.toString(QKeySequence::NativeText);
+}
+
+}  // namespace
 
 Commands::Commands(QWidget* owner)
     : QObject(owner)
@@ -61,7 +77,7 @@ void Commands::fill(QMenu* menu, const QList<MenuItemSpec>& items)
             menus_.insert(spec.name, sub);
             fill(sub, spec.children);
         } else {
-            QAction* action = addAction(spec.name, spec.caption);
+            QAction* action = addAction(spec.name, shownCaption(spec.caption));
             action->setCheckable(spec.checkable);
             if (!spec.runs.isEmpty())
                 aliases_.insert(spec.name, spec.runs);
