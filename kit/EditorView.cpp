@@ -203,10 +203,11 @@ void SetZoom(QsciScintilla* editor, int points)
 void SetWrapLines(QsciScintilla* editor, bool on)
 {
     editor->setWrapMode(on ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
-    // The component then keeps a layout of every line of the page and goes through all of them
-    // at each change: on a 10 MB page that was most of a key. The lines on screen are enough.
-    if (on)
-        editor->SendScintilla(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
+    // Wrapping, the component would keep a layout of every line of the page and go through all
+    // of them at each change (most of a key on a 10 MB page); not wrapping, it would keep the
+    // caret's line only and lay out every other line on screen again at each drawing. The
+    // lines on screen are what is worth keeping.
+    editor->SendScintilla(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
 }
 
 void SetShowWhitespace(QsciScintilla* editor, bool on)
