@@ -82,6 +82,26 @@ inline constexpr Name AutoClose{"mnuAutoClose"};
 inline constexpr Name AutoComplete{"mnuAutoComplete"};
 inline constexpr Name Complete{"mnuCompleta"};
 
+// The editor's view, folding and zoom (Visualizza); comments, indentation and bookmarks
+// (Modifica). Not items of the original menus: names of their own.
+inline constexpr Name WrapLines{"mnuACapo"};
+inline constexpr Name ShowWhitespace{"mnuSpazi"};
+inline constexpr Name ShowLineEnds{"mnuFineRiga"};
+inline constexpr Name IndentGuides{"mnuGuideRientro"};
+inline constexpr Name Folding{"mnuPiegatura"};
+inline constexpr Name FoldAll{"mnuPiegaTutto"};
+inline constexpr Name UnfoldAll{"mnuEspandiTutto"};
+inline constexpr Name ZoomIn{"mnuZoomPiu"};
+inline constexpr Name ZoomOut{"mnuZoomMeno"};
+inline constexpr Name ZoomReset{"mnuZoomNormale"};
+inline constexpr Name ToggleComment{"mnuCommenta"};
+inline constexpr Name IndentLines{"mnuRientroPiu"};
+inline constexpr Name UnindentLines{"mnuRientroMeno"};
+inline constexpr Name ToggleBookmark{"mnuSegnalibro"};
+inline constexpr Name NextBookmark{"mnuSegnalibroSucc"};
+inline constexpr Name PreviousBookmark{"mnuSegnalibroPrec"};
+inline constexpr Name ClearBookmarks{"mnuSegnalibriVia"};
+
 // Fonts & characters menu
 inline constexpr Name WebFonts{"mnuFontNames(0)"};
 inline constexpr Name PageStyle{"mnuFontNames(1)"};

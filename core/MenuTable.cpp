@@ -86,6 +86,44 @@ QList<MenuItemSpec> checkItems()
                      item(Cmd::Problems, S("&Problemi"))})};
 }
 
+// The editor's view and line commands: ticks, folding and zoom at the foot of Visualizza;
+// comments, indentation and bookmarks at the foot of Modifica. Tab and Shift+Tab belong to the
+// editor itself (a plain Tab types a tab), so those two items only show the key.
+void addEditorViewItems(QList<MenuSpec>& t)
+{
+    using S = QString;
+    for (MenuSpec& menu : t) {
+        if (menu.name == u"mnuVisual") {
+            menu.items += {separator(),
+                           tick(Cmd::WrapLines, S("&A capo automatico")),
+                           tick(Cmd::ShowWhitespace, S("Mostra spazi e ta&bulazioni")),
+                           tick(Cmd::ShowLineEnds, S("Mostra fine &riga")),
+                           tick(Cmd::IndentGuides, S("&Guide di rientro")),
+                           separator(),
+                           tick(Cmd::Folding, S("&Piegatura del codice")),
+                           item(Cmd::FoldAll, S("Piega &tutto")),
+                           item(Cmd::UnfoldAll, S("Espan&di tutto")),
+                           separator(),
+                           item(Cmd::ZoomIn, S("Aumenta &zoom"), "Ctrl++; Ctrl+="),
+                           item(Cmd::ZoomOut, S("Riduci z&oom"), "Ctrl+-"),
+                           item(Cmd::ZoomReset, S("Zoom &normale"), "Ctrl+0")};
+        } else if (menu.name == u"mnuEdit") {
+            menu.items += {
+                separator(),
+                item(Cmd::ToggleComment, S("C&ommenta / decommenta"), "Ctrl+/"),
+                item(Cmd::IndentLines, S("&Aumenta rientro\tTab")),
+                item(Cmd::UnindentLines, S("Riduci &rientro\tShift+Tab")),
+                separator(),
+                submenu(
+                    "mnuSegnalibri", S("Segna&libri"),
+                    {item(Cmd::ToggleBookmark, S("&Metti / togli segnalibro"), "Ctrl+F2"),
+                     item(Cmd::NextBookmark, S("Segnalibro &successivo"), "F4"),
+                     item(Cmd::PreviousBookmark, S("Segnalibro &precedente"), "Shift+F4"),
+                     item(Cmd::ClearBookmarks, S("&Togli tutti i segnalibri"), "Ctrl+Shift+F2")})};
+        }
+    }
+}
+
 QList<MenuSpec> buildTable()
 {
     using S = QString;
@@ -221,6 +259,7 @@ QList<MenuSpec> buildTable()
               {item(Cmd::PickColor, S("Scelta colore...")),
                item(Cmd::AnalyzeColor, S("Analisi colore...")),
                item(Cmd::PresetColor, S("Inserisci colore predefinito"))}});
+    addEditorViewItems(t);
     return t;
 }
 

@@ -9,7 +9,7 @@
 struct MenuItemSpec {
     QString name;      // command name, "" for a separator
     QString caption;   // "&" marks the access key, "&&" is a literal "&"
-    QString shortcut;  // portable key text, "Ctrl+O"
+    QString shortcut;  // portable key text, "Ctrl+O"; more than one: "Ctrl++; Ctrl+="
     bool checkable = false;
     QList<MenuItemSpec> children;  // a submenu when not empty
     QString runs;  // another command (a toolbar button) that this item reaches, or ""

@@ -11,7 +11,9 @@
 #include "editing/FindController.h"
 #include "editing/GoToLine.h"
 #include "editing/HtmlCommands.h"
+#include "editing/LineCommands.h"
 #include "editing/TextTools.h"
+#include "editing/ViewCommands.h"
 #include "platform/Platform.h"
 
 #include <QDateTime>
@@ -117,4 +119,6 @@ void installEditingRoom(Workbench& wb)
     installEditMenu(wb);
     installTextTools(wb);
     installFindCommands(wb);
+    installLineCommands(wb);
+    installViewCommands(wb);
 }

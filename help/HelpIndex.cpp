@@ -75,6 +75,12 @@ const QList<PageCommands>& commandPages()
                       arrayRange("mnuHR", 0, 1) + arrayRange("MnuJavaScript", 0, 2) +
                       arrayRange("mnuColors", 0, 2)});
         t.append({"barra-form.html", arrayRange("Image3", 1, 11, 2)});
+        t.append({"vista-editor.html",
+                  names({"mnuACapo", "mnuSpazi", "mnuFineRiga", "mnuGuideRientro", "mnuPiegatura",
+                         "mnuPiegaTutto", "mnuEspandiTutto", "mnuZoomPiu", "mnuZoomMeno",
+                         "mnuZoomNormale", "mnuCommenta", "mnuRientroPiu", "mnuRientroMeno",
+                         "mnuSegnalibri", "mnuSegnalibro", "mnuSegnalibroSucc", "mnuSegnalibroPrec",
+                         "mnuSegnalibriVia"})});
         return t;
     }();
     return table;
@@ -192,6 +198,7 @@ const QList<HelpEntry>& Contents()
         entry(1, "Cerca nel testo", "cerca.html"),
         entry(1, "Caratteri speciali", "tavolozza-caratteri.html"),
         entry(1, "Inserimento testo", "inserimento-testo.html"),
+        entry(1, "Vista, segnalibri e commenti", "vista-editor.html"),
         entry(1, "Percorso Browsers usati", "percorsi-browser.html"),
         entry(0, "Generatori di pagine", "menu-dravena.html"),
         entry(1, "Pagine dei comuni (Dravena)", "menu-dravena.html"),

@@ -3,10 +3,26 @@
 #include "core/Settings.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
 #include <stdexcept>
+
+namespace {
+
+// A key the editor answers itself is named after a tab in the caption, in portable words;
+// the menu shows it as it shows the shortcuts, in the platform's words ("Maiusc+Tab").
+QString shownCaption(const QString& caption)
+{
+    const qsizetype tab = caption.indexOf(u'\t');
+    if (tab < 0)
+        return caption;
+    const QKeySequence key(caption.mid(tab + 1), QKeySequence::PortableText);
+    return caption.left(tab + 1) + key.toString(QKeySequence::NativeText);
+}
+
+}  // namespace
 
 Commands::Commands(QWidget* owner)
     : QObject(owner)
@@ -61,12 +77,13 @@ void Commands::fill(QMenu* menu, const QList<MenuItemSpec>& items)
             menus_.insert(spec.name, sub);
             fill(sub, spec.children);
         } else {
-            QAction* action = addAction(spec.name, spec.caption);
+            QAction* action = addAction(spec.name, shownCaption(spec.caption));
             action->setCheckable(spec.checkable);
             if (!spec.runs.isEmpty())
                 aliases_.insert(spec.name, spec.runs);
             if (!spec.shortcut.isEmpty())
-                action->setShortcut(QKeySequence(spec.shortcut, QKeySequence::PortableText));
+                action->setShortcuts(
+                    QKeySequence::listFromString(spec.shortcut, QKeySequence::PortableText));
             menu->addAction(action);
         }
     }

@@ -56,7 +56,13 @@ EditorText::EditorText(QWidget* parent)
     lexer->setDefaultFont(QApplication::font());
     lexer->setFont(QApplication::font(), -1);
     applyColours(lexer);
+    // Fold levels for the fold margin, worked out with the colouring: elements, comments,
+    // scripts and the block comments in them. A blank line folds with the lines around it.
+    lexer->setFoldCompact(false);
+    lexer->setFoldScriptComments(true);
     setLexer(lexer);
+    SendScintilla(SCI_SETPROPERTY, "fold", "1");
+    SendScintilla(SCI_SETPROPERTY, "fold.html", "1");
 
     setMarginType(0, NumberMargin);
     setMarginLineNumbers(0, true);
@@ -82,6 +88,8 @@ EditorText::EditorText(QWidget* parent)
     SendScintilla(SCI_SETMODEVENTMASK,
                   SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CHANGEFOLD);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &EditorText::changing);
+    // Zoom changes the size of the line numbers too.
+    connect(this, &QsciScintillaBase::SCN_ZOOM, this, &EditorText::fitLineNumbers);
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this] {
         EditorAccessible::caretMoved(this);
         // Resized outside the notice, which can come while the editor paints.
@@ -113,9 +121,13 @@ void EditorText::changing(int position, int type, const char*, int length)
 {
     if (type & SC_MOD_BEFOREINSERT)
         EditorAccessible::textInserting(this, position, length);
-    else if (type & SC_MOD_BEFOREDELETE)
+    else if (type & SC_MOD_BEFOREDELETE) {
         EditorAccessible::textDeleting(this, position, length);
-    else
+        // The component moves the markers of deleted lines onto the line before them: a page
+        // removed whole would leave every bookmark on its first line.
+        if (position == 0 && length == SendScintilla(SCI_GETLENGTH))
+            SendScintilla(SCI_MARKERDELETEALL, -1L);
+    } else
         return;
     Q_EMIT textChanged();
 }

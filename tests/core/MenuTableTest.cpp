@@ -61,6 +61,11 @@ TEST(MenuTable, OtherItems)
         {"TextMnu(1)", "@new@ - Novità", "", false},
         {"mnuWeb", "Zenfo on the &Web", "", false},
         {"mnuCite(2)", "<BlockQuote>...</BlockQuote>", "", false},
+        {"mnuCommenta", "C&ommenta / decommenta", "Ctrl+/", false},
+        {"mnuRientroPiu", "&Aumenta rientro\tTab", "", false},
+        {"mnuZoomPiu", "Aumenta &zoom", "Ctrl++; Ctrl+=", false},
+        {"mnuPiegatura", "&Piegatura del codice", "", true},
+        {"mnuSegnalibro", "&Metti / togli segnalibro", "Ctrl+F2", false},
     };
     for (const Item& i : items) {
         const MenuItemSpec* spec = FindMenuItem(QString::fromLatin1(i.name));
