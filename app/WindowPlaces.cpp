@@ -90,6 +90,7 @@ void WindowPlaces::save()
     places_.insert(window_.objectName(),
                    window_.isMaximized() || window_.isMinimized() ? window_.normalGeometry()
                                                                   : window_.geometry());
+    seen_.insert(window_.objectName());
     maximized_ = window_.isMaximized();
     for (const QWidget* w : window_.findChildren<QWidget*>()) {
         if (w->isWindow() && w->isVisible() && ToolWindows().contains(w->objectName()))
@@ -97,6 +98,8 @@ void WindowPlaces::save()
     }
     QSettings file(filePath(), QSettings::IniFormat);
     for (auto it = places_.cbegin(); it != places_.cend(); ++it) {
+        if (!seen_.contains(it.key()))
+            continue;
         file.beginGroup(it.key());
         file.setValue(X, it->x());
         file.setValue(Y, it->y());
@@ -123,6 +126,7 @@ void WindowPlaces::placeMainWindow()
 void WindowPlaces::remember(const QWidget& toolWindow)
 {
     places_.insert(toolWindow.objectName(), toolWindow.geometry());
+    seen_.insert(toolWindow.objectName());
 }
 
 bool WindowPlaces::eventFilter(QObject* watched, QEvent* event)

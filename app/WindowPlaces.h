@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QRect>
+#include <QSet>
 #include <QSize>
 #include <QStringList>
 
@@ -27,7 +28,8 @@ public:
     // there are now; the first time, at its first place.
     void placeMainWindow();
     // Writes the places now: the main window's and those of the tool windows seen so far, the
-    // open ones where they are now.
+    // open ones where they are now. Only these: a place another program of ours wrote since
+    // this one started stays as that program left it.
     void save();
 
 protected:
@@ -40,5 +42,6 @@ private:
     QMainWindow& window_;
     QSize least_;
     QHash<QString, QRect> places_;
+    QSet<QString> seen_;  // the windows this program has shown
     bool maximized_ = false;
 };

@@ -1,5 +1,7 @@
 #include "assist/Speller.h"
 
+#include "core/SideFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,10 +66,17 @@ bool Speller::addWord(const QString& word)
     cache_.insert(word, true);
     if (personalList_.isEmpty())
         return false;
-    QDir().mkpath(QFileInfo(personalList_).absolutePath());
-    QFile own(personalList_);
-    if (!own.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    const QByteArray line = word.toUtf8() + '\n';
-    return own.write(line) == line.size();
+    // Another program of ours may have added words since: the list is read again and the word
+    // goes on top of it.
+    const QByteArray line = word.toUtf8();
+    return SideFile::Update(personalList_, [&line](QByteArray list) {
+        const QList<QByteArray> words = list.split('\n');
+        for (const QByteArray& w : words) {
+            if (w.trimmed() == line)
+                return list;
+        }
+        if (!list.isEmpty() && !list.endsWith('\n'))
+            list += '\n';
+        return list + line + '\n';
+    });
 }

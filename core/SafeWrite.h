@@ -10,10 +10,16 @@ namespace SafeWrite {
 
 struct Result {
     bool ok = false;
-    // Why the file was not written, for the author, when the error message alone does not
-    // say it; "" otherwise.
+    // Why the file was not written and what the author can do, in Italian; "" when written.
     QString reason;
+    QString whatNow;
+    int error = 0;  // the system's error number behind a failure
 };
+
+// The failure of writing `path` with error number `observed` (0 when the system gave none):
+// where the number says little (a permission, a missing name), the file and its folder are
+// looked at to tell which of them refuses.
+Result Failure(const QString& path, int observed);
 
 // Makes sure the first `size` bytes of the open file `fd` have disk space: 0, or the error
 // number. The real one is posix_fallocate; tests put in a failing one.
@@ -29,7 +35,8 @@ Result WriteFile(const QString& path, const QList<QByteArrayView>& parts,
                  const Reserve& reserve = ReserveSpace);
 
 // The in-place write alone: reserves the space of the whole text, then writes it over the old
-// one from the start and cuts what is left of a longer old text. Never empties the file first.
+// one from the start and cuts what is left of a longer old text. Never empties the file first;
+// a write that stops half-way puts the old text back.
 Result WriteInPlace(const QString& path, const QList<QByteArrayView>& parts,
                     const Reserve& reserve = ReserveSpace);
 

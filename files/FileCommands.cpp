@@ -5,6 +5,7 @@
 #include "kit/Workbench.h"
 #include "kit/EditorText.h"
 #include "kit/EditorOps.h"
+#include "core/ProgramTitle.h"
 #include "core/QuoteMarker.h"
 #include "core/StringTable.h"
 #include "core/TextOps.h"
@@ -33,8 +34,33 @@ void noUnsavedWork(Workbench& wb)
         keeper->documentSaved();
 }
 
+// The document has taken another file name, or none.
+void documentNamed(Workbench& wb)
+{
+    if (RecoveryKeeper* keeper = keeperOf(wb))
+        keeper->documentNamed();
+}
+
+// A file another program of ours has open is opened here too only when the author says so.
+bool mayOpen(Workbench& wb, const QString& path)
+{
+    RecoveryKeeper* keeper = keeperOf(wb);
+    if (!keeper || !keeper->session().openElsewhere(path))
+        return true;
+    const auto answer = wb.platform.messageBox(
+        wb.dialogParent, ProgramTitle,
+        ShortFileName(path) +
+            QStringLiteral(" è già aperto in un'altra finestra. Aprirlo comunque?"),
+        Platform::Icon::Question, Platform::Buttons::YesNo);
+    return answer == Platform::Answer::Yes;
+}
+
 void loadDocument(Workbench& wb, const QString& path)
 {
+    if (!mayOpen(wb, path)) {
+        wb.editor.setFocus();
+        return;
+    }
     Document& s = wb.document;
     DocumentEncoding encoding;
     DocumentWatch::of(wb).leaving();
@@ -45,6 +71,7 @@ void loadDocument(Workbench& wb, const QString& path)
         s.modified = false;
         DocumentWatch::of(wb).opened(path);
         noUnsavedWork(wb);
+        documentNamed(wb);
     }
 }
 
@@ -77,6 +104,7 @@ void saveDocumentAs(Workbench& wb, const QString& path)
     s.modified = false;
     DocumentWatch::of(wb).saved(path);
     noUnsavedWork(wb);
+    documentNamed(wb);
 }
 
 void saveDocument(Workbench& wb, bool askName)
@@ -117,6 +145,7 @@ void newDocument(Workbench& wb)
         s.fileName.clear();
         s.encoding = {};
         wb.setCaption(QStringLiteral("Nuovo Documento"));
+        documentNamed(wb);
     }
     wb.editor.setFocus();
 }

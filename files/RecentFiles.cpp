@@ -1,11 +1,11 @@
 #include "files/RecentFiles.h"
 
+#include "core/SideFile.h"
 #include "core/TextOps.h"
 
 #include <QDir>
 #include <algorithm>
 #include <QFile>
-#include <QLockFile>
 #include <QSaveFile>
 
 const RecentFile* RecentFiles::find(const QString& path) const
@@ -112,14 +112,11 @@ bool RecentFiles::save(const QString& folder) const
 bool RecentFiles::update(const QString& folder, const RecentChanges& changes,
                          const std::function<bool(const QString&)>& exists, RecentFiles& written)
 {
-    QDir().mkpath(folder);
-    QLockFile lock(QDir(folder).filePath(FileName + QStringLiteral(".lock")));
-    // A program stuck while holding it does not stop this one for long.
-    constexpr int WaitMs = 2000;
-    lock.tryLock(WaitMs);
-    written = merged(load(folder), changes);
-    written.prune(exists);
-    return written.save(folder);
+    return SideFile::Update(QDir(folder).filePath(FileName), [&](const QByteArray& now) {
+        written = merged(fromText(QString::fromUtf8(now)), changes);
+        written.prune(exists);
+        return written.text().toUtf8();
+    });
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QUuid>
 #include <algorithm>
+#include <optional>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -17,6 +18,9 @@ namespace Recovery {
 namespace {
 
 constexpr char Magic[] = "ZENFO-RECOVERY 1\n";
+constexpr char DocumentMagic[] = "ZENFO-DOCUMENT 1\n";
+// A lock file is a line or two: anything longer is not ours.
+constexpr qint64 MostRecordBytes = 64 * 1024;
 constexpr char CopySuffix[] = ".recovery";
 constexpr char LockSuffix[] = ".lock";
 
@@ -42,18 +46,31 @@ bool stillNamed(int fd, const QByteArray& path)
         open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
-// Opens (creating) a lock file and takes its lock without waiting; -1 when another program
-// holds it. A lock file left by a program that is gone may be removed by another program while
-// we open it: a lock on the removed file would guard nothing, so the name is checked after
-// locking and the new file taken.
-int takeLock(const QString& path)
+enum class Wait { No, Yes };
+
+// Takes the lock of `fd`; with Wait::Yes, waits while another program looks into the file.
+bool lockFile(int fd, Wait wait)
+{
+    for (;;) {
+        if (::flock(fd, wait == Wait::Yes ? LOCK_EX : LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno != EINTR)
+            return false;
+    }
+}
+
+// Opens (creating) a lock file and takes its lock, without waiting unless told to; -1 when
+// another program holds it. A lock file left by a program that is gone may be removed by
+// another program while we open it: a lock on the removed file would guard nothing, so the name
+// is checked after locking and the new file taken.
+int takeLock(const QString& path, Wait wait = Wait::No)
 {
     const QByteArray native = QFile::encodeName(path);
     for (int attempt = 0; attempt < 8; ++attempt) {
         const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0)
             return -1;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (!lockFile(fd, wait)) {
             ::close(fd);
             return -1;
         }
@@ -72,6 +89,40 @@ void dropLockFile(int fd, const QString& path)
     if (stillNamed(fd, native))
         ::unlink(native.constData());
     ::close(fd);
+}
+
+// What the lock file at `path` records, when a running program holds it; "" otherwise. Looks
+// without taking the lock for more than a moment and without creating anything.
+std::optional<QString> documentOfRunningProgram(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    if (::flock(fd, LOCK_SH | LOCK_NB) == 0) {
+        // Free: its program is gone.
+        ::close(fd);
+        return std::nullopt;
+    }
+    QByteArray bytes(MostRecordBytes, Qt::Uninitialized);
+    const ssize_t n = ::pread(fd, bytes.data(), size_t(bytes.size()), 0);
+    ::close(fd);
+    if (n <= 0)
+        return std::nullopt;
+    bytes.truncate(n);
+    return DocumentOfRecord(bytes);
+}
+
+// Whether two names lead to the same file; a name not on the disk is compared as a path.
+bool sameFile(const QString& a, const QString& b)
+{
+    struct stat sa { };
+    struct stat sb { };
+    if (::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+        ::stat(QFile::encodeName(b).constData(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
+        QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
 }  // namespace
@@ -164,6 +215,40 @@ void RemoveStaleLocks()
     }
 }
 
+QByteArray DocumentRecord(const QString& fileName)
+{
+    return QByteArray(DocumentMagic) + QUrl::toPercentEncoding(fileName) + '\n';
+}
+
+QString DocumentOfRecord(const QByteArray& bytes)
+{
+    if (!bytes.startsWith(DocumentMagic))
+        return {};
+    const qsizetype start = qstrlen(DocumentMagic);
+    const qsizetype end = bytes.indexOf('\n', start);
+    if (end < 0)
+        return {};  // caught half-written
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(bytes.mid(start, end - start)));
+}
+
+bool OpenInAnotherProgram(const QString& fileName, const QString& ownLock)
+{
+    if (fileName.isEmpty())
+        return false;
+    const QDir dir(folder());
+    const QStringList locks = dir.entryList({QStringLiteral("*") + QLatin1String(LockSuffix)},
+                                            QDir::Files);
+    for (const QString& name : locks) {
+        const QString path = dir.filePath(name);
+        if (path == ownLock)
+            continue;
+        const std::optional<QString> open = documentOfRunningProgram(path);
+        if (open && !open->isEmpty() && sameFile(*open, fileName))
+            return true;
+    }
+    return false;
+}
+
 void Remove(const Copy& copy)
 {
     QFile::remove(copy.path);
@@ -174,6 +259,10 @@ Claim::Claim(const Copy& copy)
     : lockPath_(lockPathOf(copy.path))
     , fd_(takeLock(lockPath_))
 {
+    // The document its program had open is open nowhere now.
+    if (fd_ >= 0) {
+        [[maybe_unused]] const int cut = ::ftruncate(fd_, 0);
+    }
 }
 
 Claim::~Claim()
@@ -190,7 +279,8 @@ Session::Session()
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     copyPath_ = QDir(folder()).filePath(id + QLatin1String(CopySuffix));
     lockPath_ = lockPathOf(copyPath_);
-    lockFd_ = takeLock(lockPath_);
+    // The name is new: only a program looking into it for a moment can hold it.
+    lockFd_ = takeLock(lockPath_, Wait::Yes);
 }
 
 Session::~Session()
@@ -223,6 +313,24 @@ bool Session::write(quint64 generation, const QByteArray& bytes)
         return false;
     }
     return file.commit();
+}
+
+void Session::setDocument(const QString& fileName)
+{
+    QMutexLocker lock(&mutex_);
+    if (lockFd_ < 0 || abandoned_)
+        return;
+    // Written over the old record, then cut: a reader reads up to the first line end, so it
+    // never takes a mix of the two for a name.
+    const QByteArray record = DocumentRecord(fileName);
+    if (::pwrite(lockFd_, record.constData(), size_t(record.size()), 0) == record.size()) {
+        [[maybe_unused]] const int cut = ::ftruncate(lockFd_, off_t(record.size()));
+    }
+}
+
+bool Session::openElsewhere(const QString& fileName) const
+{
+    return OpenInAnotherProgram(fileName, lockPath_);
 }
 
 void Session::discard()

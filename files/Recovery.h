@@ -11,7 +11,8 @@
 // Recovery copies of unsaved work, one per running program, in the user's state folder
 // (~/.local/state/zenfo-editor/recovery). Each program holds a lock on its own copy while it
 // runs; the kernel drops the lock when the program dies, however it dies, so a copy whose lock
-// is free belongs to a program that crashed.
+// is free belongs to a program that crashed. The lock file also names the document the
+// program has open, so that another program can tell.
 namespace Recovery {
 
 // What a copy holds: the document's text as the editor keeps it (UTF-8), the file it belonged
@@ -38,6 +39,14 @@ void Remove(const Copy& copy);
 // Removes the lock files no running program holds: those of programs that ended without their
 // normal end, whether or not they left a copy.
 void RemoveStaleLocks();
+
+// The bytes of a lock file naming document `fileName` ("" for a new one) and back; "" for
+// anything else.
+QByteArray DocumentRecord(const QString& fileName);
+QString DocumentOfRecord(const QByteArray& bytes);
+// Whether a running program other than the one holding `ownLock` has `fileName` open (the same
+// file under any name that leads to it).
+bool OpenInAnotherProgram(const QString& fileName, const QString& ownLock);
 
 // Holds the lock of a copy left behind while it is offered, so that two programs started
 // together never offer the same copy. The lock file goes with the claim.
@@ -71,6 +80,12 @@ public:
     // The document has no unsaved work: the copy goes, and writes still running are dropped.
     void discard();
     QString copyPath() const { return copyPath_; }
+
+    // Records in the lock file that this program has `fileName` open ("" for a new document).
+    void setDocument(const QString& fileName);
+    // Whether another running program has `fileName` open.
+    bool openElsewhere(const QString& fileName) const;
+    QString lockPath() const { return lockPath_; }
 
     // For tests: ends like a crash, leaving the copy and freeing the lock.
     void abandon();

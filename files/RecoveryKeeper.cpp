@@ -79,6 +79,11 @@ void RecoveryKeeper::documentSaved()
     session_.discard();
 }
 
+void RecoveryKeeper::documentNamed()
+{
+    session_.setDocument(document_.fileName);
+}
+
 void RecoveryKeeper::waitForWrite()
 {
     writer_.waitForDone();
@@ -127,6 +132,7 @@ void OfferRecovery(Workbench& wb, RecoveryKeeper& keeper)
         if (answer != Recover)
             continue;  // kept, and offered again at the next start
         loadCopy(wb, copy);
+        keeper.documentNamed();
         // This program's own copy first, then the old one goes: never a moment without one.
         keeper.takeCopy();
         keeper.waitForWrite();

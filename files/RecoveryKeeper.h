@@ -38,6 +38,8 @@ public:
     void takeCopy();
     // The document has no unsaved changes any more.
     void documentSaved();
+    // The document has a new file name (or none): other programs are told through the lock.
+    void documentNamed();
     // Waits for the write in progress, if any.
     void waitForWrite();
     Recovery::Session& session() { return session_; }

@@ -179,9 +179,12 @@ bool writeFile(Platform& platform, QWidget* owner, const QString& path, QByteArr
         fileOwner.restore(path);
         return true;
     }
+    // Why, and what the author can do, each on a line of its own under the path.
     QString message = FileNames::SaveErrorText(path);
-    if (!written.reason.isEmpty())
-        message += QStringLiteral("\r\n") + written.reason;
+    for (const QString& line : {written.reason, written.whatNow}) {
+        if (!line.isEmpty())
+            message += QStringLiteral("\r\n") + line;
+    }
     platform.messageBox(owner, ProgramTitle, message, Platform::Icon::Exclamation,
                         Platform::Buttons::Ok);
     return false;

@@ -37,7 +37,7 @@ bool DisplayFile(Platform& platform, const QString& path, QWidget* box, QWidget*
 // Writes `text` to `path` in `encoding`, ended by one line break in the text's own form (CR LF
 // for a text without any) unless it already ends with one; an empty text stays empty. Written
 // atomically: until the new file is complete the old one stays as it was. A failure shows
-// "Errore nel salvataggio del file:" once, with the reason when it is not plain, and returns
+// "Errore nel salvataggio del file:" once, with the reason and what the author can do, and returns
 // false.
 bool SaveTextFile(Platform& platform, QWidget* owner, const QString& path, const QString& text,
                   const DocumentEncoding& encoding = {});

@@ -188,6 +188,47 @@ TEST_F(ShellWindows, ToolWindowsOpenWhereTheyWereLeft)
     }
 }
 
+// Two programs at once: each writes the places of the windows it has shown and leaves the
+// others as it finds them; the main window's place is the one of the program that ended last.
+TEST_F(ShellWindows, TwoProgramsKeepEachOthersWindowPlaces)
+{
+    {
+        QSettings file(placesFile(), QSettings::IniFormat);
+        for (const auto& [key, value] :
+             {std::pair{"X", 10}, {"Y", 20}, {"Larghezza", 500}, {"Altezza", 400}})
+            file.setValue(QStringLiteral("HelpWindow/") + QLatin1String(key), value);
+    }
+    MainWindow& first = start();
+    first.show();
+    ScriptedPlatform otherPlatform;
+    auto second = std::make_unique<MainWindow>(otherPlatform, QStringList());
+    second->show();
+
+    ShowHelpWindow(&first, QString(), platform);
+    QApplication::processEvents();
+    QWidget* help = toolWindow(QStringLiteral("HelpWindow"));
+    ASSERT_NE(help, nullptr);
+    const QRect moved(40, 60, 560, 420);
+    help->setGeometry(moved);
+    frm.reset();  // the first program ends
+    const QRect last(30, 40, 520, 410);
+    second->setGeometry(last);
+    second.reset();  // the second one ends later, never having shown the help window
+
+    QSettings file(placesFile(), QSettings::IniFormat);
+    const auto place = [&file](const QString& window) {
+        file.beginGroup(window);
+        const QRect r(file.value(QStringLiteral("X")).toInt(),
+                      file.value(QStringLiteral("Y")).toInt(),
+                      file.value(QStringLiteral("Larghezza")).toInt(),
+                      file.value(QStringLiteral("Altezza")).toInt());
+        file.endGroup();
+        return r;
+    };
+    EXPECT_EQ(place(QStringLiteral("HelpWindow")), moved);
+    EXPECT_EQ(place(QStringLiteral("EditorFrm")), last);
+}
+
 // --- Dropping files ---------------------------------------------------------------------------
 
 TEST_F(ShellWindows, ADroppedFileOpensAsApriOpensItQuestionIncluded)

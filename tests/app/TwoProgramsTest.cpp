@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -53,6 +56,18 @@ protected:
         EXPECT_TRUE(p->waitForStarted(30000));
         programs.push_back(std::move(p));
         return *programs.back();
+    }
+
+    // Waits (while the programs run) until `holds` says so.
+    static bool waitUntil(const std::function<bool()>& holds)
+    {
+        const QDeadlineTimer deadline(120000);
+        while (!deadline.hasExpired()) {
+            if (holds())
+                return true;
+            QThread::msleep(100);
+        }
+        return holds();
     }
 
     // The recovery copies there are, read.
@@ -129,6 +144,80 @@ TEST_F(TwoPrograms, EachKeepsItsOwnRecoveryCopy)
     EXPECT_EQ(orphans[0].fileName, a);
     EXPECT_EQ(orphans[0].text, copyA->text);
     EXPECT_EQ(second.state(), QProcess::Running);
+}
+
+// Each running program names the page it has open, so that another one opening it too can
+// ask first; a program that is gone names nothing.
+TEST_F(TwoPrograms, EachTellsTheOthersWhichPageItHasOpen)
+{
+    const QString a = writePage(QStringLiteral("a.htm"), "<P>pagina A</P>\r\n");
+    const QString b = writePage(QStringLiteral("b.htm"), "<P>pagina B</P>\r\n");
+    const QString c = writePage(QStringLiteral("c.htm"), "<P>pagina C</P>\r\n");
+    QProcess& first = startProgram(a, QString());
+    startProgram(b, QString());
+    const auto open = [](const QString& page) {
+        return Recovery::OpenInAnotherProgram(page, QString());
+    };
+    ASSERT_TRUE(waitUntil([&] { return open(a) && open(b); }));
+    EXPECT_FALSE(open(c));
+
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished(30000));
+    EXPECT_FALSE(open(a));
+    EXPECT_TRUE(open(b));
+}
+
+// Several programs writing the same side file at once: every change of each is kept.
+TEST_F(TwoPrograms, SideFilesWrittenAtOnceKeepEveryChange)
+{
+    constexpr int Writers = 3;
+    constexpr int Count = 150;
+    const struct {
+        const char* kind;
+        QString file;
+    } cases[] = {
+        {"words", home.filePath(QStringLiteral("dati/parole.txt"))},
+        {"ini", home.filePath(QStringLiteral("config/EditorFinestre.ini"))},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::unique_ptr<QProcess>> writers;
+        for (int w = 0; w < Writers; ++w) {
+            auto p = std::make_unique<QProcess>();
+            p->setProcessChannelMode(QProcess::ForwardedChannels);
+            p->start(QStringLiteral(ZENFO_SIDE_FILE_WRITER),
+                     {QString::fromLatin1(c.kind), c.file, QStringLiteral("P%1").arg(w),
+                      QString::number(Count)});
+            writers.push_back(std::move(p));
+        }
+        for (auto& p : writers) {
+            ASSERT_TRUE(p->waitForFinished(300000)) << c.kind;
+            EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << c.kind;
+            EXPECT_EQ(p->exitCode(), 0) << c.kind;
+        }
+        if (QByteArray(c.kind) == "words") {
+            QFile f(c.file);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QList<QByteArray> lines = f.readAll().split('\n');
+            QSet<QByteArray> words;
+            for (const QByteArray& line : lines) {
+                if (line.isEmpty())
+                    continue;
+                EXPECT_FALSE(words.contains(line)) << line.constData() << " twice";
+                words.insert(line);
+            }
+            EXPECT_EQ(words.size(), Writers * Count);
+            for (int w = 0; w < Writers; ++w) {
+                for (int i = 0; i < Count; ++i)
+                    EXPECT_TRUE(words.contains(QStringLiteral("P%1%2").arg(w).arg(i).toUtf8()));
+            }
+        } else {
+            const QSettings file(c.file, QSettings::IniFormat);
+            for (int w = 0; w < Writers; ++w)
+                EXPECT_EQ(file.value(QStringLiteral("P%1/Valore").arg(w)).toString(),
+                          QStringLiteral("%1").arg(Count - 1, 6, 10, QChar(u'0')))
+                    << "the last value of writer " << w;
+        }
+    }
 }
 
 }  // namespace

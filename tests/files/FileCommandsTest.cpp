@@ -9,8 +9,6 @@
 #include <QDir>
 
 #ifdef Q_OS_LINUX
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -296,7 +294,11 @@ TEST_F(FileCommands, FailedSaveKeepsNameCaptionAndFlag)
 
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_EQ(boxes()[0].title, QStringLiteral("Zenfo!HTML Editor"));
-    EXPECT_EQ(boxes()[0].text, QStringLiteral("Errore nel salvataggio del file: \r\n") + p);
+    // The message, then why and what to do, each on a line of its own.
+    EXPECT_EQ(boxes()[0].text,
+              QStringLiteral("Errore nel salvataggio del file: \r\n") + p +
+                  QStringLiteral("\r\nLa cartella del file non esiste più.\r\nUsare Salva "
+                                 "come... per scegliere un'altra cartella."));
     EXPECT_EQ(boxes()[0].icon, Platform::Icon::Exclamation);
     EXPECT_EQ(w.document().fileName, QString());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Editor html"));
@@ -340,33 +342,10 @@ TEST_F(FileCommands, ReadOnlyFileIsNotReplaced)
 
     EXPECT_EQ(readFile(p), QByteArray("originale"));
     ASSERT_EQ(boxes().size(), 1);
-    EXPECT_EQ(boxes()[0].text, QStringLiteral("Errore nel salvataggio del file: \r\n") + p);
+    EXPECT_TRUE(boxes()[0].text.startsWith(QStringLiteral("Errore nel salvataggio del file: \r\n") +
+                                           p + QStringLiteral("\r\nNon si hanno i permessi")));
     EXPECT_TRUE(w.document().modified);
 }
-
-// Lowers the largest file size this process may write, so a write fails half-way.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        ok_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-    bool ok_ = false;
-};
 
 TEST_F(FileCommands, SaveFailingMidWriteKeepsTheOldFile)
 {

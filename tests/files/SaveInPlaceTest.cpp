@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <cerrno>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,37 +59,27 @@ TEST_F(SaveInPlace, TheOldTextStaysUntilTheWholeNewTextHasItsSpace)
     }
 }
 
-// Mounts a tmpfs of `size` at `folder` while it lives.
-class SmallDisk {
-public:
-    SmallDisk(const QString& folder, const char* size)
-        : native_(QFile::encodeName(folder))
-    {
-        QDir().mkpath(folder);
-        const QByteArray options = QByteArray("size=") + size;
-        mounted_ = ::mount("tmpfs", native_.constData(), "tmpfs", 0, options.constData()) == 0;
-    }
-    ~SmallDisk()
-    {
-        if (mounted_)
-            ::umount2(native_.constData(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-
-private:
-    QByteArray native_;
-    bool mounted_ = false;
-};
-
-// Takes every free byte of the disk that holds `folder`; returns the filler's path.
-QString fillDisk(const QString& folder)
+// A write in place that stops half-way (here at the largest file size allowed) puts the old
+// text back: the file is never left half old and half new.
+TEST_F(SaveInPlace, AWriteThatStopsHalfWayPutsTheOldTextBack)
 {
-    const QString filler = folder + QStringLiteral("/riempitivo");
-    QFile f(filler);
-    if (f.open(QIODevice::WriteOnly)) {
-        while (f.write(QByteArray(512, 'x')) > 0 && f.flush()) { }
+    const QByteArray old(30000, 'v');
+    const QString p = writeFile(QStringLiteral("pagina.htm"), old);
+    const SafeWrite::Reserve noReservation = [](int, qint64) { return 0; };
+    SafeWrite::Result written;
+    {
+        FileSizeLimit limit(40000);
+        if (!limit.ok())
+            GTEST_SKIP() << "cannot lower the file size limit here";
+        written = SafeWrite::WriteInPlace(p, {QByteArrayView(QByteArray(50000, 'n'))},
+                                          noReservation);
     }
-    return filler;
+    EXPECT_FALSE(written.ok);
+    EXPECT_EQ(written.error, EFBIG);
+    EXPECT_EQ(written.reason,
+              QStringLiteral("Il file supera la dimensione che il disco ammette. La scrittura al "
+                             "suo posto si è interrotta: il file è rimasto com'era."));
+    EXPECT_EQ(readFile(p), old);
 }
 
 // A writable file in a folder that takes no new file, on a full disk: the save refuses and
@@ -108,7 +97,7 @@ TEST_F(SaveInPlace, FullDiskAndClosedFolderRefuseAndKeepTheFile)
     // The page is the saver's, the folder is not; the way down is open to the saver.
     ASSERT_EQ(::chown(native.constData(), ActAsNobody::Nobody, ActAsNobody::Nobody), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-    const QString filler = fillDisk(folder);
+    const QString filler = FillDisk(folder);
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
 
     MainWindow& w = start();
@@ -128,6 +117,9 @@ TEST_F(SaveInPlace, FullDiskAndClosedFolderRefuseAndKeepTheFile)
                                            p + QStringLiteral("\r\nLa cartella non accetta")))
         << boxes()[0].text.toStdString();
     EXPECT_TRUE(boxes()[0].text.contains(u"sul disco non c'è spazio"));
+    EXPECT_TRUE(boxes()[0].text.endsWith(
+        u"\r\nLiberare spazio sul disco, oppure usare Salva come... per scegliere un'altra "
+        u"cartella."));
     EXPECT_TRUE(w.document().modified);
     EXPECT_EQ(text(), longer);
     // Nothing changed on disk, so there is nothing to reload.
