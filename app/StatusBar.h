@@ -55,8 +55,8 @@ private:
 // The key-indicator text: "Caps ", "Num " and "Scroll" for the keys that are on.
 QString KeyIndicatorText(const Platform::LockKeys& keys);
 
-// The status bar of the main window, with the parts 210, 430 and 1000 pixels wide and the
-// key indicators in part 2. Creating while a bar exists replaces it.
+// The status bar of the main window, with panels 210, 430 and 1000 pixels wide and the
+// key indicators in the second panel. Creating while a bar exists replaces it.
 void CreateStatusBar(ShellWindow& frm);
 void DestroyStatusBar(ShellWindow& frm);
 // Reads the lock keys into the window's key indicators and shows it while the bar is wanted.
