@@ -120,9 +120,18 @@ TEST_F(OtherPrograms, OnlyRunningProgramsWithTheSameFileCount)
     other->setDocument(q);
     EXPECT_FALSE(mine.openElsewhere(p));
     EXPECT_TRUE(mine.openElsewhere(q));
-    // A program that died holds no lock: its record means nothing.
+    // A program that died holds no lock: its record means nothing, not even while a program
+    // holds that lock to offer the work it left.
+    other->write(other->nextGeneration(), Recovery::Serialize(q, {}, "<P>non salvato</P>"));
     other->abandon();
     EXPECT_FALSE(mine.openElsewhere(q));
+    const QList<Recovery::Copy> left = Recovery::Orphans();
+    ASSERT_EQ(left.size(), 1);
+    {
+        const Recovery::Claim offering(left[0]);
+        ASSERT_TRUE(offering.held());
+        EXPECT_FALSE(mine.openElsewhere(q));
+    }
     other.reset();
     other.emplace();
     EXPECT_FALSE(mine.openElsewhere(q)) << "a new program has no document yet";
