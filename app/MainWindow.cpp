@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSplitter>
 #include <QWindow>
 #include <algorithm>
 
@@ -58,6 +59,7 @@ MainWindow::MainWindow(Platform& platform, const QStringList& arguments, QWidget
                       ShowButtonMenu(*this, menuName, ToolbarButton(*this, button));
                   },
                   {}});
+    bench_->placeBesideEditor = [this](QWidget* side) { return placeBesideEditor(side); };
     InstallRooms(*bench_);
 
     // Start-up, in this order.
@@ -236,7 +238,8 @@ void MainWindow::arrangeEditor()
     in.twipsPerPixelX = tppX;
     in.twipsPerPixelY = tppY;
     in.statusBarTicked = commands_->isChecked(Cmd::StatusBar);
-    in.currentHeight = editor_->height() * tppY;
+    QWidget* box = splitter_ ? static_cast<QWidget*>(splitter_) : editor_;
+    in.currentHeight = box->height() * tppY;
     const EditorPlacement p = ArrangeEditor(in);
     int editorHeight = p.height / tppY;
     if (statusBar_) {
@@ -245,7 +248,38 @@ void MainWindow::arrangeEditor()
         // The bar is a little taller than the margin left for it: keep the text box above it.
         editorHeight = std::clamp(statusBar_->y() - p.top / tppY, 0, editorHeight);
     }
-    editor_->setGeometry(p.left / tppX, p.top / tppY, p.width / tppX, editorHeight);
+    box->setGeometry(p.left / tppX, p.top / tppY, p.width / tppX, editorHeight);
+    if (splitter_)
+        placeEditorOnStandIn();
+}
+
+QSplitter* MainWindow::placeBesideEditor(QWidget* side)
+{
+    if (!splitter_) {
+        // The editor stays a child of the client area, where every room and bar that sits on
+        // it expects it; it is laid over a stand-in that the splitter sizes.
+        splitter_ = new QSplitter(Qt::Horizontal, client_);
+        splitter_->setObjectName(QStringLiteral("EditorSplitter"));
+        splitter_->setChildrenCollapsible(false);
+        editorStandIn_ = new QWidget(splitter_);
+        editorStandIn_->setObjectName(QStringLiteral("EditorStandIn"));
+        editorStandIn_->setMinimumWidth(120);
+        splitter_->addWidget(editorStandIn_);
+        editorStandIn_->installEventFilter(this);
+        splitter_->setGeometry(editor_->geometry());
+        splitter_->lower();
+        splitter_->show();
+    }
+    splitter_->addWidget(side);
+    arrangeEditor();
+    return splitter_;
+}
+
+void MainWindow::placeEditorOnStandIn()
+{
+    const QRect place(editorStandIn_->mapTo(client_, QPoint(0, 0)), editorStandIn_->size());
+    if (editor_->geometry() != place)
+        editor_->setGeometry(place);
 }
 
 void MainWindow::setStatusWidget(QWidget* bar)
@@ -352,6 +386,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == client_ && event->type() == QEvent::Resize)
         arrangeEditor();
+    if (watched == editorStandIn_ &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        placeEditorOnStandIn();
     if (watched == toolBar1_ && event->type() == QEvent::MouseButtonDblClick) {
         editor_->update();
         toolBar1_->update();

@@ -11,6 +11,7 @@ class Commands;
 struct Workbench;
 class EditorText;
 class Platform;
+class QSplitter;
 class QWindow;
 
 // The main window: the document in EditorTxt between three toolbar strips and the status bar,
@@ -50,6 +51,9 @@ public:
     void toggleFormToolbar();
     void toggleHtmlToolbar();
 
+    // Puts `side` beside the editor in a splitter; see Workbench::placeBesideEditor.
+    QSplitter* placeBesideEditor(QWidget* side);
+
     void setStatusWidget(QWidget* bar) override;
     QWidget* statusWidget() const override { return statusBar_; }
 
@@ -72,6 +76,7 @@ private:
     bool closeGuard();
     bool closeOtherWindows();
     void shutDown();
+    void placeEditorOnStandIn();
 
     Platform& platform_;
     AppState state_;
@@ -85,6 +90,10 @@ private:
     QWidget* toolBar3_ = nullptr;
     QWidget* toolBar1_ = nullptr;
     EditorText* editor_ = nullptr;
+    // Made when a room first puts a widget beside the editor: the splitter in the editor's place
+    // and the empty stand-in it holds where the editor is shown.
+    QSplitter* splitter_ = nullptr;
+    QWidget* editorStandIn_ = nullptr;
     QPointer<QWidget> statusBar_;
     QPointer<QWindow> lastFocusWindow_;
     bool activatedOnce_ = false;

@@ -9,6 +9,7 @@
 #include "forms/FormsRoom.h"
 #include "help/HelpRoom.h"
 #include "kit/Workbench.h"
+#include "preview/PreviewRoom.h"
 #include "sites/SitesRoom.h"
 #include "style/StyleRoom.h"
 #include "tagedit/TagEditRoom.h"
@@ -20,6 +21,9 @@ void ProvideShellServices(Workbench& bench)
         DocumentWatch& watch = DocumentWatch::of(bench);
         QObject::connect(&watch, &DocumentWatch::documentOpened, receiver, [call] { call(); });
         QObject::connect(&watch, &DocumentWatch::reloaded, receiver, call);
+    };
+    bench.openInBrowser = [&bench](const QString& address) {
+        OpenAddressInBrowser(bench, address);
     };
 }
 
@@ -37,6 +41,7 @@ void InstallRooms(Workbench& bench)
     // the spelling menu on a marked word goes ahead of the tag commands' menu.
     installTagEditRoom(bench);
     installAssistRoom(bench);
+    installPreviewRoom(bench);
 }
 
 void OpenStartDocument(Workbench& bench, const QStringList& arguments)

@@ -7,6 +7,7 @@
 
 void ReleaseBenchWindows();
 void ReleaseEditorBenchWindows();
+void ReleasePreviewBenchWindows();
 
 namespace {
 
@@ -28,5 +29,6 @@ int main(int argc, char** argv)
     // Windows go before the application object does.
     ReleaseBenchWindows();
     ReleaseEditorBenchWindows();
+    ReleasePreviewBenchWindows();
     return 0;
 }

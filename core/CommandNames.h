@@ -68,6 +68,7 @@ inline constexpr Name HtmlToolbar{"mnuCmdHtml"};
 inline constexpr Name FormToolbar{"mnuCmdForm"};
 inline constexpr Name StatusBar{"mnuStatusBar"};
 inline constexpr Name AutoClose{"mnuAutoClose"};
+inline constexpr Name Preview{"mnuAnteprima"};
 
 // Fonts & characters menu
 inline constexpr Name WebFonts{"mnuFontNames(0)"};

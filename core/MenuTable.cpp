@@ -126,7 +126,10 @@ QList<MenuSpec> buildTable()
          {tick(Cmd::EditorToolbar, S("Comandi &Editor")),
           tick(Cmd::HtmlToolbar, S("Comandi &HTML")), tick(Cmd::FormToolbar, S("Comandi &Form")),
           separator(), tick(Cmd::StatusBar, S("Barra di &Stato")), separator(),
-          tick(Cmd::AutoClose, S("&Chiusura automatica dei tag"))}});
+          tick(Cmd::AutoClose, S("&Chiusura automatica dei tag")),
+          // The live preview beside the source: a tick with a key of its own.
+          separator(),
+          MenuItemSpec{QString(Cmd::Preview), S("&Anteprima"), S("F12"), true, {}, {}}}});
     t.append({S("mnuFonts"),
               S("&Fonts && Caratteri"),
               true,

@@ -10,5 +10,8 @@ void installFilesRoom(Workbench& wb);
 void OpenDocumentFile(Workbench& wb, const QString& path);
 // Opens the document named by the program's arguments, if any.
 void OpenCommandLineFile(Workbench& wb, const QStringList& arguments);
+// Opens a web, mail or file address with the browser of "Vedi con altro Browser" (the
+// desktop's default browser while its path is not set).
+void OpenAddressInBrowser(Workbench& wb, const QString& address);
 // Offers the unsaved work a program that did not end normally left behind.
 void OfferRecoveredWork(Workbench& wb);

@@ -11,6 +11,7 @@ class Commands;
 class EditorText;
 class Platform;
 class QObject;
+class QSplitter;
 class QWidget;
 
 // What a room is given to work with, instead of the main window: the program state, the
@@ -38,4 +39,9 @@ struct Workbench {
     // Calls `call` each time another page takes the editor (opened, or reloaded from its file)
     // for as long as `receiver` lives.
     std::function<void(QObject* receiver, const std::function<void()>& call)> whenDocumentReplaced;
+    // Puts `side` beside the document editor, in a splitter with it, and returns the splitter.
+    // The editor keeps its place among the window's widgets; the splitter holds a stand-in.
+    std::function<QSplitter*(QWidget* side)> placeBesideEditor;
+    // Opens a web, mail or file address with the browser of "Vedi con altro Browser".
+    std::function<void(const QString& address)> openInBrowser;
 };

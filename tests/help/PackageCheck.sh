@@ -23,7 +23,8 @@ deb=${debs[0]}
 [ "$(dpkg-deb -f "$deb" Package)" = zenfo-editor ] || fail "wrong package name"
 [ "$(dpkg-deb -f "$deb" Section)" = editors ] || fail "section is not editors"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqscintilla2-qt6 libqt6widgets6 libqt6core6 libhunspell hunspell-it; do
+for lib in libqscintilla2-qt6 libqt6widgets6 libqt6core6 libhunspell hunspell-it \
+  libqt6webenginewidgets6; do
   [[ $depends == *"$lib"* ]] || fail "Depends does not name $lib: $depends"
 done
 
@@ -39,9 +40,12 @@ for f in ./usr/bin/zenfo-editor \
   ./usr/share/doc/zenfo-editor/html/index.html; do
   grep -qxF "$f" <<<"$contents" || fail "the package lacks $f"
 done
+# The preview's engine module, in the program's own folder of the library tree.
+grep -qE '^\./usr/lib/([^/]+/)?zenfo-editor/zenfo-preview-engine\.so$' <<<"$contents" ||
+  fail "the package lacks the preview's engine module"
 # Nothing outside the places a package may use.
-if grep -v -E '^\./(usr/(bin|share)(/.*)?|usr/?)?$' <<<"$contents"; then
-  fail "files outside /usr/bin and /usr/share"
+if grep -v -E '^\./(usr/(bin|share|lib)(/.*)?|usr/?)?$' <<<"$contents"; then
+  fail "files outside /usr/bin, /usr/lib and /usr/share"
 fi
 
 root=$scratch/root
