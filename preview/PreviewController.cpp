@@ -245,13 +245,14 @@ void PreviewController::give(const QByteArray& marked, const QString& fileName)
     blockedRemote_ = 0;
     blockedLocal_ = 0;
     pane_->setHeader(PreviewPolicy::HeaderText(fileName));
-    pane_->setBlocked({});
+    // The line of what was blocked keeps the last page's count until this one has its own.
     engine_->show(url, marked);
 }
 
 void PreviewController::loaded(bool)
 {
     ++pagesShown_;
+    showBlocked();
     if (updates_.loaded() != 0) {
         give(waitingPage_, waitingName_);
         waitingPage_.clear();

@@ -145,9 +145,7 @@ QString OutsideAddress(const QUrl& url, const QString& folder)
 QString HeaderText(const QString& documentPath)
 {
     if (documentPath.isEmpty())
-        return QString::fromUtf8("Pagina senza nome: non ha una cartella, così immagini, fogli di "
-                                 "stile e collegamenti relativi non si vedono finché non la si "
-                                 "salva.");
+        return QStringLiteral("Pagina senza nome: nessuna cartella di base");
     const QFileInfo file(documentPath);
     return QStringLiteral("Anteprima di %1 (cartella %2)")
         .arg(file.fileName(), file.absolutePath());

@@ -61,7 +61,8 @@ NavigationAnswer DecideNavigation(const QUrl& url, Navigation kind, bool mainFra
 // file of the folder's tree as a file: address; "" for anything else.
 QString OutsideAddress(const QUrl& url, const QString& folder);
 
-// The first line of the pane: which page, and from which folder its relative addresses load.
+// The first line of the pane: which page, and from which folder its relative addresses load
+// (a page never saved has none, so its relative pictures and links show nothing).
 QString HeaderText(const QString& documentPath);
 // What the pane says it kept from the page; "" when nothing was blocked.
 QString BlockedText(int remote, int local);

@@ -14,7 +14,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QScreen>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -282,6 +281,9 @@ TEST_F(PreviewEngineTest, RemoteContentIsBlockedUntilTheAuthorAllowsIt)
     QTest::qWait(1000);
     EXPECT_EQ(web.visits(), 0);
     EXPECT_FALSE(preview().pane()->remoteTick()->isChecked());
+    const QString shots = qEnvironmentVariable("ZENFO_SHOT_DIR");
+    if (!shots.isEmpty())
+        frm->grab().save(shots + QStringLiteral("/preview-remote-blocked.png"));
 
     preview().pane()->remoteTick()->setChecked(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return web.visits() > 0; }, Patience));
@@ -360,7 +362,7 @@ TEST_F(PreviewEngineTest, APageWithATableAFontAndAPictureIsDrawnBesideItsSource)
     QImage shot;
     const QRect view(engine().widget()->mapTo(frm.get(), QPoint()), engine().widget()->size());
     const auto redShown = [&] {
-        shot = frm->screen()->grabWindow(frm->winId()).toImage();
+        shot = frm->grab().toImage();
         const QImage part = shot.copy(view);
         for (int y = 0; y < part.height(); y += 2)
             for (int x = 0; x < part.width(); x += 2)

@@ -179,7 +179,7 @@ TEST(PreviewPolicy, ReadableFilesAreRegularFilesOfTheTreeWithLinksFollowed)
 TEST(PreviewPolicy, TheHeaderSaysWhatWasShownAndBlocked)
 {
     EXPECT_EQ(HeaderText(Doc), QStringLiteral("Anteprima di index.htm (cartella /home/ada/sito)"));
-    EXPECT_TRUE(HeaderText(QString()).startsWith(QStringLiteral("Pagina senza nome")));
+    EXPECT_EQ(HeaderText(QString()), QStringLiteral("Pagina senza nome: nessuna cartella di base"));
     const struct {
         int remote;
         int local;
