@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QMimeDatabase>
 #include <QQuickWindow>
 #include <QRandomGenerator>
@@ -128,6 +129,8 @@ void prepareEngine(const PreviewHost& host)
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
     if (!host.openGl)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // The engine describes its graphics set-up on every start; QT_LOGGING_RULES still shows it.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
 }
 
 void restrict(QWebEngineSettings* s)
