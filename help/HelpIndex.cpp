@@ -51,9 +51,9 @@ const QList<PageCommands>& commandPages()
                        "mnuSpell",        "mnuValida",       "mnuLinks",       "mnuSito",
                        "mnuProblemi"});
         t.append({"menu-modifica.html", edit});
-        t.append(
-            {"menu-visualizza.html",
-             names({"mnuCmdEdit", "mnuCmdHtml", "mnuCmdForm", "mnuStatusBar", "mnuAutoClose"})});
+        t.append({"menu-visualizza.html",
+                  names({"mnuCmdEdit", "mnuCmdHtml", "mnuCmdForm", "mnuStatusBar", "mnuAutoClose",
+                         "mnuAnteprima"})});
         t.append({"menu-fonts.html",
                   arrayRange("mnuFontNames", 0, 3) +
                       names({"SpeCharMnu", "CheckAccMnu", "sostAccMnu", "sostCharMnu",
