@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -69,6 +71,44 @@ void KeyTypedAtEndWithThePreviewOpen(benchmark::State& state)
     }
 }
 BENCHMARK(KeyTypedAtEndWithThePreviewOpen)->Unit(benchmark::kMillisecond);
+
+// The longest the editor's thread is kept from the keyboard while the pane shows a new copy of
+// the 10 MB page: from the copy taken to half a second after the engine has it, the longest gap
+// between the ticks of a 1 ms timer.
+void LongestWaitOfTheEditorDuringAnUpdate(benchmark::State& state)
+{
+    if (!windowSlot())
+        windowSlot() = std::make_unique<PreviewWindow>();
+    PreviewWindow& w = *windowSlot();
+    PreviewController* preview = PreviewController::of(w.frm->workbench());
+    if (!w.engineRunning()) {
+        state.SkipWithError("the preview's engine did not show the page");
+        return;
+    }
+    for (auto _ : state) {
+        qint64 longest = 0;
+        QElapsedTimer gap;
+        QTimer ticks;
+        ticks.setInterval(1);
+        QObject::connect(&ticks, &QTimer::timeout,
+                         [&] { longest = std::max(longest, gap.restart()); });
+        const int before = preview->pagesShown();
+        gap.start();
+        ticks.start();
+        preview->updateNow();
+        QDeadlineTimer deadline(120000);
+        while (preview->pagesShown() == before && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QDeadlineTimer settle(500);
+        while (!settle.hasExpired())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        state.SetIterationTime(double(longest) / 1000.0);
+    }
+}
+BENCHMARK(LongestWaitOfTheEditorDuringAnUpdate)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 void PreviewCopyOnTheEditorThread(benchmark::State& state)
 {
