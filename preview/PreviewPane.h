@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -41,5 +42,5 @@ private:
     QWidget* body_ = nullptr;
     QVBoxLayout* bodyLayout_ = nullptr;
     QLabel* message_ = nullptr;
-    QWidget* view_ = nullptr;
+    QPointer<QWidget> view_;  // the engine's, which goes with the engine
 };
