@@ -220,14 +220,14 @@ TEST_F(PreviewEngineTest, MovingTheCaretScrollsThePreviewToItsElement)
     ASSERT_EQ(js(QStringLiteral("window.scrollY")), 0);
     // The caret inside the text of paragraph 150, far below what the pane shows.
     MoveCaret(&editor(), offsetOf(QStringLiteral("Paragrafo 150<")) + 4);
+    // Marked for a moment (watched from the start: the mark fades in a second and a half).
+    EXPECT_TRUE(waitForJs(
+        QStringLiteral("document.getElementById('p150').getAnimations().length > 0"), true));
     const QString inView = QStringLiteral(
         "(() => { const r = document.getElementById('p150').getBoundingClientRect();"
         " return r.top >= 0 && r.bottom <= window.innerHeight; })()");
-    ASSERT_TRUE(waitForJs(inView, true));
+    ASSERT_TRUE(waitForJs(inView, true)) << js(QStringLiteral("window.scrollY")).toInt();
     EXPECT_GT(js(QStringLiteral("window.scrollY")).toInt(), 4000);
-    // Marked for a moment.
-    EXPECT_GE(js(QStringLiteral("document.getElementById('p150').getAnimations().length")).toInt(),
-              1);
     // Typing does not pull the preview along.
     const int y = js(QStringLiteral("window.scrollY")).toInt();
     js(QStringLiteral("window.scrollTo(0, 0)"));
