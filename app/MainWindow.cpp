@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSplitter>
 #include <QWindow>
 #include <algorithm>
 
@@ -65,6 +66,7 @@ MainWindow::MainWindow(Platform& platform, const QStringList& arguments, QWidget
                   {}});
     bench_->placeUnderEditor = [this](QWidget* bar) { placeUnderEditor(bar); };
     bench_->showStatusNote = [this](const QString& note) { ShowStatusNote(*this, note); };
+    bench_->placeBesideEditor = [this](QWidget* side) { return placeBesideEditor(side); };
     InstallRooms(*bench_);
     installNewWindowCommand(*bench_);
     installDocumentDrop(*this, *bench_);
@@ -264,7 +266,8 @@ void MainWindow::arrangeEditor()
     in.twipsPerPixelX = tppX;
     in.twipsPerPixelY = tppY;
     in.statusBarTicked = commands_->isChecked(Cmd::StatusBar);
-    in.currentHeight = editor_->height() * tppY;
+    QWidget* box = splitter_ ? static_cast<QWidget*>(splitter_) : editor_;
+    in.currentHeight = box->height() * tppY;
     const EditorPlacement p = ArrangeEditor(in);
     int editorHeight = p.height / tppY;
     if (statusBar_) {
@@ -273,14 +276,47 @@ void MainWindow::arrangeEditor()
         // The bar is a little taller than the margin left for it: keep the text box above it.
         editorHeight = std::clamp(statusBar_->y() - p.top / tppY, 0, editorHeight);
     }
-    const QRect box(p.left / tppX, p.top / tppY, p.width / tppX, editorHeight);
+    const QRect area(p.left / tppX, p.top / tppY, p.width / tppX, editorHeight);
+    // A bar under the editor (the find bar) spans the editor and whatever sits beside it.
+    QRect boxRect = area;
     if (editorBar_ && editorBar_->isVisibleTo(this)) {
-        const int barHeight = std::min(editorBar_->heightForWidth(box.width()), box.height());
-        editorBar_->setGeometry(box.left(), box.bottom() + 1 - barHeight, box.width(), barHeight);
-        editor_->setGeometry(box.adjusted(0, 0, 0, -barHeight));
-    } else {
-        editor_->setGeometry(box);
+        const int barHeight = std::min(editorBar_->heightForWidth(area.width()), area.height());
+        editorBar_->setGeometry(area.left(), area.bottom() + 1 - barHeight, area.width(),
+                                barHeight);
+        boxRect = area.adjusted(0, 0, 0, -barHeight);
     }
+    box->setGeometry(boxRect);
+    if (splitter_)
+        placeEditorOnStandIn();
+}
+
+QSplitter* MainWindow::placeBesideEditor(QWidget* side)
+{
+    if (!splitter_) {
+        // The editor stays a child of the client area, where every room and bar that sits on
+        // it expects it; it is laid over a stand-in that the splitter sizes.
+        splitter_ = new QSplitter(Qt::Horizontal, client_);
+        splitter_->setObjectName(QStringLiteral("EditorSplitter"));
+        splitter_->setChildrenCollapsible(false);
+        editorStandIn_ = new QWidget(splitter_);
+        editorStandIn_->setObjectName(QStringLiteral("EditorStandIn"));
+        editorStandIn_->setMinimumWidth(120);
+        splitter_->addWidget(editorStandIn_);
+        editorStandIn_->installEventFilter(this);
+        splitter_->setGeometry(editor_->geometry());
+        splitter_->lower();
+        splitter_->show();
+    }
+    splitter_->addWidget(side);
+    arrangeEditor();
+    return splitter_;
+}
+
+void MainWindow::placeEditorOnStandIn()
+{
+    const QRect place(editorStandIn_->mapTo(client_, QPoint(0, 0)), editorStandIn_->size());
+    if (editor_->geometry() != place)
+        editor_->setGeometry(place);
 }
 
 void MainWindow::setStatusWidget(QWidget* bar)
@@ -385,6 +421,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == client_ && event->type() == QEvent::Resize)
         arrangeEditor();
+    if (watched == editorStandIn_ &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        placeEditorOnStandIn();
     if (watched == toolBar1_ && event->type() == QEvent::MouseButtonDblClick) {
         editor_->update();
         toolBar1_->update();

@@ -11,6 +11,7 @@ class Commands;
 struct Workbench;
 class EditorText;
 class Platform;
+class QSplitter;
 class QWindow;
 class WindowPlaces;
 
@@ -51,6 +52,9 @@ public:
     void toggleFormToolbar();
     void toggleHtmlToolbar();
 
+    // Puts `side` beside the editor in a splitter; see Workbench::placeBesideEditor.
+    QSplitter* placeBesideEditor(QWidget* side);
+
     void setStatusWidget(QWidget* bar) override;
     QWidget* statusWidget() const override { return statusBar_; }
 
@@ -75,6 +79,7 @@ private:
     bool closeGuard();
     bool closeOtherWindows();
     void shutDown();
+    void placeEditorOnStandIn();
 
     Platform& platform_;
     AppState state_;
@@ -90,6 +95,10 @@ private:
     QWidget* toolBar1_ = nullptr;
     EditorText* editor_ = nullptr;
     QPointer<QWidget> editorBar_;
+    // Made when a room first puts a widget beside the editor: the splitter in the editor's place
+    // and the empty stand-in it holds where the editor is shown.
+    QSplitter* splitter_ = nullptr;
+    QWidget* editorStandIn_ = nullptr;
     QPointer<QWidget> statusBar_;
     QPointer<QWindow> lastFocusWindow_;
     bool activatedOnce_ = false;

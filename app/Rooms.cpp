@@ -10,6 +10,7 @@
 #include "forms/FormsRoom.h"
 #include "help/HelpRoom.h"
 #include "kit/Workbench.h"
+#include "preview/PreviewRoom.h"
 #include "sites/SitesRoom.h"
 #include "style/StyleRoom.h"
 #include "tagedit/TagEditRoom.h"
@@ -21,6 +22,9 @@ void ProvideShellServices(Workbench& bench)
         DocumentWatch& watch = DocumentWatch::of(bench);
         QObject::connect(&watch, &DocumentWatch::documentOpened, receiver, [call] { call(); });
         QObject::connect(&watch, &DocumentWatch::reloaded, receiver, call);
+    };
+    bench.openInBrowser = [&bench](const QString& address) {
+        OpenAddressInBrowser(bench, address);
     };
 }
 
@@ -38,6 +42,7 @@ void InstallRooms(Workbench& bench)
     // the spelling menu on a marked word goes ahead of the tag commands' menu.
     installTagEditRoom(bench);
     installAssistRoom(bench);
+    installPreviewRoom(bench);
 }
 
 void OpenStartDocument(Workbench& bench, const QStringList& arguments)

@@ -5,7 +5,7 @@
 struct Workbench;
 
 // Fills in the services of the shell on the workbench: opening a document, hearing of another
-// page in the editor.
+// page in the editor, opening an address in the outside browser.
 void ProvideShellServices(Workbench& bench);
 // Installs every room's commands on the workbench, its services first.
 void InstallRooms(Workbench& bench);

@@ -8,6 +8,7 @@
 void ReleaseBenchWindows();
 void ReleaseEditorBenchWindows();
 void ReleaseFindBenchWindows();
+void ReleasePreviewBenchWindows();
 
 namespace {
 
@@ -30,5 +31,6 @@ int main(int argc, char** argv)
     ReleaseBenchWindows();
     ReleaseEditorBenchWindows();
     ReleaseFindBenchWindows();
+    ReleasePreviewBenchWindows();
     return 0;
 }

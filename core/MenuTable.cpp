@@ -175,7 +175,10 @@ QList<MenuSpec> buildTable()
           separator(), tick(Cmd::StatusBar, S("Barra di &Stato")), separator(),
           tick(Cmd::AutoClose, S("&Chiusura automatica dei tag")),
           tick(Cmd::AutoComplete, S("Completamento &automatico")),
-          item(Cmd::Complete, S("Co&mpleta"), "Ctrl+Space")}});
+          item(Cmd::Complete, S("Co&mpleta"), "Ctrl+Space"),
+          // The live preview beside the source: a tick with a key of its own.
+          separator(),
+          MenuItemSpec{QString(Cmd::Preview), S("&Anteprima"), S("F12"), true, {}, {}}}});
     t.append({S("mnuFonts"),
               S("&Fonts && Caratteri"),
               true,

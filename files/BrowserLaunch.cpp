@@ -27,6 +27,20 @@ PreviewPlan Plan(const QString& browserPath, const QString& documentPath, bool d
     return plan;
 }
 
+PreviewPlan AddressPlan(const QString& browserPath, const QString& address)
+{
+    PreviewPlan plan;
+    if (browserPath.isEmpty()) {
+        plan.step = PreviewPlan::Step::OpenInDefault;
+        plan.url = address;
+        return plan;
+    }
+    plan.step = PreviewPlan::Step::StartProgram;
+    plan.program = browserPath;
+    plan.arguments = {address};
+    return plan;
+}
+
 QString PathNotSetText()
 {
     return QString::fromUtf8("Non è stato definito il percorso per questo browser!");

@@ -25,6 +25,9 @@ namespace BrowserLaunch {
 // means the desktop's default browser instead of a message. The document path reaches the
 // program as one argument, whatever blanks or quotes it holds.
 PreviewPlan Plan(const QString& browserPath, const QString& documentPath, bool defaultWhenUnset);
+// A web, mail or file address for the browser at `browserPath`, or for the desktop's default
+// browser while no path is set. The address reaches the program as one argument.
+PreviewPlan AddressPlan(const QString& browserPath, const QString& address);
 
 QString PathNotSetText();
 // The message of a failed start: error 5 is the one-instance message, any other number

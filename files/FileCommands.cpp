@@ -155,12 +155,9 @@ void message(Workbench& wb, const QString& title, const QString& text, Platform:
     wb.platform.messageBox(wb.dialogParent, title, text, icon, Platform::Buttons::Ok);
 }
 
-// Shows the saved document in browser `index` of the settings; the third one falls back on
-// the desktop's default browser while its path is not set.
-void preview(Workbench& wb, int index)
+// Starts the browser as `plan` says, with a message for each failure.
+void startBrowser(Workbench& wb, const PreviewPlan& plan)
 {
-    const PreviewPlan plan = BrowserLaunch::Plan(wb.state.settings.browserPaths[index],
-                                                 wb.document.fileName, index == 2);
     const QString error = QStringLiteral("Errore!");
     switch (plan.step) {
     case PreviewPlan::Step::PathNotSet:
@@ -180,6 +177,15 @@ void preview(Workbench& wb, int index)
             message(wb, error, BrowserLaunch::DefaultBrowserErrorText(), Platform::Icon::Critical);
         break;
     }
+}
+
+// Shows the saved document in browser `index` of the settings; the third one falls back on
+// the desktop's default browser while its path is not set.
+void preview(Workbench& wb, int index)
+{
+    const PreviewPlan plan = BrowserLaunch::Plan(wb.state.settings.browserPaths[index],
+                                                 wb.document.fileName, index == 2);
+    startBrowser(wb, plan);
 }
 
 void showBrowserPaths(Workbench& wb)
@@ -209,6 +215,11 @@ void installFilesRoom(Workbench& wb)
 void OpenDocumentFile(Workbench& wb, const QString& path)
 {
     loadDocument(wb, path);
+}
+
+void OpenAddressInBrowser(Workbench& wb, const QString& address)
+{
+    startBrowser(wb, BrowserLaunch::AddressPlan(wb.state.settings.browserPaths[2], address));
 }
 
 void OfferRecoveredWork(Workbench& wb)

@@ -11,6 +11,7 @@ class Commands;
 class EditorText;
 class Platform;
 class QObject;
+class QSplitter;
 class QWidget;
 
 // What a room is given to work with, instead of the main window: the program state, the
@@ -45,4 +46,9 @@ struct Workbench {
     // A short note in the status bar (beside the caret while the bar is hidden), until the next
     // key in the editor.
     std::function<void(const QString& note)> showStatusNote;
+    // Puts `side` beside the document editor, in a splitter with it, and returns the splitter.
+    // The editor keeps its place among the window's widgets; the splitter holds a stand-in.
+    std::function<QSplitter*(QWidget* side)> placeBesideEditor;
+    // Opens a web, mail or file address with the browser of "Vedi con altro Browser".
+    std::function<void(const QString& address)> openInBrowser;
 };

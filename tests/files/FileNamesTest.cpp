@@ -82,6 +82,20 @@ TEST(BrowserLaunch, PlanTestsThePathFirst)
               QStringLiteral("file:///home/a/le%20mie%20pagine/index.htm"));
 }
 
+TEST(BrowserLaunch, AnAddressGoesToTheOtherBrowserOrTheDesktopsDefault)
+{
+    using Step = PreviewPlan::Step;
+    const QString address = QStringLiteral("https://www.example.com/a b?x=\"1\"");
+    const PreviewPlan start = BrowserLaunch::AddressPlan(QStringLiteral("/opt/web/browser"),
+                                                         address);
+    EXPECT_EQ(start.step, Step::StartProgram);
+    EXPECT_EQ(start.program, QStringLiteral("/opt/web/browser"));
+    EXPECT_EQ(start.arguments, QStringList{address});  // one argument, never through a shell
+    const PreviewPlan desktop = BrowserLaunch::AddressPlan(QString(), address);
+    EXPECT_EQ(desktop.step, Step::OpenInDefault);
+    EXPECT_EQ(desktop.url, address);
+}
+
 TEST(BrowserLaunch, StartErrorTexts)
 {
     EXPECT_EQ(BrowserLaunch::StartErrorText(5),
