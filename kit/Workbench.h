@@ -51,4 +51,9 @@ struct Workbench {
     std::function<QSplitter*(QWidget* side)> placeBesideEditor;
     // Opens a web, mail or file address with the browser of "Vedi con altro Browser".
     std::function<void(const QString& address)> openInBrowser;
+    // The site panel's area beside the editor shows `page` as a tab named `title` and brings it
+    // forward; empty until the site panel is installed.
+    std::function<void(QWidget* page, const QString& title)> showInSiteArea;
+    // The folder the site panel shows: the open page's folder until the author picks another.
+    std::function<QString()> siteFolder;
 };

@@ -51,6 +51,8 @@ public:
     // The chosen path, or "" when the dialog was cancelled.
     virtual QString openFileName(QWidget* parent, const FileRequest& request) = 0;
     virtual QString saveFileName(QWidget* parent, const FileRequest& request) = 0;
+    // A folder chosen by the author, starting at `start`; empty when cancelled.
+    virtual QString chooseFolder(QWidget* parent, const QString& title, const QString& start) = 0;
     // Runs a modal dialog and returns its result (QDialog::Accepted or Rejected).
     virtual int runDialog(QDialog& dialog) = 0;
     // Shows a popup menu at a global position and returns when it has closed.

@@ -245,6 +245,16 @@ QString QtPlatform::saveFileName(QWidget* parent, const FileRequest& request)
     return path;
 }
 
+QString QtPlatform::chooseFolder(QWidget* parent, const QString& title, const QString& start)
+{
+    const ReturnFocus back(parent);
+    const QString folder = QFileDialog::getExistingDirectory(
+        parent, title, start.isEmpty() ? lastFolder() : start, QFileDialog::ShowDirsOnly);
+    if (!folder.isEmpty())
+        lastFolder_ = folder;
+    return folder;
+}
+
 QString QtPlatform::lastFolder() const
 {
     // The folder of the last file dialog, at first the folder the program started in.

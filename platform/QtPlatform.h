@@ -15,6 +15,7 @@ public:
                                     const QString& defaultText) override;
     QString openFileName(QWidget* parent, const FileRequest& request) override;
     QString saveFileName(QWidget* parent, const FileRequest& request) override;
+    QString chooseFolder(QWidget* parent, const QString& title, const QString& start) override;
     int runDialog(QDialog& dialog) override;
     void popupMenu(QMenu& menu, const QPoint& globalPos) override;
     int startProgram(const QString& program, const QStringList& arguments) override;

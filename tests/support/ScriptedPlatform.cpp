@@ -25,6 +25,8 @@ const char* kindName(ScriptedPlatform::Kind kind)
         return "open-file dialog";
     case K::SaveFileName:
         return "save-file dialog";
+    case K::ChooseFolder:
+        return "folder chooser";
     case K::RunDialog:
         return "dialog";
     case K::PrintDialog:
@@ -146,6 +148,17 @@ QString ScriptedPlatform::saveFileName(QWidget*, const FileRequest& request)
     Call& call = record(Kind::SaveFileName);
     call.title = request.title;
     call.request = request;
+    if (auto name = takeFront(fileNames))
+        return *name;
+    unscripted(call);
+    return {};
+}
+
+QString ScriptedPlatform::chooseFolder(QWidget*, const QString& title, const QString& start)
+{
+    Call& call = record(Kind::ChooseFolder);
+    call.title = title;
+    call.arguments = {start};
     if (auto name = takeFront(fileNames))
         return *name;
     unscripted(call);

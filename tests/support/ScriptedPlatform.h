@@ -26,6 +26,7 @@ public:
         InputBox,
         OpenFileName,
         SaveFileName,
+        ChooseFolder,
         RunDialog,
         PopupMenu,
         StartProgram,
@@ -87,6 +88,8 @@ public:
                                     const QString& defaultText) override;
     QString openFileName(QWidget* parent, const FileRequest& request) override;
     QString saveFileName(QWidget* parent, const FileRequest& request) override;
+    // Answered from `fileNames` too.
+    QString chooseFolder(QWidget* parent, const QString& title, const QString& start) override;
     int runDialog(QDialog& dialog) override;
     void popupMenu(QMenu& menu, const QPoint& globalPos) override;
     int startProgram(const QString& program, const QStringList& arguments) override;
