@@ -101,7 +101,7 @@ inline constexpr Name ToggleBookmark{"mnuSegnalibro"};
 inline constexpr Name NextBookmark{"mnuSegnalibroSucc"};
 inline constexpr Name PreviousBookmark{"mnuSegnalibroPrec"};
 inline constexpr Name ClearBookmarks{"mnuSegnalibriVia"};
-inline constexpr Name Preview{"mnuAnteprima"};
+inline constexpr Name Preview{"mnuAnteprimaViva"};
 
 // Fonts & characters menu
 inline constexpr Name WebFonts{"mnuFontNames(0)"};

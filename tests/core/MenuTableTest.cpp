@@ -53,7 +53,7 @@ TEST(MenuTable, OtherItems)
         {"mnuFileSaveAs", "Salva &come...", "Ctrl+K", false},
         {"mnuSaveEnd", "Salva in &uscita", "", true},
         {"mnuStatusBar", "Barra di &Stato", "", true},
-        {"mnuAnteprima", "&Anteprima", "F12", true},
+        {"mnuAnteprimaViva", "&Anteprima", "F12", true},
         {"CheckAccMnu", "Accentate da Tastiera", "", true},
         {"sostCharMnu", "Sostituisci &&, \"", "", false},
         {"mnuMSIE", "Vedi file con &MSIE", "Ctrl+M", false},
