@@ -144,7 +144,6 @@ SitePanel::SitePanel(QWidget* parent)
         if (index > 0)
             removeTab(index);
     });
-    setFocusProxy(tree_);
     setFolder({});
 }
 
@@ -205,6 +204,25 @@ bool SitePanel::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QTabWidget::eventFilter(watched, event);
+}
+
+void SitePanel::focusCurrent()
+{
+    if (QWidget* page = currentWidget()) {
+        auto* list = page->findChild<QAbstractItemView*>();
+        (list ? list : page)->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void SitePanel::keyPressEvent(QKeyEvent* event)
+{
+    // What the tree and the lists of the tabs leave of Esc.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        Q_EMIT leaveAsked();
+        return;
+    }
+    QTabWidget::keyPressEvent(event);
 }
 
 void SitePanel::activate(const QModelIndex& index)

@@ -40,6 +40,8 @@ public:
 
     // The files a drag of the tree carries; empty for any other drag.
     static QStringList draggedFiles(const QMimeData* data);
+    // The keyboard goes to the list of the tab in front.
+    void focusCurrent();
 
 Q_SIGNALS:
     // A file of the tree was activated.
@@ -48,9 +50,12 @@ Q_SIGNALS:
     void chooseFolderAsked();
     // The folder's tree finished loading a folder.
     void folderLoaded(const QString& path);
+    // Esc in the panel: the keyboard goes back to the editor.
+    void leaveAsked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void activate(const QModelIndex& index);

@@ -95,6 +95,8 @@ SitePanel& SitePanelController::makePanel()
     panel_->hide();
     connect(panel_, &SitePanel::fileActivated, this, &SitePanelController::open);
     connect(panel_, &SitePanel::chooseFolderAsked, this, &SitePanelController::chooseFolder);
+    connect(panel_, &SitePanel::leaveAsked, this,
+            [this] { wb_.editor.setFocus(Qt::OtherFocusReason); });
     if (wb_.placeLeftOfEditor)
         splitter_ = wb_.placeLeftOfEditor(panel_);
     if (splitter_)
@@ -191,6 +193,7 @@ void SitePanelController::showPage(QWidget* page, const QString& title)
     SitePanel& panel = makePanel();
     panel.showPage(page, title);
     setShown(true);
+    panel.focusCurrent();
 }
 
 void SitePanelController::dropFiles(const QStringList& paths, long position)
@@ -222,7 +225,14 @@ void installSitePanelRoom(Workbench& wb)
 {
     auto* site = new SitePanelController(wb);
     Commands& c = wb.commands;
-    c.setHandler(Cmd::SitePanel, [site] { site->setShown(!site->isShown()); });
+    // From the keyboard: the tick takes the keyboard to the tree, and back to the editor.
+    c.setHandler(Cmd::SitePanel, [site, &wb] {
+        site->setShown(!site->isShown());
+        if (site->isShown())
+            site->panel()->focusCurrent();
+        else
+            wb.editor.setFocus(Qt::OtherFocusReason);
+    });
     c.setHandler(Cmd::ChooseSiteFolder, [site] { site->chooseFolder(); });
     wb.showInSiteArea = [site](QWidget* page, const QString& title) {
         site->showPage(page, title);

@@ -140,6 +140,10 @@ TEST_F(SitePanelTest, TheTickPutsTheTreeOfThePagesFolderLeftOfTheEditorAndThePre
     EXPECT_TRUE(panel()->isVisible());
     EXPECT_TRUE(frm->commands().isChecked(Cmd::SitePanel));
     EXPECT_EQ(panel()->folder(), site.path());
+    // The keyboard goes to the tree, and Esc brings it back.
+    EXPECT_TRUE(panel()->tree()->hasFocus());
+    QTest::keyClick(panel()->tree(), Qt::Key_Escape);
+    EXPECT_TRUE(editor->hasFocus());
     EXPECT_EQ(frm->workbench().siteFolder(), site.path());
     const QModelIndex css = rowOf(site.filePath(QStringLiteral("stile.css")));
     EXPECT_EQ(css.siblingAtColumn(2).data().toString(), QStringLiteral("Foglio di stile"));
