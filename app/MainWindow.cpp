@@ -67,6 +67,7 @@ MainWindow::MainWindow(Platform& platform, const QStringList& arguments, QWidget
     bench_->placeUnderEditor = [this](QWidget* bar) { placeUnderEditor(bar); };
     bench_->showStatusNote = [this](const QString& note) { ShowStatusNote(*this, note); };
     bench_->placeBesideEditor = [this](QWidget* side) { return placeBesideEditor(side); };
+    bench_->placeLeftOfEditor = [this](QWidget* side) { return placeLeftOfEditor(side); };
     InstallRooms(*bench_);
     installNewWindowCommand(*bench_);
     installDocumentDrop(*this, *bench_);
@@ -266,7 +267,9 @@ void MainWindow::arrangeEditor()
     in.twipsPerPixelX = tppX;
     in.twipsPerPixelY = tppY;
     in.statusBarTicked = commands_->isChecked(Cmd::StatusBar);
-    QWidget* box = splitter_ ? static_cast<QWidget*>(splitter_) : editor_;
+    QWidget* box = leftSplitter_ ? static_cast<QWidget*>(leftSplitter_)
+        : splitter_              ? static_cast<QWidget*>(splitter_)
+                                 : editor_;
     in.currentHeight = box->height() * tppY;
     const EditorPlacement p = ArrangeEditor(in);
     int editorHeight = p.height / tppY;
@@ -290,26 +293,52 @@ void MainWindow::arrangeEditor()
         placeEditorOnStandIn();
 }
 
+void MainWindow::makeSplitter()
+{
+    if (splitter_)
+        return;
+    // The editor stays a child of the client area, where every room and bar that sits on
+    // it expects it; it is laid over a stand-in that the splitter sizes.
+    splitter_ = new QSplitter(Qt::Horizontal, client_);
+    splitter_->setObjectName(QStringLiteral("EditorSplitter"));
+    splitter_->setChildrenCollapsible(false);
+    editorStandIn_ = new QWidget(splitter_);
+    editorStandIn_->setObjectName(QStringLiteral("EditorStandIn"));
+    editorStandIn_->setMinimumWidth(120);
+    splitter_->addWidget(editorStandIn_);
+    editorStandIn_->installEventFilter(this);
+    splitter_->setGeometry(editor_->geometry());
+    splitter_->lower();
+    splitter_->show();
+}
+
 QSplitter* MainWindow::placeBesideEditor(QWidget* side)
 {
-    if (!splitter_) {
-        // The editor stays a child of the client area, where every room and bar that sits on
-        // it expects it; it is laid over a stand-in that the splitter sizes.
-        splitter_ = new QSplitter(Qt::Horizontal, client_);
-        splitter_->setObjectName(QStringLiteral("EditorSplitter"));
-        splitter_->setChildrenCollapsible(false);
-        editorStandIn_ = new QWidget(splitter_);
-        editorStandIn_->setObjectName(QStringLiteral("EditorStandIn"));
-        editorStandIn_->setMinimumWidth(120);
-        splitter_->addWidget(editorStandIn_);
-        editorStandIn_->installEventFilter(this);
-        splitter_->setGeometry(editor_->geometry());
-        splitter_->lower();
-        splitter_->show();
-    }
+    makeSplitter();
     splitter_->addWidget(side);
     arrangeEditor();
     return splitter_;
+}
+
+QSplitter* MainWindow::placeLeftOfEditor(QWidget* side)
+{
+    makeSplitter();
+    if (!leftSplitter_) {
+        // A splitter of its own around the editor's: the right-hand side keeps its two places
+        // and their remembered shares.
+        leftSplitter_ = new QSplitter(Qt::Horizontal, client_);
+        leftSplitter_->setObjectName(QStringLiteral("SiteSplitter"));
+        leftSplitter_->setChildrenCollapsible(false);
+        leftSplitter_->setGeometry(splitter_->geometry());
+        leftSplitter_->addWidget(splitter_);
+        // Moved with the editor's splitter, the stand-in keeps its own place in it.
+        splitter_->installEventFilter(this);
+        leftSplitter_->lower();
+        leftSplitter_->show();
+    }
+    leftSplitter_->insertWidget(0, side);
+    arrangeEditor();
+    return leftSplitter_;
 }
 
 void MainWindow::placeEditorOnStandIn()
@@ -421,7 +450,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == client_ && event->type() == QEvent::Resize)
         arrangeEditor();
-    if (watched == editorStandIn_ &&
+    if ((watched == editorStandIn_ || (watched == splitter_ && leftSplitter_)) &&
         (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         placeEditorOnStandIn();
     if (watched == toolBar1_ && event->type() == QEvent::MouseButtonDblClick) {

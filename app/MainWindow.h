@@ -54,6 +54,8 @@ public:
 
     // Puts `side` beside the editor in a splitter; see Workbench::placeBesideEditor.
     QSplitter* placeBesideEditor(QWidget* side);
+    // Puts `side` on the left of the editor; see Workbench::placeLeftOfEditor.
+    QSplitter* placeLeftOfEditor(QWidget* side);
 
     void setStatusWidget(QWidget* bar) override;
     QWidget* statusWidget() const override { return statusBar_; }
@@ -80,6 +82,7 @@ private:
     bool closeOtherWindows();
     void shutDown();
     void placeEditorOnStandIn();
+    void makeSplitter();
 
     Platform& platform_;
     AppState state_;
@@ -99,6 +102,8 @@ private:
     // and the empty stand-in it holds where the editor is shown.
     QSplitter* splitter_ = nullptr;
     QWidget* editorStandIn_ = nullptr;
+    // Made when a room first puts a widget on the left: it holds that widget and `splitter_`.
+    QSplitter* leftSplitter_ = nullptr;
     QPointer<QWidget> statusBar_;
     QPointer<QWindow> lastFocusWindow_;
     bool activatedOnce_ = false;

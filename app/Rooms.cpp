@@ -11,6 +11,7 @@
 #include "help/HelpRoom.h"
 #include "kit/Workbench.h"
 #include "preview/PreviewRoom.h"
+#include "sitepanel/SitePanelRoom.h"
 #include "sites/SitesRoom.h"
 #include "style/StyleRoom.h"
 #include "tagedit/TagEditRoom.h"
@@ -43,6 +44,7 @@ void InstallRooms(Workbench& bench)
     installTagEditRoom(bench);
     installAssistRoom(bench);
     installPreviewRoom(bench);
+    installSitePanelRoom(bench);
 }
 
 void OpenStartDocument(Workbench& bench, const QStringList& arguments)

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QThread>
+#include <QTreeWidget>
 #include <climits>
 
 namespace {
@@ -90,6 +91,7 @@ PageChecks::~PageChecks()
         }
     }
     delete problems_.data();
+    delete siteProblems_.data();
 }
 
 void PageChecks::setLimits(int listed, qint64 budgetMs, int depth)
@@ -112,6 +114,23 @@ ProblemsWindow& PageChecks::frame()
         problems_ = new ProblemsWindow([this](const ProblemsWindow::Row& r) { jump(r); },
                                        bench_.dialogParent);
     return *problems_;
+}
+
+ProblemsWindow& PageChecks::siteList()
+{
+    if (!bench_.showInSiteArea)
+        return frame();
+    if (!siteProblems_) {
+        siteProblems_ = new ProblemsWindow([this](const ProblemsWindow::Row& r) { jump(r); },
+                                           bench_.dialogParent);
+        siteProblems_->setObjectName(QStringLiteral("SiteProblems"));
+        siteProblems_->setWindowTitle(QStringLiteral("Problemi del sito"));
+        // A narrow place beside the editor: the file, the line and the message. Every row is a
+        // link's.
+        siteProblems_->list()->setColumnHidden(2, true);
+        siteProblems_->list()->setColumnHidden(3, true);
+    }
+    return *siteProblems_;
 }
 
 void PageChecks::showProblems()
@@ -310,9 +329,9 @@ void PageChecks::checkLinks()
         FillIndicator(e, EditorMarks::LinkIndicator, bytes[i], bytes[i + 1] - bytes[i]);
     frame().setRows(QStringLiteral("Collegamenti"), rows);
     // The page's rows of an earlier site check are replaced by these.
-    QList<ProblemsWindow::Row> site = frame().rows(QStringLiteral("Sito"));
+    QList<ProblemsWindow::Row> site = siteList().rows(QStringLiteral("Sito"));
     if (site.removeIf([&](const ProblemsWindow::Row& r) { return samePath(r.file, page); }) > 0)
-        frame().setRows(QStringLiteral("Sito"), site);
+        siteList().setRows(QStringLiteral("Sito"), site);
     showProblems();
 }
 
@@ -322,7 +341,10 @@ void PageChecks::checkSite()
     request.title = QStringLiteral("Controlla sito: scegli la pagina principale del sito");
     request.filters = {QStringLiteral("Pagine HTML (*.htm *.html)"),
                        QStringLiteral("Tutti i file (*)")};
-    if (!bench_.document.fileName.isEmpty())
+    const QString siteFolder = bench_.siteFolder ? bench_.siteFolder() : QString();
+    if (!siteFolder.isEmpty())
+        request.directory = siteFolder;
+    else if (!bench_.document.fileName.isEmpty())
         request.directory = QFileInfo(bench_.document.fileName).absolutePath();
     const QString chosen = bench_.platform.openFileName(bench_.dialogParent, request);
     if (chosen.isEmpty())
@@ -390,15 +412,22 @@ void PageChecks::showSite(const QString& root, const QList<std::pair<QString, Li
     QList<ProblemsWindow::Row> rows;
     for (const auto& [page, p] : found)
         rows.append({page, p.line, p.column, QStringLiteral("Collegamento"), p.message});
-    frame().setRows(QStringLiteral("Sito"), rows);
+    ProblemsWindow& list = siteList();
+    list.setRows(QStringLiteral("Sito"), rows);
     // The open page is one of the site's: its rows are listed by name, not twice.
     if (isUnder(bench_.document.fileName, root) &&
         QStringList{QStringLiteral("htm"), QStringLiteral("html"), QStringLiteral("shtml")}
-            .contains(QFileInfo(bench_.document.fileName).suffix(), Qt::CaseInsensitive))
-        frame().setRows(QStringLiteral("Collegamenti"), {});
-    frame().setWindowTitle(QStringLiteral("Problemi - ") + QDir::toNativeSeparators(root) +
-                           (cancelled ? QStringLiteral(" (controllo annullato)") : QString()));
-    showProblems();
+            .contains(QFileInfo(bench_.document.fileName).suffix(), Qt::CaseInsensitive) &&
+        problems_)
+        problems_->setRows(QStringLiteral("Collegamenti"), {});
+    const QString title = &list == problems_.data() ? QStringLiteral("Problemi - ")
+                                                    : QStringLiteral("Problemi del sito - ");
+    list.setWindowTitle(title + QDir::toNativeSeparators(root) +
+                        (cancelled ? QStringLiteral(" (controllo annullato)") : QString()));
+    if (&list == problems_.data())
+        showProblems();
+    else
+        bench_.showInSiteArea(&list, QStringLiteral("Problemi del sito"));
     Q_EMIT siteChecked();
 }
 

@@ -38,6 +38,9 @@ public:
     void showProblems();
 
     ProblemsWindow* problems() const { return problems_; }
+    // The list of the site check's findings: a tab of the site panel's area where the program
+    // has one, else the problems window itself.
+    ProblemsWindow* siteProblems() const { return siteProblems_ ? siteProblems_ : problems_; }
     bool isValidating() const { return validating_; }
     // The limits each check runs with; tests make them small.
     void setLimits(int listed, qint64 budgetMs, int depth);
@@ -63,10 +66,12 @@ private:
     void jump(const ProblemsWindow::Row& row);
     void message(const QString& text);
     ProblemsWindow& frame();
+    ProblemsWindow& siteList();
     void start(QThread* worker);
 
     Workbench& bench_;
     QPointer<ProblemsWindow> problems_;
+    QPointer<ProblemsWindow> siteProblems_;
     QPointer<QProgressDialog> progress_;
     QList<QPointer<QThread>> workers_;  // waited for when the editor goes
     QString siteRoot_;

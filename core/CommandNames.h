@@ -102,6 +102,9 @@ inline constexpr Name NextBookmark{"mnuSegnalibroSucc"};
 inline constexpr Name PreviousBookmark{"mnuSegnalibroPrec"};
 inline constexpr Name ClearBookmarks{"mnuSegnalibriVia"};
 inline constexpr Name Preview{"mnuAnteprimaViva"};
+// The site panel on the left of the editor, and the folder it shows.
+inline constexpr Name SitePanel{"mnuPannelloSito"};
+inline constexpr Name ChooseSiteFolder{"mnuCartellaSito"};
 
 // Fonts & characters menu
 inline constexpr Name WebFonts{"mnuFontNames(0)"};

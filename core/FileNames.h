@@ -30,6 +30,13 @@ QString InResultForm(const QString& path, ResultForm form);
 // one pair of surrounding double quotes.
 QString CommandLinePath(const QStringList& arguments);
 
+// The path of the file `path` seen from the folder of the page `pageFile`, with "/" between
+// folders: Foto.GIF beside the page, img/Foto.GIF below it, ../img/Foto.GIF beside its folder.
+// Without a page (an untitled one), or when the two lie under different roots (drives,
+// servers), the full path as it is. "\" and "/" both separate folders; names are compared
+// exactly.
+QString PathFromPage(const QString& path, const QString& pageFile);
+
 QString OpenErrorText(const QString& path);
 QString SaveErrorText(const QString& path);
 QString ReplaceQuestion(const QString& path);

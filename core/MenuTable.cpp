@@ -177,8 +177,10 @@ QList<MenuSpec> buildTable()
           tick(Cmd::AutoComplete, S("Completamento &automatico")),
           item(Cmd::Complete, S("Co&mpleta"), "Ctrl+Space"),
           // The live preview beside the source: a tick with a key of its own.
-          separator(),
-          MenuItemSpec{QString(Cmd::Preview), S("&Anteprima"), S("F12"), true, {}, {}}}});
+          separator(), MenuItemSpec{QString(Cmd::Preview), S("&Anteprima"), S("F12"), true, {}, {}},
+          // The site panel on the left of the editor.
+          MenuItemSpec{QString(Cmd::SitePanel), S("S&ito"), S("Ctrl+Shift+E"), true, {}, {}},
+          item(Cmd::ChooseSiteFolder, S("Scegli carte&lla del sito..."))}});
     t.append({S("mnuFonts"),
               S("&Fonts && Caratteri"),
               true,

@@ -55,7 +55,8 @@ const QList<PageCommands>& commandPages()
         t.append({"menu-modifica.html", edit});
         t.append({"menu-visualizza.html",
                   names({"mnuCmdEdit", "mnuCmdHtml", "mnuCmdForm", "mnuStatusBar", "mnuAutoClose",
-                         "mnuAutoComplete", "mnuCompleta", "mnuAnteprimaViva"})});
+                         "mnuAutoComplete", "mnuCompleta", "mnuAnteprimaViva", "mnuPannelloSito",
+                         "mnuCartellaSito"})});
         t.append({"menu-fonts.html",
                   arrayRange("mnuFontNames", 0, 3) +
                       names({"SpeCharMnu", "CheckAccMnu", "sostAccMnu", "sostCharMnu",

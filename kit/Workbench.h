@@ -49,6 +49,9 @@ struct Workbench {
     // Puts `side` beside the document editor, in a splitter with it, and returns the splitter.
     // The editor keeps its place among the window's widgets; the splitter holds a stand-in.
     std::function<QSplitter*(QWidget* side)> placeBesideEditor;
+    // Puts `side` on the left of the editor and of whatever sits beside it, in a splitter of its
+    // own, and returns that splitter.
+    std::function<QSplitter*(QWidget* side)> placeLeftOfEditor;
     // Opens a web, mail or file address with the browser of "Vedi con altro Browser".
     std::function<void(const QString& address)> openInBrowser;
     // The site panel's area beside the editor shows `page` as a tab named `title` and brings it

@@ -54,6 +54,8 @@ TEST(MenuTable, OtherItems)
         {"mnuSaveEnd", "Salva in &uscita", "", true},
         {"mnuStatusBar", "Barra di &Stato", "", true},
         {"mnuAnteprimaViva", "&Anteprima", "F12", true},
+        {"mnuPannelloSito", "S&ito", "Ctrl+Shift+E", true},
+        {"mnuCartellaSito", "Scegli carte&lla del sito...", "", false},
         {"CheckAccMnu", "Accentate da Tastiera", "", true},
         {"sostCharMnu", "Sostituisci &&, \"", "", false},
         {"mnuMSIE", "Vedi file con &MSIE", "Ctrl+M", false},
