@@ -12,6 +12,7 @@
 #include "kit/Workbench.h"
 #include "preview/PreviewRoom.h"
 #include "sites/SitesRoom.h"
+#include "sitesearch/SiteSearchRoom.h"
 #include "style/StyleRoom.h"
 #include "tagedit/TagEditRoom.h"
 
@@ -43,6 +44,7 @@ void InstallRooms(Workbench& bench)
     installTagEditRoom(bench);
     installAssistRoom(bench);
     installPreviewRoom(bench);
+    installSiteSearchRoom(bench);
 }
 
 void OpenStartDocument(Workbench& bench, const QStringList& arguments)
