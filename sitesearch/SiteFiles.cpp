@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <utility>
 
-FileFilter::FileFilter(const QString& patterns)
+SiteFileFilter::SiteFileFilter(const QString& patterns)
 {
     for (const QString& part : patterns.split(u';', Qt::SkipEmptyParts)) {
         const QString p = part.trimmed();
@@ -19,7 +19,7 @@ FileFilter::FileFilter(const QString& patterns)
     }
 }
 
-bool FileFilter::matches(const QString& fileName) const
+bool SiteFileFilter::matches(const QString& fileName) const
 {
     return std::any_of(patterns_.cbegin(), patterns_.cend(),
                        [&](const QRegularExpression& re) { return re.match(fileName).hasMatch(); });
@@ -45,7 +45,7 @@ QString shown(const QString& path)
 
 class Walk {
 public:
-    Walk(const FileFilter& filter, const std::atomic_bool& cancel, SiteListing& out)
+    Walk(const SiteFileFilter& filter, const std::atomic_bool& cancel, SiteListing& out)
         : filter_(filter)
         , cancel_(cancel)
         , out_(out)
@@ -108,14 +108,14 @@ public:
     QSet<FolderId> seen_;
 
 private:
-    const FileFilter& filter_;
+    const SiteFileFilter& filter_;
     const std::atomic_bool& cancel_;
     SiteListing& out_;
 };
 
 }  // namespace
 
-SiteListing ListSiteFiles(const QString& root, const FileFilter& filter,
+SiteListing ListSiteFiles(const QString& root, const SiteFileFilter& filter,
                           const std::atomic_bool& cancel)
 {
     SiteListing out;

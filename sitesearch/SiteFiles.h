@@ -8,9 +8,9 @@
 #include <functional>
 
 // Which files of the site are searched: "*.htm;*.html", names compared without case.
-class FileFilter {
+class SiteFileFilter {
 public:
-    explicit FileFilter(const QString& patterns);
+    explicit SiteFileFilter(const QString& patterns);
     bool matches(const QString& fileName) const;
     bool isEmpty() const { return patterns_.isEmpty(); }
 
@@ -29,5 +29,5 @@ struct SiteListing {
     QStringList files;
     QStringList notes;
 };
-SiteListing ListSiteFiles(const QString& root, const FileFilter& filter,
+SiteListing ListSiteFiles(const QString& root, const SiteFileFilter& filter,
                           const std::atomic_bool& cancel);

@@ -170,7 +170,8 @@ SiteSearchSummary SearchSite(const SiteQuery& query, const std::atomic_bool& can
                              const SiteSearchSink& sink)
 {
     SiteSearchSummary summary;
-    const SiteListing listing = ListSiteFiles(query.folder, FileFilter(query.filePatterns), cancel);
+    const SiteListing listing = ListSiteFiles(query.folder, SiteFileFilter(query.filePatterns),
+                                              cancel);
     summary.notes = listing.notes;
     const SiteMatcher matcher(query.pattern, query.options, query.replacement);
     const OpenPage open(query.openPath);

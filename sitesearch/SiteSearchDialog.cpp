@@ -89,7 +89,9 @@ SiteSearchDialog::SiteSearchDialog(Platform& platform, bool replace, const SiteS
     browse->setAutoDefault(false);
     folderRow->addWidget(folder_, 1);
     folderRow->addWidget(browse);
-    form->addRow(QStringLiteral("C&artella:"), folderRow);
+    auto* folderLabel = new QLabel(QStringLiteral("C&artella:"), this);
+    folderLabel->setBuddy(folder_);
+    form->addRow(folderLabel, folderRow);
     connect(browse, &QPushButton::clicked, this, &SiteSearchDialog::chooseFolder);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -147,7 +149,7 @@ void SiteSearchDialog::accept()
         refuse(*problem, pattern_);
         return;
     }
-    if (FileFilter(f.files).isEmpty()) {
+    if (SiteFileFilter(f.files).isEmpty()) {
         refuse(QStringLiteral("Indicare quali file cercare, per esempio *.htm;*.html"), files_);
         return;
     }

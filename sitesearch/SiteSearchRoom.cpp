@@ -6,6 +6,7 @@
 #include "kit/EditorText.h"
 #include "kit/Workbench.h"
 #include "platform/Platform.h"
+#include "sitesearch/SiteFiles.h"
 #include "sitesearch/SiteResultsPage.h"
 #include "sitesearch/SiteSearchDialog.h"
 
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QThread>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <atomic>
 #include <memory>
