@@ -1,6 +1,7 @@
 // Find in a site of 20,000 pages of 10 KB: the time to the first result and to the end, read
 // against reading the same files plainly.
 #include "core/DocumentCodec.h"
+#include "sitesearch/SiteFiles.h"
 #include "sitesearch/SiteSearch.h"
 
 #include <QDir>
@@ -27,7 +28,8 @@ struct Site {
         while (filler.size() < PageBytes)
             filler += QStringLiteral("<p>Il caffè della piazza, aperto dalle 7 alle 20.</p>\r\n");
         for (int f = 0; f < Folders; ++f) {
-            const QString folder = dir.filePath(QStringLiteral("cartella%1").arg(f, 3, 10, QChar(u'0')));
+            const QString folder = dir.filePath(
+                QStringLiteral("cartella%1").arg(f, 3, 10, QChar(u'0')));
             QDir().mkpath(folder);
             for (int p = 0; p < PagesPerFolder; ++p) {
                 QString page = filler.left(PageBytes);

@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -50,6 +51,8 @@ private:
     void ask(bool replace);
     void search(const SiteQuery& query);
     void stop();
+    // Starts `worker_`; `done` runs on this thread once it has ended, unless stopped first.
+    void startWorker(std::function<void()> done);
     SiteResultsPage* page();
     void open(const QString& path, int line, qint64 byteColumn, qint64 byteLength);
     void replace();
@@ -64,10 +67,13 @@ private:
     std::shared_ptr<std::atomic_bool> cancel_;
     SiteQuery query_;
     int generation_ = 0;
+    bool replacing_ = false;
 };
 
 void SiteSearchRoom::ask(bool replace)
 {
+    if (replacing_)
+        return;  // a moment: the files being written are listed when it ends
     SiteSearchFields fields = fields_;
     fields.history = history_.patterns();
     if (bench_.siteFolder && !bench_.siteFolder().isEmpty())
@@ -173,6 +179,8 @@ void SiteSearchRoom::search(const SiteQuery& query)
                 send();
         };
         sink.progress = [&](qsizetype done, qsizetype total) {
+            if (!batch.isEmpty() && sinceSent.elapsed() >= BatchMs)
+                send();  // files found a while ago are not kept back for the next one
             if (done > 0 && done < total && sinceProgress.elapsed() < BatchMs)
                 return;
             sinceProgress.start();
@@ -182,14 +190,22 @@ void SiteSearchRoom::search(const SiteQuery& query)
         send();
         post([summary](SiteResultsPage& p) { p.finish(summary); });
     });
+    startWorker([] {});
+}
+
+void SiteSearchRoom::startWorker(std::function<void()> done)
+{
+    worker_->setParent(this);
     worker_->setStackSize(WorkerStack);
-    QThread* worker = worker_;
-    connect(worker, &QThread::finished, this, [this, worker] {
-        worker->deleteLater();
-        if (worker_ == worker)
-            worker_ = nullptr;
-    });
-    worker->start();
+    connect(worker_, &QThread::finished, this,
+            [this, worker = QPointer<QThread>(worker_), done = std::move(done)] {
+                if (!worker || worker_ != worker)
+                    return;  // stopped: what it did is no more wanted
+                worker_ = nullptr;
+                worker->deleteLater();
+                done();
+            });
+    worker_->start();
 }
 
 void SiteSearchRoom::stop()
@@ -199,7 +215,7 @@ void SiteSearchRoom::stop()
     if (cancel_)
         cancel_->store(true);
     worker_->wait();
-    delete worker_;
+    worker_->deleteLater();
     worker_ = nullptr;
     ++generation_;  // what it posted is no more shown
 }
@@ -234,14 +250,11 @@ void SiteSearchRoom::replace()
         for (const FileMatches& file : *files)
             outcomes->append(ReplaceInFile(file, matcher));
     });
-    worker_->setStackSize(WorkerStack);
-    QThread* worker = worker_;
-    connect(worker, &QThread::finished, this, [this, worker, ticked, outcomes] {
-        worker->deleteLater();
-        worker_ = nullptr;
+    replacing_ = true;
+    startWorker([this, ticked, outcomes] {
+        replacing_ = false;
         replaceDone(ticked, *outcomes);
     });
-    worker->start();
 }
 
 void SiteSearchRoom::replaceDone(const QList<qsizetype>& ticked,

@@ -250,6 +250,29 @@ TEST_F(SiteSearchRoomTest, ReplaceShowsAPreviewAndWritesOnlyTheTickedFiles)
     EXPECT_FALSE(p->findChild<QPushButton*>(QStringLiteral("SostituisciCmd"))->isVisible());
 }
 
+TEST_F(SiteSearchRoomTest, APageEditedInTheEditorAfterTheSearchIsNamedAndLeftAsItIs)
+{
+    openPage(QStringLiteral("page.htm"));
+    SiteResultsPage* p = run(QString(Cmd::SiteReplace),
+                             {QStringLiteral("Pagina"), QStringLiteral("Foglio"), true});
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->files().size(), 1);
+    editor->append(QStringLiteral("!"));
+    const QString edited = text();
+    platform.answers.push_back(Platform::Answer::Ok);
+    p->findChild<QPushButton*>(QStringLiteral("SostituisciCmd"))->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return !platform.callsOf(ScriptedPlatform::Kind::MessageBox).isEmpty(); }, 20000));
+    const auto box = platform.callsOf(ScriptedPlatform::Kind::MessageBox).last();
+    EXPECT_EQ(box.text,
+              QStringLiteral("Nessuna corrispondenza sostituita.\n\nFile cambiati dopo "
+                             "la ricerca, lasciati come erano:\n") +
+                  QDir::toNativeSeparators(root + QStringLiteral("/page.htm")) +
+                  QStringLiteral(" (cambiato nell'editor dopo la ricerca)"));
+    EXPECT_EQ(box.icon, Platform::Icon::Exclamation);
+    EXPECT_EQ(text(), edited);
+}
+
 TEST_F(SiteSearchRoomTest, TheDialogRefusesWhatCannotBeSearchedAndCancelDoesNothing)
 {
     struct Case {
