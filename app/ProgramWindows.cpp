@@ -4,6 +4,7 @@
 #include "core/CommandNames.h"
 #include "core/ProgramTitle.h"
 #include "kit/Commands.h"
+#include "kit/EditorOps.h"
 #include "kit/EditorText.h"
 #include "kit/Workbench.h"
 #include "platform/Platform.h"
@@ -17,13 +18,6 @@ void report(Workbench& bench, const QString& text)
 {
     bench.platform.messageBox(bench.dialogParent, ProgramTitle, text, Platform::Icon::Critical,
                               Platform::Buttons::Ok);
-}
-
-// Line `line` (from 1; past the end, the last line) at the caret, in view.
-void goToLine(EditorText& editor, int line)
-{
-    const int target = std::clamp(line, 1, std::max(editor.lines(), 1)) - 1;
-    editor.SendScintilla(QsciScintillaBase::SCI_GOTOLINE, long(target));
 }
 
 }  // namespace
@@ -54,6 +48,6 @@ void OpenCommandLineDocuments(Workbench& bench, const QStringList& arguments)
         }
         bench.openDocument(file.path);
         if (file.line > 0 && bench.document.fileName == file.path)
-            goToLine(bench.editor, file.line);
+            MoveCaretToLine(&bench.editor, file.line);
     }
 }

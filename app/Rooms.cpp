@@ -13,6 +13,7 @@
 #include "preview/PreviewRoom.h"
 #include "sitepanel/SitePanelRoom.h"
 #include "sites/SitesRoom.h"
+#include "sitesearch/SiteSearchRoom.h"
 #include "style/StyleRoom.h"
 #include "tagedit/TagEditRoom.h"
 
@@ -45,6 +46,7 @@ void InstallRooms(Workbench& bench)
     installAssistRoom(bench);
     installPreviewRoom(bench);
     installSitePanelRoom(bench);
+    installSiteSearchRoom(bench);
 }
 
 void OpenStartDocument(Workbench& bench, const QStringList& arguments)

@@ -45,6 +45,9 @@ inline constexpr Name Find{"mnuFindBar"};
 inline constexpr Name FindNext{"mnuFindNext"};
 inline constexpr Name FindPrevious{"mnuFindPrevious"};
 inline constexpr Name GoToLine{"mnuGoToLine"};
+// Edit menu: find and replace in every page of the site's folder
+inline constexpr Name SiteSearch{"mnuCercaSito"};
+inline constexpr Name SiteReplace{"mnuSostituisciSito"};
 
 // Edit > Inserisci: each runs a toolbar button
 inline constexpr Name InsertMenuDocumentInit{"mnuInsDocumento"};

@@ -160,7 +160,9 @@ QList<MenuSpec> buildTable()
           item(Cmd::Find, S("T&rova..."), "Ctrl+F"),
           item(Cmd::FindNext, S("Trova successiv&o"), "F3"),
           item(Cmd::FindPrevious, S("Trov&a precedente"), "Shift+F3"),
-          item(Cmd::GoToLine, S("Vai a&lla riga..."), "Ctrl+L"), separator(),
+          item(Cmd::GoToLine, S("Vai a&lla riga..."), "Ctrl+L"),
+          item(Cmd::SiteSearch, S("Cerca nel sit&o..."), "Ctrl+Shift+F"),
+          item(Cmd::SiteReplace, S("Sostituisci nel si&to..."), "Ctrl+Shift+H"), separator(),
           item(Cmd::EditTag, S("&Modifica tag"), "F2"),
           item(Cmd::MatchingTag, S("&Vai al tag corrispondente"), "Ctrl+J"),
           item(Cmd::SelectElement, S("Seleziona &elemento"), "Ctrl+Shift+J")}});

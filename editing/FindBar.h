@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/FindPattern.h"
+#include "core/FindPattern.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "editing/EditorFind.h"
 #include "editing/FindBar.h"
-#include "editing/FindPattern.h"
+#include "core/FindPattern.h"
 
 #include <QObject>
 #include <QPointer>

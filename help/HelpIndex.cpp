@@ -52,6 +52,7 @@ const QList<PageCommands>& commandPages()
                        "mnuSpell",        "mnuValida",       "mnuLinks",       "mnuSito",
                        "mnuProblemi"});
         edit += names({"mnuFindBar", "mnuFindNext", "mnuFindPrevious", "mnuGoToLine"});
+        edit += names({"mnuCercaSito", "mnuSostituisciSito"});
         t.append({"menu-modifica.html", edit});
         t.append({"menu-visualizza.html",
                   names({"mnuCmdEdit", "mnuCmdHtml", "mnuCmdForm", "mnuStatusBar", "mnuAutoClose",
@@ -135,6 +136,8 @@ const QHash<QString, QString>& windowPages()
         {QStringLiteral("CheckBtnFrm"), QStringLiteral("opzioni-caselle.html#casella")},
         {QStringLiteral("SostFrm"), QStringLiteral("sostituisci.html")},
         {QStringLiteral("CercaFrm"), QStringLiteral("cerca.html")},
+        {QStringLiteral("CercaSitoFrm"), QStringLiteral("cerca-sito.html")},
+        {QStringLiteral("RisultatiSitoFrm"), QStringLiteral("cerca-sito.html")},
         {QStringLiteral("SpecialFrm"), QStringLiteral("tavolozza-caratteri.html")},
         {QStringLiteral("InsTxtFrm"), QStringLiteral("inserimento-testo.html")},
         {QStringLiteral("BrowFrm"), QStringLiteral("percorsi-browser.html")},
@@ -197,6 +200,7 @@ const QList<HelpEntry>& Contents()
         entry(0, "Strumenti per il testo", "sostituisci.html"),
         entry(1, "Sostituisci testo", "sostituisci.html"),
         entry(1, "Cerca nel testo", "cerca.html"),
+        entry(1, "Cerca e sostituisci nel sito", "cerca-sito.html"),
         entry(1, "Caratteri speciali", "tavolozza-caratteri.html"),
         entry(1, "Inserimento testo", "inserimento-testo.html"),
         entry(1, "Vista, segnalibri e commenti", "vista-editor.html"),

@@ -101,6 +101,26 @@ void MoveCaret(QsciScintilla* editor, long position)
     editor->SendScintilla(QsciScintilla::SCI_GOTOPOS, position);
 }
 
+void MoveCaretToLine(QsciScintilla* editor, qint64 line, qint64 byteColumn, qint64 byteLength)
+{
+    using S = QsciScintilla;
+    const auto send = [editor](unsigned int message, qint64 w = 0, qint64 l = 0) {
+        return qint64(
+            editor->SendScintilla(message, static_cast<unsigned long>(w), static_cast<long>(l)));
+    };
+    const qint64 target =
+        std::clamp<qint64>(line, 1, std::max<qint64>(send(S::SCI_GETLINECOUNT), 1)) - 1;
+    send(S::SCI_ENSUREVISIBLE, target);
+    const qint64 start = send(S::SCI_POSITIONFROMLINE, target);
+    const qint64 end = send(S::SCI_GETLINEENDPOSITION, target);
+    const qint64 from = std::clamp(start + byteColumn, start, end);
+    const qint64 to = std::clamp(from + byteLength, from, send(S::SCI_GETLENGTH));
+    send(S::SCI_GOTOPOS, from);
+    if (to > from)
+        send(S::SCI_SETSEL, from, to);
+    send(S::SCI_SCROLLCARET);
+}
+
 void FillIndicator(QsciScintilla* editor, int indicator, long from, long length)
 {
     if (length <= 0)

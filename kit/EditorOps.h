@@ -37,6 +37,11 @@ void LoadText(QsciScintilla* editor, const QByteArray& utf8);
 long CaretPosition(const QsciScintilla* editor);
 // Puts the caret at a byte position with nothing selected, scrolled into view.
 void MoveCaret(QsciScintilla* editor, long position);
+// Puts the caret on line `line` (from 1; past the end, the last line), `byteColumn` bytes into
+// it (at most its end), with the `byteLength` bytes after it selected; a folded line is opened
+// and the place scrolled into view. The command line's FILE:RIGA and a found place use it.
+void MoveCaretToLine(QsciScintilla* editor, qint64 line, qint64 byteColumn = 0,
+                     qint64 byteLength = 0);
 
 // Marks the byte range [from, from + length) with an indicator, or takes the indicator off
 // [from, to). An empty range does nothing.

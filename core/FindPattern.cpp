@@ -1,4 +1,4 @@
-#include "editing/FindPattern.h"
+#include "core/FindPattern.h"
 
 #include <regex>
 
