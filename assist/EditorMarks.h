@@ -33,6 +33,11 @@ struct Range {
 };
 Range visibleRange(QsciScintilla* editor, long most);
 
+// What is drawn on screen, row by row (a long line gives only its part in view, wrapped or
+// scrolled), with `slack` bytes either side and rows that touch merged: a screenful of one 1 MB
+// line is a few kilobytes. Needs the rows' layout, which drawing has just made.
+QList<Range> visibleRows(QsciScintilla* editor, long slack);
+
 // Position of a 1-based line and column (in characters).
 long positionOf(QsciScintilla* editor, int line, int column);
 // Moves the caret there, shows it and gives the editor the focus.

@@ -102,6 +102,14 @@ protected:
         return n;
     }
 
+    // Checks the page's links and waits for them to be listed and marked.
+    void checkLinks()
+    {
+        QSignalSpy done(checks(), &PageChecks::linksChecked);
+        ASSERT_TRUE(trigger(QStringLiteral("mnuLinks")));
+        ASSERT_TRUE(done.wait(20000));
+    }
+
     // Validates the document and waits for its findings to be listed and marked.
     void validate()
     {
@@ -242,7 +250,7 @@ TEST_F(AssistRoom, LinksOfThePageAndOfTheSite)
 
     openDoc.fileName = dir.filePath(QStringLiteral("index.htm"));
     setText(page);
-    ASSERT_TRUE(trigger(QStringLiteral("mnuLinks")));
+    checkLinks();
     EXPECT_EQ(marked(EditorMarks::LinkIndicator), QStringList{QStringLiteral("storia.htm#fine")});
     ASSERT_EQ(rows().size(), 1);
     EXPECT_EQ(rows()[0][4], QStringLiteral("Ancora inesistente: #fine"));
@@ -434,7 +442,7 @@ TEST_F(AssistRoom, SiteCheckListsTheOpenPageOnce)
                 out << r[0];
         return out;
     };
-    ASSERT_TRUE(trigger(QStringLiteral("mnuLinks")));
+    checkLinks();
     EXPECT_EQ(missing(), QStringList{QStringLiteral("(documento)")});
 
     QSignalSpy done(checks(), &PageChecks::siteChecked);
@@ -444,7 +452,7 @@ TEST_F(AssistRoom, SiteCheckListsTheOpenPageOnce)
     EXPECT_EQ(missing(), QStringList{QStringLiteral("index.htm")});
 
     // Checking the page again replaces its rows of the site check.
-    ASSERT_TRUE(trigger(QStringLiteral("mnuLinks")));
+    checkLinks();
     EXPECT_EQ(missing(), QStringList{QStringLiteral("(documento)")});
 }
 
