@@ -114,6 +114,8 @@ void SpellCheck::checkVisible()
         return;
     }
     EditorText* e = &bench_.editor;
+    words_ = 0;
+    bytesRead_ = 0;
     for (const EditorMarks::Range& visible : EditorMarks::visibleRows(e, SlackBytes)) {
         // A little text before tells whether the range begins inside a tag.
         Pending p;
@@ -130,6 +132,8 @@ void SpellCheck::checkVisible()
             w.start += start;
         // The marks of the range go now; the words found wrong come back slice by slice.
         ClearIndicator(e, EditorMarks::SpellIndicator, p.from, p.to);
+        words_ += p.words.size();
+        bytesRead_ += p.utf8.size();
         pending_.append(std::move(p));
     }
     slices_ = 0;

@@ -43,6 +43,9 @@ public:
     void setSliceMs(qint64 ms) { sliceMs_ = ms; }
     qsizetype lastSliceWords() const { return lastSliceWords_; }
     int lastCheckSlices() const { return slices_; }
+    // The words and the bytes of the page the last check read.
+    qsizetype lastCheckWords() const { return words_; }
+    qsizetype lastCheckBytes() const { return bytesRead_; }
     bool isChecking() const { return !pending_.isEmpty(); }
     // The personal word list in the user's data folder.
     static QString personalListPath();
@@ -75,6 +78,8 @@ private:
     qint64 sliceMs_ = SliceMs;
     qsizetype lastSliceWords_ = 0;
     int slices_ = 0;
+    qsizetype words_ = 0;
+    qsizetype bytesRead_ = 0;
     std::unique_ptr<Speller> speller_;
     bool enabled_ = true;
     bool loading_ = false;

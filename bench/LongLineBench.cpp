@@ -6,6 +6,7 @@
 #include "BenchDocument.h"
 #include "BenchKeys.h"
 #include "app/MainWindow.h"
+#include "assist/HtmlValidation.h"
 #include "assist/PageChecks.h"
 #include "assist/SpellCheck.h"
 #include "assist/Speller.h"
@@ -160,6 +161,17 @@ void ColouriseLongLine(benchmark::State& state)
 }
 BENCHMARK(ColouriseLongLine)->Unit(benchmark::kMillisecond);
 
+// Validation of an ordinary page by size, on the worker: after a save it runs by itself up to
+// PageChecks::ValidateAfterSaveBytes, against the cost of opening the page.
+void ValidateOrdinaryPage(benchmark::State& state)
+{
+    const QString page = BenchDocument(state.range(0) << 10);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CheckPage(page).problems.size());
+    state.SetLabel(std::to_string(state.range(0)) + " KB");
+}
+BENCHMARK(ValidateOrdinaryPage)->Arg(512)->Arg(2048)->Unit(benchmark::kMillisecond);
+
 // The hostile pages.
 QString NestedPage(int elements)
 {
@@ -182,8 +194,11 @@ QString MisspeltPage(int words)
 {
     QString page = QStringLiteral("<HTML><BODY>\n<P>");
     for (int i = 0; i < words; ++i) {
-        page += QStringLiteral("qzx%1vrt").arg(QString::number(i, 26).replace(u'0', u'w'));
-        page += i % 12 == 11 ? QStringLiteral("\n") : QStringLiteral(" ");
+        // Letters only: a token touching a digit is not a word to check.
+        QString word = QStringLiteral("qzx");
+        for (int n = i; n > 0; n /= 26)
+            word += QChar(u'a' + n % 26);
+        page += word + (i % 12 == 11 ? QStringLiteral("vrt\n") : QStringLiteral("vrt "));
     }
     return page + QStringLiteral("</P>\n</BODY></HTML>\n");
 }
@@ -302,7 +317,8 @@ void HostileMisspeltWords(benchmark::State& state)
     state.SetLabel("screen checked in " + std::to_string(untilChecked) + " ms, " +
                    std::to_string(w.spell().lastCheckSlices()) + " slices");
 }
-BENCHMARK(HostileMisspeltWords)->Unit(benchmark::kMillisecond);
+// Once: a second check would find every word in the speller's cache.
+BENCHMARK(HostileMisspeltWords)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A key inside a tag of 10,000 attributes (a blank: completion looks at it), drawn, idle.
 void HostileManyAttributesKey(benchmark::State& state)
