@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 
 #include <QContextMenuEvent>
+#include <cctype>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMenu>
@@ -18,7 +19,28 @@
 
 namespace {
 using S = QsciScintilla;
+
+// A byte that may be part of a word: a letter, a digit, a reference's "&...;", an apostrophe
+// or any byte of a character beyond ASCII.
+bool inWord(long byte)
+{
+    const auto c = uchar(byte);
+    return c >= 0x80 || std::isalnum(c) || c == '&' || c == ';' || c == '#' || c == '\'';
 }
+
+// `pos` moved by `step` (-1 or 1) to the edge of the word it cuts, at most `most` bytes.
+long wordEdge(EditorText* e, long pos, int step, long most)
+{
+    const long length = e->SendScintilla(S::SCI_GETLENGTH);
+    for (long moved = 0; moved < most; ++moved) {
+        const long at = step < 0 ? pos - 1 : pos;
+        if (at < 0 || at >= length || !inWord(e->SendScintilla(S::SCI_GETCHARAT, at)))
+            break;
+        pos += step;
+    }
+    return pos;
+}
+}  // namespace
 
 SpellCheck::SpellCheck(Workbench& bench)
     : QObject(&bench.editor)
@@ -117,15 +139,15 @@ void SpellCheck::checkVisible()
     words_ = 0;
     bytesRead_ = 0;
     for (const EditorMarks::Range& visible : EditorMarks::visibleRows(e, SlackBytes)) {
-        // A little text before tells whether the range begins inside a tag.
+        // A word cut by an edge is read whole; a little text before tells whether the range
+        // begins inside a tag.
         Pending p;
-        p.from = visible.from;
-        p.to = visible.to;
-        p.textAt = qMax(0L, visible.from - 4096);
-        p.utf8 = EditorMarks::bytes(e, p.textAt, visible.to);
+        p.from = wordEdge(e, visible.from, -1, LongestWord * 4);
+        p.to = wordEdge(e, visible.to, 1, LongestWord * 4);
+        p.textAt = qMax(0L, p.from - 4096);
+        p.utf8 = EditorMarks::bytes(e, p.textAt, p.to);
         p.text = QString::fromUtf8(p.utf8);
-        const qsizetype visibleChar =
-            QString::fromUtf8(p.utf8.first(visible.from - p.textAt)).size();
+        const qsizetype visibleChar = QString::fromUtf8(p.utf8.first(p.from - p.textAt)).size();
         const qsizetype start = SpellScanStart(p.text, visibleChar);
         p.words = SpellWords(QStringView(p.text).mid(start));
         for (SpellWord& w : p.words)
