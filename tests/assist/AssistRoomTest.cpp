@@ -67,6 +67,8 @@ protected:
         if (!speller->isValid())
             return false;
         spell()->useSpeller(std::move(speller));
+        // One slice for a whole check: the tests read the marks right after it.
+        spell()->setSliceMs(60000);
         return true;
     }
 
