@@ -189,7 +189,7 @@ void PageChecks::validateAfterSave()
         validate(false);
         return;
     }
-    // A large page: the marks of an earlier check are out of date, a new one is asked for.
+    // A large page is validated when asked, and not by a recheck after the next pause either.
     recheck_.stop();
     if (bench_.showStatusNote)
         bench_.showStatusNote(QStringLiteral("Pagina grande: la validazione non parte da sola "
