@@ -66,19 +66,6 @@ QList<long> byteOffsets(const QByteArray& utf8, const QList<qsizetype>& chars)
     return out;
 }
 
-Range visibleRange(QsciScintilla* e, long most)
-{
-    const long firstVisible = e->SendScintilla(S::SCI_GETFIRSTVISIBLELINE);
-    const long firstLine = e->SendScintilla(S::SCI_DOCLINEFROMVISIBLE, firstVisible);
-    const long onScreen = e->SendScintilla(S::SCI_LINESONSCREEN);
-    const long lastLine = e->SendScintilla(S::SCI_DOCLINEFROMVISIBLE, firstVisible + onScreen + 1);
-    Range r;
-    r.from = e->SendScintilla(S::SCI_POSITIONFROMLINE, firstLine);
-    r.to = e->SendScintilla(S::SCI_GETLINEENDPOSITION, lastLine);
-    r.to = qMin(r.to, r.from + most);
-    return r;
-}
-
 QList<Range> visibleRows(QsciScintilla* e, long slack)
 {
     QList<Range> out;
