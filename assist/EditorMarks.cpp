@@ -3,6 +3,7 @@
 #include "kit/EditorOps.h"
 
 #include <Qsci/qsciscintilla.h>
+#include <QWidget>
 
 namespace EditorMarks {
 
@@ -65,17 +66,34 @@ QList<long> byteOffsets(const QByteArray& utf8, const QList<qsizetype>& chars)
     return out;
 }
 
-Range visibleRange(QsciScintilla* e, long most)
+QList<Range> visibleRows(QsciScintilla* e, long slack)
 {
-    const long firstVisible = e->SendScintilla(S::SCI_GETFIRSTVISIBLELINE);
-    const long firstLine = e->SendScintilla(S::SCI_DOCLINEFROMVISIBLE, firstVisible);
-    const long onScreen = e->SendScintilla(S::SCI_LINESONSCREEN);
-    const long lastLine = e->SendScintilla(S::SCI_DOCLINEFROMVISIBLE, firstVisible + onScreen + 1);
-    Range r;
-    r.from = e->SendScintilla(S::SCI_POSITIONFROMLINE, firstLine);
-    r.to = e->SendScintilla(S::SCI_GETLINEENDPOSITION, lastLine);
-    r.to = qMin(r.to, r.from + most);
-    return r;
+    QList<Range> out;
+    const long rowHeight = qMax(1L, long(e->SendScintilla(S::SCI_TEXTHEIGHT, 0L)));
+    const long width = e->viewport()->width();
+    const long height = e->viewport()->height();
+    const long length = e->SendScintilla(S::SCI_GETLENGTH);
+    for (long y = rowHeight / 2; y < height + rowHeight; y += rowHeight) {
+        const long left = e->SendScintilla(S::SCI_CHARPOSITIONFROMPOINT, 0L, y);
+        const long right = e->SendScintilla(S::SCI_CHARPOSITIONFROMPOINT, width, y);
+        if (left < 0 || right < left)
+            continue;
+        const long line = e->SendScintilla(S::SCI_LINEFROMPOSITION, left);
+        const long lineStart = e->SendScintilla(S::SCI_POSITIONFROMLINE, line);
+        const long lineEnd = e->SendScintilla(S::SCI_GETLINEENDPOSITION, line);
+        Range r{qMax(lineStart, left - slack), qMin(lineEnd, right + slack)};
+        // Rows of one line, or of whole lines next to each other (past a line end), make one.
+        if (!out.isEmpty() && r.from >= out.last().from && r.from <= out.last().to + 2) {
+            out.last().to = qMax(out.last().to, r.to);
+            continue;
+        }
+        if (!out.isEmpty() && r.to <= out.last().to && r.from >= out.last().from)
+            continue;
+        out.append(r);
+        if (r.to >= length)
+            break;
+    }
+    return out;
 }
 
 long positionOf(QsciScintilla* e, int line, int column)

@@ -26,12 +26,16 @@ QByteArray bytes(QsciScintilla* editor, long from, long to);
 // Byte offsets in `utf8` of the ascending character offsets `chars` of its text.
 QList<long> byteOffsets(const QByteArray& utf8, const QList<qsizetype>& chars);
 
-// The document range of the lines on screen, at most `most` bytes from its start.
+// A range of the document, in bytes.
 struct Range {
     long from = 0;
     long to = 0;
 };
-Range visibleRange(QsciScintilla* editor, long most);
+
+// What is drawn on screen, row by row (a long line gives only its part in view, wrapped or
+// scrolled), with `slack` bytes either side and rows that touch merged: a screenful of one 1 MB
+// line is a few kilobytes. Needs the rows' layout, which drawing has just made.
+QList<Range> visibleRows(QsciScintilla* editor, long slack);
 
 // Position of a 1-based line and column (in characters).
 long positionOf(QsciScintilla* editor, int line, int column);

@@ -36,6 +36,12 @@ bool samePath(const QString& a, const QString& b)
     return !a.isEmpty() && QDir::cleanPath(a) == QDir::cleanPath(b);
 }
 
+// The editor's bytes, read around its gap without moving it.
+QByteArray copyOfText(QsciScintilla& e)
+{
+    return EditorMarks::bytes(&e, 0, e.SendScintilla(S::SCI_GETLENGTH));
+}
+
 bool isUnder(const QString& path, const QString& folder)
 {
     return !folder.isEmpty() && QDir::cleanPath(path).startsWith(QDir::cleanPath(folder) + u'/');
@@ -52,6 +58,8 @@ PageChecks::PageChecks(Workbench& bench)
     connect(&recheck_, &QTimer::timeout, this, [this] { validate(false); });
     marking_.setInterval(0);
     connect(&marking_, &QTimer::timeout, this, &PageChecks::markSlice);
+    linkMarking_.setInterval(0);
+    connect(&linkMarking_, &QTimer::timeout, this, &PageChecks::markLinkSlice);
     connect(&bench.editor, &QsciScintilla::textChanged, this, [this] {
         ++changes_;
         // Lines move: the checker's copy is out of date, and so are the marks still to come.
@@ -61,13 +69,15 @@ PageChecks::PageChecks(Workbench& bench)
             marks_.clear();
             marked_ = 0;
         }
+        linkMarking_.stop();
+        linkMarks_.clear();
         if (recheck_.isActive())
             recheck_.start();  // once the author pauses
     });
     // A save point is set when the document is saved: validate the saved text.
     connect(&bench.editor, &QsciScintilla::modificationChanged, this, [this](bool modified) {
         if (!modified && !bench_.document.fileName.isEmpty())
-            validate(false);
+            validateAfterSave();
     });
     // Another page (opened, reloaded, or a new one): the findings of this one are gone.
     bench.whenDocumentReplaced(this, [this] { documentReplaced(); });
@@ -162,10 +172,11 @@ void PageChecks::validate(bool show)
     limits.budgetMs = budgetMs_;
     limits.depth = depth_;
     auto report = std::make_shared<ValidationReport>();
+    // The window's thread only copies the bytes; decoding them is the worker's.
     QThread* worker = QThread::create(
-        [report, limits, stop = stopValidation_, text = DocumentText(&bench_.editor)]() mutable {
+        [report, limits, stop = stopValidation_, utf8 = copyOfText(bench_.editor)]() mutable {
             limits.stop = stop.get();
-            *report = CheckPage(text, limits);
+            *report = CheckPage(QString::fromUtf8(utf8), limits);
         });
     worker->setStackSize(WorkerStackBytes);
     connect(worker, &QThread::finished, this, [this, worker, report, changes, documents] {
@@ -190,6 +201,20 @@ void PageChecks::validate(bool show)
     start(worker);
 }
 
+void PageChecks::validateAfterSave()
+{
+    EditorText* e = &bench_.editor;
+    if (e->SendScintilla(S::SCI_GETLENGTH) <= afterSaveBytes_) {
+        validate(false);
+        return;
+    }
+    // A large page is validated when asked, and not by a recheck after the next pause either.
+    recheck_.stop();
+    if (bench_.showStatusNote)
+        bench_.showStatusNote(QStringLiteral("Pagina grande: la validazione non parte da sola "
+                                             "dopo il salvataggio; usare Valida pagina (F8)."));
+}
+
 void PageChecks::clearValidationMarks()
 {
     EditorText* e = &bench_.editor;
@@ -208,6 +233,8 @@ void PageChecks::documentReplaced()
     marking_.stop();
     marks_.clear();
     marked_ = 0;
+    linkMarking_.stop();
+    linkMarks_.clear();
     clearValidationMarks();
     EditorText* e = &bench_.editor;
     ClearIndicator(e, EditorMarks::LinkIndicator, 0, e->SendScintilla(S::SCI_GETLENGTH));
@@ -306,33 +333,73 @@ void PageChecks::checkLinks()
         message(QStringLiteral("Salvare il documento prima di controllarne i collegamenti."));
         return;
     }
-    EditorText* e = &bench_.editor;
+    if (checkingLinks_)
+        return;  // its findings are coming
+    checkingLinks_ = true;
     const QString pageDir = QFileInfo(page).absolutePath();
     const QString root = isUnder(page, siteRoot_) ? siteRoot_ : pageDir;
-    LinkChecker checker(root);
-    checker.setFrameNames(checker.frameNamesIn(pageDir).unite(checker.frameNamesIn(root)));
-    const QString text = DocumentText(e);
-    const QList<LinkProblem> found = checker.checkPage(page, text);
+    const quint64 changes = changes_;
+    const quint64 documents = documents_;
+    auto found = std::make_shared<LinkFindings>();
+    // The files are read and the page scanned on a worker; the window's thread copies the bytes.
+    QThread* worker = QThread::create([found, page, pageDir, root,
+                                       utf8 = copyOfText(bench_.editor)] {
+        LinkChecker checker(root);
+        checker.setFrameNames(checker.frameNamesIn(pageDir).unite(checker.frameNamesIn(root)));
+        const QList<LinkProblem> problems = checker.checkPage(page, QString::fromUtf8(utf8));
+        QList<qsizetype> places;
+        for (const LinkProblem& p : problems) {
+            places << p.start << p.start + p.length;
+            found->rows.append({{}, p.line, p.column, QStringLiteral("Collegamento"), p.message});
+        }
+        const QList<long> bytes = EditorMarks::byteOffsets(utf8, places);
+        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+            found->marks.append({bytes[i], bytes[i + 1]});
+    });
+    connect(worker, &QThread::finished, this, [this, worker, found, page, changes, documents] {
+        worker->deleteLater();
+        checkingLinks_ = false;
+        if (documents != documents_)
+            return;
+        // Lines moved meanwhile: the list stands, the marks would be out of place.
+        if (changes != changes_)
+            found->marks.clear();
+        showLinks(page, *found);
+    });
+    start(worker);
+}
 
-    QList<qsizetype> places;
-    QList<ProblemsWindow::Row> rows;
-    for (const LinkProblem& p : found) {
-        places << p.start << p.start + p.length;
-        rows.append({{}, p.line, p.column, QStringLiteral("Collegamento"), p.message});
-    }
-    const auto* data = reinterpret_cast<const char*>(e->SendScintilla(S::SCI_GETCHARACTERPOINTER));
-    const QByteArray utf8 = QByteArray::fromRawData(data,
-                                                    qsizetype(e->SendScintilla(S::SCI_GETLENGTH)));
-    const QList<long> bytes = EditorMarks::byteOffsets(utf8, places);
-    ClearIndicator(e, EditorMarks::LinkIndicator, 0, long(utf8.size()));
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        FillIndicator(e, EditorMarks::LinkIndicator, bytes[i], bytes[i + 1] - bytes[i]);
-    frame().setRows(QStringLiteral("Collegamenti"), rows);
+void PageChecks::showLinks(const QString& page, const LinkFindings& found)
+{
+    EditorText* e = &bench_.editor;
+    ClearIndicator(e, EditorMarks::LinkIndicator, 0, e->SendScintilla(S::SCI_GETLENGTH));
+    frame().setRows(QStringLiteral("Collegamenti"), found.rows);
     // The page's rows of an earlier site check are replaced by these.
     QList<ProblemsWindow::Row> site = siteList().rows(QStringLiteral("Sito"));
     if (site.removeIf([&](const ProblemsWindow::Row& r) { return samePath(r.file, page); }) > 0)
         siteList().setRows(QStringLiteral("Sito"), site);
     showProblems();
+    linkMarks_ = found.marks;
+    linkMarked_ = 0;
+    if (markLinkSlice())
+        linkMarking_.start();
+}
+
+bool PageChecks::markLinkSlice()
+{
+    EditorText* e = &bench_.editor;
+    const qsizetype to = qMin(linkMarks_.size(), linkMarked_ + MarksPerSlice);
+    for (; linkMarked_ < to; ++linkMarked_) {
+        const auto& [from, end] = linkMarks_[linkMarked_];
+        FillIndicator(e, EditorMarks::LinkIndicator, from, end - from);
+    }
+    if (linkMarked_ < linkMarks_.size())
+        return true;
+    linkMarking_.stop();
+    linkMarks_.clear();
+    linkMarked_ = 0;
+    Q_EMIT linksChecked();
+    return false;
 }
 
 void PageChecks::checkSite()

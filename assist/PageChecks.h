@@ -25,6 +25,9 @@ public:
     // Marks put on the editor in one go; the others follow while the window thread is idle.
     static constexpr int MarksPerSlice = 64;
     static constexpr int QuietBeforeRecheckMs = 1000;
+    // A page larger than this is validated after a save only when asked ("Valida pagina"):
+    // its validation would cost more than half of opening it.
+    static constexpr qsizetype ValidateAfterSaveBytes = 512 * 1024;
 
     explicit PageChecks(Workbench& bench);
     ~PageChecks() override;
@@ -44,6 +47,8 @@ public:
     bool isValidating() const { return validating_; }
     // The limits each check runs with; tests make them small.
     void setLimits(int listed, qint64 budgetMs, int depth);
+    void setValidateAfterSaveBytes(qsizetype bytes) { afterSaveBytes_ = bytes; }
+    bool isCheckingLinks() const { return checkingLinks_; }
 
     // Puts the next slice of validation marks on the editor; false when none are left.
     bool markSlice();
@@ -55,8 +60,18 @@ Q_SIGNALS:
     // The findings are in the list and all marked.
     void validated();
     void siteChecked();
+    // The link check of the page is listed and marked.
+    void linksChecked();
 
 private:
+    // What the link check's worker hands back: the rows and the byte ranges to mark.
+    struct LinkFindings {
+        QList<ProblemsWindow::Row> rows;
+        QList<std::pair<long, long>> marks;
+    };
+    void validateAfterSave();
+    void showLinks(const QString& page, const LinkFindings& found);
+    bool markLinkSlice();
     void showValidation(const ValidationReport& report, bool show);
     void documentReplaced();
     void clearValidationMarks();
@@ -88,5 +103,10 @@ private:
     int listed_ = 300;
     qint64 budgetMs_ = 15000;
     int depth_ = 1000;
+    qsizetype afterSaveBytes_ = ValidateAfterSaveBytes;
+    bool checkingLinks_ = false;
+    QTimer linkMarking_;
+    QList<std::pair<long, long>> linkMarks_;  // byte ranges still to mark
+    qsizetype linkMarked_ = 0;
     std::shared_ptr<std::atomic_bool> cancel_ = std::make_shared<std::atomic_bool>(false);
 };

@@ -10,14 +10,37 @@
 #include "platform/Platform.h"
 
 #include <QContextMenuEvent>
+#include <cctype>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QThread>
 
 namespace {
 using S = QsciScintilla;
+
+// A byte that may be part of a word: a letter, a digit, a reference's "&...;", an apostrophe
+// or any byte of a character beyond ASCII.
+bool inWord(long byte)
+{
+    const auto c = uchar(byte);
+    return c >= 0x80 || std::isalnum(c) || c == '&' || c == ';' || c == '#' || c == '\'';
 }
+
+// `pos` moved by `step` (-1 or 1) to the edge of the word it cuts, at most `most` bytes.
+long wordEdge(EditorText* e, long pos, int step, long most)
+{
+    const long length = e->SendScintilla(S::SCI_GETLENGTH);
+    for (long moved = 0; moved < most; ++moved) {
+        const long at = step < 0 ? pos - 1 : pos;
+        if (at < 0 || at >= length || !inWord(e->SendScintilla(S::SCI_GETCHARAT, at)))
+            break;
+        pos += step;
+    }
+    return pos;
+}
+}  // namespace
 
 SpellCheck::SpellCheck(Workbench& bench)
     : QObject(&bench.editor)
@@ -27,6 +50,9 @@ SpellCheck::SpellCheck(Workbench& bench)
     idle_.setSingleShot(true);
     idle_.setInterval(IdleMs);
     connect(&idle_, &QTimer::timeout, this, &SpellCheck::checkVisible);
+    slice_.setSingleShot(true);
+    slice_.setInterval(0);
+    connect(&slice_, &QTimer::timeout, this, &SpellCheck::runSlice);
     // Each change or scroll only restarts the timer: the check waits for a pause.
     connect(&bench.editor, &QsciScintilla::textChanged, this, &SpellCheck::schedule);
     connect(&bench.editor, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
@@ -63,6 +89,7 @@ void SpellCheck::setEnabled(bool on)
         schedule();
     } else {
         idle_.stop();
+        stopChecking();
         ClearIndicator(&bench_.editor, EditorMarks::SpellIndicator, 0,
                        bench_.editor.SendScintilla(S::SCI_GETLENGTH));
     }
@@ -75,6 +102,8 @@ void SpellCheck::useSpeller(std::unique_ptr<Speller> speller)
 
 void SpellCheck::schedule()
 {
+    // The positions of a check under way are out of date.
+    stopChecking();
     if (enabled_)
         idle_.start();
 }
@@ -99,6 +128,7 @@ void SpellCheck::loadInBackground()
 
 void SpellCheck::checkVisible()
 {
+    stopChecking();
     if (!enabled_)
         return;
     if (!speller_) {
@@ -106,23 +136,71 @@ void SpellCheck::checkVisible()
         return;
     }
     EditorText* e = &bench_.editor;
-    const EditorMarks::Range visible = EditorMarks::visibleRange(e, MostBytes);
-    // A little text before the lines on screen tells whether they begin inside a tag.
-    const long lookFrom = qMax(0L, visible.from - 4096);
-    const QByteArray utf8 = EditorMarks::bytes(e, lookFrom, visible.to);
-    const QString text = QString::fromUtf8(utf8);
-    const qsizetype visibleChar = QString::fromUtf8(utf8.first(visible.from - lookFrom)).size();
-    const qsizetype start = SpellScanStart(text, visibleChar);
-    const QList<SpellWord> wrong = MisspeltWords(
-        SpellWords(QStringView(text).mid(start)),
-        [this](const QString& w) { return speller_->check(w); });
-    QList<qsizetype> places;
-    for (const SpellWord& w : wrong)
-        places << start + w.start << start + w.start + w.length;
-    const QList<long> bytes = EditorMarks::byteOffsets(utf8, places);
-    ClearIndicator(e, EditorMarks::SpellIndicator, visible.from, visible.to);
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        FillIndicator(e, EditorMarks::SpellIndicator, lookFrom + bytes[i], bytes[i + 1] - bytes[i]);
+    words_ = 0;
+    bytesRead_ = 0;
+    for (const EditorMarks::Range& visible : EditorMarks::visibleRows(e, SlackBytes)) {
+        // A word cut by an edge is read whole; a little text before tells whether the range
+        // begins inside a tag.
+        Pending p;
+        p.from = wordEdge(e, visible.from, -1, LongestWord * 4);
+        p.to = wordEdge(e, visible.to, 1, LongestWord * 4);
+        p.textAt = qMax(0L, p.from - 4096);
+        p.utf8 = EditorMarks::bytes(e, p.textAt, p.to);
+        p.text = QString::fromUtf8(p.utf8);
+        const qsizetype visibleChar = QString::fromUtf8(p.utf8.first(p.from - p.textAt)).size();
+        const qsizetype start = SpellScanStart(p.text, visibleChar);
+        p.words = SpellWords(QStringView(p.text).mid(start));
+        for (SpellWord& w : p.words)
+            w.start += start;
+        // The marks of the range go now; the words found wrong come back slice by slice.
+        ClearIndicator(e, EditorMarks::SpellIndicator, p.from, p.to);
+        words_ += p.words.size();
+        bytesRead_ += p.utf8.size();
+        pending_.append(std::move(p));
+    }
+    slices_ = 0;
+    runSlice();
+}
+
+void SpellCheck::stopChecking()
+{
+    slice_.stop();
+    pending_.clear();
+}
+
+void SpellCheck::runSlice()
+{
+    ++slices_;
+    QElapsedTimer clock;
+    clock.start();
+    EditorText* e = &bench_.editor;
+    qsizetype looked = 0;
+    const auto isCorrect = [this](const QString& w) {
+        return w.size() > LongestWord || speller_->check(w);
+    };
+    while (!pending_.isEmpty()) {
+        Pending& p = pending_.first();
+        QList<qsizetype> places;
+        while (p.next < p.words.size() && (looked == 0 || clock.elapsed() < sliceMs_)) {
+            const SpellWord& w = p.words[p.next++];
+            ++looked;
+            if (!MisspeltWords({w}, isCorrect).isEmpty())
+                places << w.start << w.start + w.length;
+        }
+        const QList<long> bytes = EditorMarks::byteOffsets(p.utf8, places);
+        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+            FillIndicator(e, EditorMarks::SpellIndicator, p.textAt + bytes[i],
+                          bytes[i + 1] - bytes[i]);
+        if (p.next < p.words.size())
+            break;
+        pending_.removeFirst();
+    }
+    lastSliceWords_ = looked;
+    if (!pending_.isEmpty()) {
+        // The rest after the events: the window answers in between.
+        slice_.start();
+        return;
+    }
     Q_EMIT checked();
 }
 

@@ -51,6 +51,10 @@ EditorText::EditorText(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1L);
     SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_TOVISIBLE);
+    // The component measures each run of one colour shorter than 30 bytes once and keeps it
+    // here: a line of thousands of different short runs (a tag of 10,000 attributes) would
+    // otherwise be measured again at every key, ten times slower. About 1 MB at most.
+    SendScintilla(SCI_SETPOSITIONCACHE, 65536L);
 
     auto* lexer = new QsciLexerHTML(this);
     lexer->setDefaultFont(QApplication::font());

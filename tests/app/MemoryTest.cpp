@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
+#include <QSignalSpy>
 #include <functional>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -81,7 +82,9 @@ protected:
         spell->checkVisible();
         checks->validate(false);
         waitForChecks();
+        QSignalSpy linked(checks, &PageChecks::linksChecked);
         checks->checkLinks();
+        ASSERT_TRUE(linked.wait(20000));
         frm->editor()->repaint();
         QApplication::processEvents();
     }

@@ -12,10 +12,12 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTemporaryDir>
@@ -65,6 +67,8 @@ protected:
         if (!speller->isValid())
             return false;
         spell()->useSpeller(std::move(speller));
+        // One slice for a whole check: the tests read the marks right after it.
+        spell()->setSliceMs(60000);
         return true;
     }
 
@@ -100,6 +104,14 @@ protected:
             ++line;
         }
         return n;
+    }
+
+    // Checks the page's links and waits for them to be listed and marked.
+    void checkLinks()
+    {
+        QSignalSpy done(checks(), &PageChecks::linksChecked);
+        ASSERT_TRUE(trigger(QStringLiteral("mnuLinks")));
+        ASSERT_TRUE(done.wait(20000));
     }
 
     // Validates the document and waits for its findings to be listed and marked.
@@ -242,7 +254,7 @@ TEST_F(AssistRoom, LinksOfThePageAndOfTheSite)
 
     openDoc.fileName = dir.filePath(QStringLiteral("index.htm"));
     setText(page);
-    ASSERT_TRUE(trigger(QStringLiteral("mnuLinks")));
+    checkLinks();
     EXPECT_EQ(marked(EditorMarks::LinkIndicator), QStringList{QStringLiteral("storia.htm#fine")});
     ASSERT_EQ(rows().size(), 1);
     EXPECT_EQ(rows()[0][4], QStringLiteral("Ancora inesistente: #fine"));
@@ -434,7 +446,7 @@ TEST_F(AssistRoom, SiteCheckListsTheOpenPageOnce)
                 out << r[0];
         return out;
     };
-    ASSERT_TRUE(trigger(QStringLiteral("mnuLinks")));
+    checkLinks();
     EXPECT_EQ(missing(), QStringList{QStringLiteral("(documento)")});
 
     QSignalSpy done(checks(), &PageChecks::siteChecked);
@@ -444,7 +456,7 @@ TEST_F(AssistRoom, SiteCheckListsTheOpenPageOnce)
     EXPECT_EQ(missing(), QStringList{QStringLiteral("index.htm")});
 
     // Checking the page again replaces its rows of the site check.
-    ASSERT_TRUE(trigger(QStringLiteral("mnuLinks")));
+    checkLinks();
     EXPECT_EQ(missing(), QStringList{QStringLiteral("(documento)")});
 }
 
@@ -473,6 +485,101 @@ TEST_F(AssistRoom, SiteCheckNeverWaitsOnAPipe)
     for (const QStringList& r : rows())
         found << r[0] + u' ' + r[1] + u' ' + r[4];
     EXPECT_EQ(found, QStringList{QStringLiteral("index.htm 1 Non è un file normale: tubo.html")});
+}
+
+// A 1 MB line of misspelt words: only what is in view is read, a word at a time when the
+// slice is that short, with the events let through in between; a key stops the check.
+TEST_F(AssistRoom, SpellCheckOfALongLineReadsWhatIsInViewASliceAtATime)
+{
+    if (!useItalian())
+        GTEST_SKIP() << "the Italian dictionary is not installed";
+    setText(QStringLiteral("<P>") + QStringLiteral("parolla sbagliatta ").repeated(55000));
+    const long middle = editor->SendScintilla(S::SCI_GETLENGTH) / 2;
+    editor->SendScintilla(S::SCI_GOTOPOS, middle);
+    editor->repaint();
+    spell()->setSliceMs(0);
+    spell()->checkVisible();
+    EXPECT_TRUE(spell()->isChecking());
+    EXPECT_EQ(spell()->lastSliceWords(), 1);
+    EXPECT_LT(spell()->lastCheckBytes(), 16 * 1024);
+    EXPECT_GT(spell()->lastCheckWords(), 10);
+
+    QSignalSpy checked(spell(), &SpellCheck::checked);
+    ASSERT_TRUE(checked.wait(20000));
+    EXPECT_EQ(spell()->lastCheckSlices(), spell()->lastCheckWords());
+    const QStringList wrong = marked(EditorMarks::SpellIndicator);
+    EXPECT_EQ(wrong.size(), spell()->lastCheckWords());
+    EXPECT_EQ(QSet<QString>(wrong.begin(), wrong.end()),
+              (QSet<QString>{QStringLiteral("parolla"), QStringLiteral("sbagliatta")}));
+    for (long at : {middle - 16 * 1024L, middle + 16 * 1024L})
+        EXPECT_EQ(
+            editor->SendScintilla(S::SCI_INDICATORVALUEAT, long(EditorMarks::SpellIndicator), at),
+            0);
+
+    // A key while a check is under way: its places are out of date, it stops.
+    spell()->checkVisible();
+    EXPECT_TRUE(spell()->isChecking());
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QCoreApplication::sendEvent(editor, &key);
+    EXPECT_FALSE(spell()->isChecking());
+}
+
+// After a save, a page larger than the limit is not validated by itself: a note says how to
+// ask for it. A smaller page is, on the worker.
+TEST_F(AssistRoom, ALargePageIsValidatedAfterASaveOnlyWhenAsked)
+{
+    QStringList notes;
+    bench.showStatusNote = [&notes](const QString& note) { notes << note; };
+    checks()->setValidateAfterSaveBytes(1000);
+    openDoc.fileName = dir.filePath(QStringLiteral("pagina.htm"));
+    struct Case {
+        int paragraphs;
+        bool validated;
+    };
+    for (const Case& c : {Case{100, false}, Case{10, true}}) {
+        SCOPED_TRACE(c.paragraphs);
+        notes.clear();
+        setText(QStringLiteral("<P>Una riga di testo.</P>\r\n").repeated(c.paragraphs));
+        editor->SendScintilla(S::SCI_SETSAVEPOINT);
+        EXPECT_EQ(checks()->isValidating(), c.validated);
+        EXPECT_EQ(notes,
+                  c.validated ? QStringList()
+                              : QStringList{QStringLiteral(
+                                    "Pagina grande: la validazione non parte da sola "
+                                    "dopo il salvataggio; usare Valida pagina (F8).")});
+        if (c.validated) {
+            QSignalSpy listed(checks(), &PageChecks::validationListed);
+            ASSERT_TRUE(listed.wait(20000));
+        }
+    }
+    // Asked for, the large page is validated.
+    setText(QStringLiteral("<P>Una riga di testo.</P>\r\n").repeated(100));
+    validate();
+}
+
+// The link check of a page of many anchors and links: the window's thread hands the page to a
+// worker and gets the findings back; the marks follow in slices.
+TEST_F(AssistRoom, LinkCheckOfAHugePageRunsOnAWorker)
+{
+    QString page;
+    constexpr int Anchors = 2000;
+    for (int i = 0; i < Anchors; ++i)
+        page += QStringLiteral("<A NAME=\"n%1\">%1</A> <A HREF=\"#%2\">via</A>\r\n")
+                    .arg(i)
+                    .arg(i % 2 ? QStringLiteral("n%1").arg(i) : QStringLiteral("x%1").arg(i));
+    writeFile(QStringLiteral("ancore.htm"), page);
+    openDoc.fileName = dir.filePath(QStringLiteral("ancore.htm"));
+    setText(page);
+    QSignalSpy linked(checks(), &PageChecks::linksChecked);
+    ASSERT_TRUE(trigger(QStringLiteral("mnuLinks")));
+    EXPECT_TRUE(checks()->isCheckingLinks());
+    EXPECT_TRUE(marked(EditorMarks::LinkIndicator).isEmpty());
+    ASSERT_TRUE(linked.wait(20000));
+    EXPECT_FALSE(checks()->isCheckingLinks());
+    const QStringList links = marked(EditorMarks::LinkIndicator);
+    ASSERT_EQ(links.size(), Anchors / 2);
+    EXPECT_EQ(links.first(), QStringLiteral("#x0"));
+    EXPECT_EQ(links.last(), QStringLiteral("#x%1").arg(Anchors - 2));
 }
 
 }  // namespace
