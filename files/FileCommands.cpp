@@ -135,6 +135,8 @@ void saveDocumentAs(Workbench& wb, const QString& path)
 
 void saveDocument(Workbench& wb, bool askName)
 {
+    // A first save of a new page names it only once it has ended.
+    DocumentSaver::of(wb).finish();
     const Document& s = wb.document;
     QString path = s.fileName;
     if (askName || path.isEmpty())

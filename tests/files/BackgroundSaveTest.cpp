@@ -128,8 +128,9 @@ TEST_F(BackgroundSave, ClosingWaitsForTheWrite)
         EXPECT_TRUE(w.close());
         EXPECT_FALSE(saver->busy());
         EXPECT_EQ(w.document().modified, fails);
-        if (!fails)
+        if (!fails) {
             EXPECT_EQ(readFile(p), QByteArray("<P>fine</P>\r\n"));
+        }
         frm.reset();
         EXPECT_TRUE(platform.answers.empty());
     }
