@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 #include "help/HelpWindow.h"
 #include "kit/EditorText.h"
+#include "kit/EventHook.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 #include <cstdio>
 #include <optional>
 
@@ -80,6 +82,21 @@ int main(int argc, char* argv[])
     auto* window = new MainWindow(platform, arguments);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+    // For the start-up benchmark and its profile: one line on the standard output when the
+    // window is first on screen ("quit": and the program ends there).
+    if (qEnvironmentVariableIsSet("ZENFO_EDITOR_REPORT_SHOWN")) {
+        const bool quit = qEnvironmentVariable("ZENFO_EDITOR_REPORT_SHOWN") == u"quit";
+        new EventHook(window->windowHandle(), [quit](QEvent* e) {
+            static bool told = false;
+            if (e->type() == QEvent::Expose && !told) {
+                told = true;
+                std::fputs("shown\n", stdout);
+                std::fflush(stdout);
+                if (quit)
+                    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            }
+        });
+    }
     // For the test that runs two programs at once: text typed into the document at start.
     if (const QString typed = qEnvironmentVariable("ZENFO_EDITOR_TEST_TYPING"); !typed.isEmpty())
         QTimer::singleShot(0, window, [window, typed] { window->editor()->insert(typed); });

@@ -4,6 +4,7 @@
 #include "core/TextOps.h"
 #include "core/DocumentCodec.h"
 #include "core/DocumentRead.h"
+#include "files/DocumentSaver.h"
 #include "kit/DialogFlows.h"
 #include "kit/EditorOps.h"
 #include "kit/EditorText.h"
@@ -155,12 +156,13 @@ void DocumentWatch::opened(const QString& path)
     Q_EMIT documentOpened(path);
 }
 
-void DocumentWatch::saved(const QString& path)
+void DocumentWatch::saved(const QString& path, const FileFingerprint& written, bool unmodified)
 {
-    known_ = FileFingerprint::of(path);
+    known_ = written;
     watch(path);
     // A save point: the editor's own modified state follows the file.
-    bench_.editor.setModified(false);
+    if (unmodified)
+        bench_.editor.setModified(false);
     Q_EMIT documentSaved(path);
 }
 
@@ -179,7 +181,8 @@ bool DocumentWatch::mayOverwrite(const QString& path)
 
 void DocumentWatch::check()
 {
-    if (path_.isEmpty())
+    // Our own write in flight is no change by another program; its end looks again.
+    if (path_.isEmpty() || DocumentSaver::of(bench_).busy())
         return;
     if (path_ != bench_.document.fileName) {
         watch({});  // the document has left its file ("Nuovo")

@@ -56,7 +56,9 @@ public:
     // Before another document may replace this one.
     void leaving() { Q_EMIT documentLeaving(); }
     void opened(const QString& path);
-    void saved(const QString& path);
+    // The document was written to `path`, whose file is now `written`; `unmodified` when the
+    // editor still holds what was written (a key typed during the write leaves it modified).
+    void saved(const QString& path, const FileFingerprint& written, bool unmodified = true);
     // False when the file at `path` changed since it was read or written and the author
     // answered No to overwriting it.
     bool mayOverwrite(const QString& path);

@@ -12,12 +12,16 @@
 #include "files/BrowserPathsDialog.h"
 #include "files/BrowserLaunch.h"
 #include "files/DocumentPrint.h"
+#include "files/DocumentSave.h"
+#include "files/DocumentSaver.h"
 #include "files/DocumentWatch.h"
+#include "kit/EventHook.h"
 #include "kit/FileDialogs.h"
 #include "files/RecentMenu.h"
 #include "files/RecoveryKeeper.h"
 #include "platform/Platform.h"
 
+#include <QEvent>
 #include <QFileInfo>
 
 namespace {
@@ -57,6 +61,8 @@ bool mayOpen(Workbench& wb, const QString& path)
 
 void loadDocument(Workbench& wb, const QString& path)
 {
+    // The page being written stays until its save has reported.
+    DocumentSaver::of(wb).finish();
     if (!mayOpen(wb, path)) {
         wb.editor.setFocus();
         return;
@@ -72,6 +78,8 @@ void loadDocument(Workbench& wb, const QString& path)
         DocumentWatch::of(wb).opened(path);
         noUnsavedWork(wb);
         documentNamed(wb);
+        // The file's bytes and their decoded form are gone now that the editor holds the page.
+        ReturnFreedMemory();
     }
 }
 
@@ -87,28 +95,48 @@ void openDocument(Workbench& wb)
     loadDocument(wb, path);
 }
 
-// Writes the document to `path`. Only a complete save names the document after the file and
-// clears its modified flag; a failed one leaves name, caption and flag as they were.
+// The end of a save begun by saveDocumentAs. Only a complete save names the document after
+// the file; the modified flag clears only when nothing was typed while the file was written.
+// A failed save leaves name, caption and flag as they were.
+void documentSaved(Workbench& wb, const DocumentSaver::Done& done)
+{
+    if (!done.outcome.written.ok) {
+        wb.platform.messageBox(wb.dialogParent, ProgramTitle,
+                               SaveFailureMessage(done.path, done.outcome.written),
+                               Platform::Icon::Exclamation, Platform::Buttons::Ok);
+        return;
+    }
+    Document& s = wb.document;
+    s.fileName = done.path;
+    wb.setCaption(ShortFileName(done.path));
+    if (!done.changedSince)
+        s.modified = false;
+    DocumentWatch::of(wb).saved(done.path, done.outcome.fingerprint, !done.changedSince);
+    // A key typed meanwhile keeps its recovery copy coming.
+    if (!done.changedSince)
+        noUnsavedWork(wb);
+    documentNamed(wb);
+    // The copy of the page the write took.
+    ReturnFreedMemory();
+}
+
+// Writes the document to `path`, off the window's thread for a large page.
 void saveDocumentAs(Workbench& wb, const QString& path)
 {
-    Document& s = wb.document;
+    DocumentSaver& saver = DocumentSaver::of(wb);
+    saver.finish();
     if (!DocumentWatch::of(wb).mayOverwrite(path)) {
         wb.editor.setFocus();
         return;
     }
-    // Straight from the editor: the state keeps no second copy of the page.
-    if (!SaveBoxText(wb.platform, wb.dialogParent, path, &wb.editor, s.encoding))
-        return;
-    s.fileName = path;
-    wb.setCaption(ShortFileName(path));
-    s.modified = false;
-    DocumentWatch::of(wb).saved(path);
-    noUnsavedWork(wb);
-    documentNamed(wb);
+    saver.save(path, wb.document.encoding,
+               [&wb](const DocumentSaver::Done& done) { documentSaved(wb, done); });
 }
 
 void saveDocument(Workbench& wb, bool askName)
 {
+    // A first save of a new page names it only once it has ended.
+    DocumentSaver::of(wb).finish();
     const Document& s = wb.document;
     QString path = s.fileName;
     if (askName || path.isEmpty())
@@ -131,6 +159,7 @@ bool confirmClearing(Workbench& wb)
 
 void newDocument(Workbench& wb)
 {
+    DocumentSaver::of(wb).finish();
     if (confirmClearing(wb)) {
         EditorText* editor = &wb.editor;
         if (editor->SendScintilla(QsciScintilla::SCI_GETLENGTH) > 0) {
@@ -183,6 +212,8 @@ void startBrowser(Workbench& wb, const PreviewPlan& plan)
 // the desktop's default browser while its path is not set.
 void preview(Workbench& wb, int index)
 {
+    // The browser shows the file once it is written.
+    DocumentSaver::of(wb).finish();
     const PreviewPlan plan = BrowserLaunch::Plan(wb.state.settings.browserPaths[index],
                                                  wb.document.fileName, index == 2);
     startBrowser(wb, plan);
@@ -199,6 +230,15 @@ void showBrowserPaths(Workbench& wb)
 void installFilesRoom(Workbench& wb)
 {
     new RecoveryKeeper(wb.document, wb.editor, &wb.editor);
+    DocumentSaver::of(wb);
+    // Closing the program waits for a write in flight, and hears how it ended, before it asks
+    // about unsaved changes.
+    if (wb.dialogParent) {
+        new EventHook(wb.dialogParent, [&wb](QEvent* e) {
+            if (e->type() == QEvent::Close)
+                DocumentSaver::of(wb).finish();
+        });
+    }
     Commands& c = wb.commands;
     c.setHandler(Cmd::OpenFile, [&wb] { openDocument(wb); });
     c.setHandler(Cmd::SaveFile, [&wb] { saveDocument(wb, false); });

@@ -84,9 +84,15 @@ long ReplaceRange(QsciScintillaBase* editor, long start, long end, const QString
 
 void LoadText(QsciScintilla* editor, const QByteArray& utf8)
 {
+    // Neither the old text nor the loaded one is a step to take back: kept out of the undo
+    // history, neither is held a second time there. The new text's room is made once, not
+    // grown as it arrives.
+    editor->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0L);
     editor->SendScintilla(QsciScintilla::SCI_CLEARALL);
+    editor->SendScintilla(QsciScintilla::SCI_ALLOCATE, static_cast<unsigned long>(utf8.size()) + 1);
     editor->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()),
                           utf8.constData());
+    editor->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 1L);
     editor->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
     FollowDocumentLineEnds(editor);
 }

@@ -46,10 +46,20 @@ void ImageButton::setImageSize(QSize size)
 
 void ImageButton::reloadPictures()
 {
-    const qreal dpr = devicePixelRatioF();
-    pressed_ = Bitmaps::pixmap(pressedBitmap_, size_, dpr);
-    raised_ = Bitmaps::pixmap(raisedBitmap_, size_, dpr);
+    // Drawn when first shown: a button on a hidden strip, or never pressed, costs no drawing
+    // at start-up.
+    pressed_ = QPixmap();
+    raised_ = QPixmap();
     update();
+}
+
+const QPixmap& ImageButton::picture(bool pressed)
+{
+    QPixmap& picture = pressed ? pressed_ : raised_;
+    const qreal dpr = devicePixelRatioF();
+    if (picture.isNull() || !qFuzzyCompare(picture.devicePixelRatio(), dpr))
+        picture = Bitmaps::pixmap(pressed ? pressedBitmap_ : raisedBitmap_, size_, dpr);
+    return picture;
 }
 
 void ImageButton::click()
@@ -66,10 +76,8 @@ void ImageButton::click()
 
 void ImageButton::paintEvent(QPaintEvent*)
 {
-    if (!qFuzzyCompare(raised_.devicePixelRatio(), devicePixelRatioF()))
-        reloadPictures();
     QPainter p(this);
-    const QPixmap& front = pressedInFront_ ? pressed_ : raised_;
+    const QPixmap& front = picture(pressedInFront_);
     if (isEnabled()) {
         p.drawPixmap(rect(), front);
     } else {

@@ -40,12 +40,14 @@ protected:
 
 private:
     void reloadPictures();
+    // The picture in front, drawn on first use and again when the screen's scale changes.
+    const QPixmap& picture(bool pressed);
     void hitTest(QPoint pos);
 
     int pressedBitmap_;
     int raisedBitmap_;
     QSize size_;
-    QPixmap pressed_;
+    QPixmap pressed_;  // null until needed
     QPixmap raised_;
     bool pressedInFront_ = false;
 };
