@@ -19,6 +19,10 @@ const RecentFile* RecentFiles::find(const QString& path) const
 
 void RecentFiles::add(const QString& path)
 {
+    // The file keeps one document a line: a name with a line break in it would come back as
+    // other names, so such a document is not listed.
+    if (path.isEmpty() || path.contains(u'\n') || path.contains(u'\r'))
+        return;
     RecentFile entry{path, 0, 0};
     for (qsizetype i = 0; i < entries_.size(); ++i) {
         if (entries_[i].path == path) {
