@@ -14,11 +14,13 @@
 #include "core/TextOps.h"
 #include "elements/AnchorScan.h"
 #include "preview/PreviewMarkup.h"
+#include "preview/PreviewPolicy.h"
 #include "sites/PriceListPages.h"
 #include "sites/SiteTemplates.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace {
 
@@ -69,6 +71,23 @@ void references(const QString& page, const QString& siteFolder)
     }
     for (const QString& name : refs.anchors)
         FUZZ_CHECK(!name.isEmpty());
+
+    // What the preview lets the page load: nothing outside the page's folder tree, and nothing
+    // from the network while remote content is not allowed.
+    const QString document = QDir(siteFolder).filePath(QStringLiteral("pagina.htm"));
+    const QString folder = PreviewPolicy::Folder(document);
+    const QUrl pageUrl = PreviewPolicy::PageUrl(document);
+    for (const PageReference& r : refs.references) {
+        const QUrl url = pageUrl.resolved(QUrl(r.value));
+        const QString local = PreviewPolicy::LocalFile(url, folder);
+        FUZZ_CHECK(local.isEmpty() || QDir::cleanPath(local).startsWith(folder));
+        const PreviewPolicy::RequestAnswer answer = PreviewPolicy::DecideRequest(url, pageUrl,
+                                                                                 folder, false);
+        if (answer.verdict == PreviewPolicy::Verdict::Allow)
+            FUZZ_CHECK(url.scheme() == PreviewPolicy::Scheme);
+        if (answer.verdict == PreviewPolicy::Verdict::Redirect)
+            FUZZ_CHECK(QDir::cleanPath(answer.redirect.toLocalFile()).startsWith(folder));
+    }
 
     // The link check of the page, in a site folder that holds nothing: each problem is in
     // the page, at the line and column of its place.

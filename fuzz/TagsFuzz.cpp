@@ -94,8 +94,9 @@ void merging(const QString& original, const QString& before, const QString& afte
             (a.hasValue() && a.quote.isNull() && a.value.isEmpty()))
             return;
     }
+    // A dialog writes whole values: a quote left open in its tag is not what it writes.
     for (const TagAttribute& a : now.attributes) {
-        if (hasQuote(a.value) || hasQuote(a.name))
+        if (hasQuote(a.value) || hasQuote(a.name) || !a.closed)
             return;
     }
     const TagTokens m = TokenizeTag(merged);

@@ -97,6 +97,9 @@ TEST(RecentFiles, TextRoundTripAndDamagedLines)
         odd.add(QString::fromLatin1(name));
     EXPECT_EQ(paths(odd), QStringList{QStringLiteral("/siti/y.htm")});
     EXPECT_EQ(paths(RecentFiles::fromText(odd.text())), paths(odd));
+    EXPECT_EQ(paths(RecentFiles::fromText(QStringLiteral("0\t0\t/a\r.htm\r\n0\t0\t/b.htm\r\r\n"
+                                                         "0\t0\t/c.htm\r\n"))),
+              QStringList{QStringLiteral("/c.htm")});
 }
 
 TEST(RecentFiles, SavedBesideTheSettingsAndCaptionsNumbered)
