@@ -6,6 +6,7 @@
 #include "FuzzSupport.h"
 
 #include "core/ColorAnalysis.h"
+#include "core/TagMatching.h"
 #include "core/TagMerge.h"
 #include "core/TagTokens.h"
 #include "elements/FramesetLines.h"
@@ -161,6 +162,18 @@ void colours(const QString& text)
     }
 }
 
+// The editor hands a dialog the content of an element whose end tag it found: content that
+// would swallow that end tag (a tag or a comment left open at its end) never reaches a dialog.
+bool endTagFollows(const QString& content)
+{
+    const QString element = content + QStringLiteral("</X>");
+    const QByteArray kinds = ClassifyMarkup(element);
+    TagSpan t = NextTag(element, kinds, 0);
+    while (t.isValid() && t.start < content.size())
+        t = NextTag(element, kinds, t.end);
+    return t.isValid() && t.start == content.size() && t.end == element.size();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -176,8 +189,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const qsizetype end = text.lastIndexOf(QStringLiteral("</"));
     const QString content = end >= after ? text.mid(after, end - after) : text.mid(after);
     startTags(tag.isEmpty() ? text : tag, content);
-    table(content, rows, columns);
-    contents(tag, content);
+    if (endTagFollows(content)) {
+        table(content, rows, columns);
+        contents(tag, content);
+    }
     colours(text);
     return 0;
 }
