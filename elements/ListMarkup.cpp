@@ -15,9 +15,7 @@ QString ListText(const QStringList& entries, bool bulleted)
     return text;
 }
 
-namespace {
-
-std::optional<QStringList> readItems(QStringView content)
+std::optional<QStringList> ListItems(QStringView content)
 {
     const QByteArray kinds = ClassifyMarkup(content);
     QStringList items;
@@ -43,23 +41,5 @@ std::optional<QStringList> readItems(QStringView content)
     if (itemStart < 0 && !content.mid(pos).trimmed().isEmpty())
         return std::nullopt;
     closeItem(content.size());
-    return items;
-}
-
-}  // namespace
-
-std::optional<QStringList> ListItems(QStringView content)
-{
-    std::optional<QStringList> items = readItems(content);
-    // An entry may hold markup that would run past its end tag once the dialog writes it (a
-    // tag or comment left open at the end of the list): the dialog could not have written such
-    // a list, and would change it without being asked.
-    if (items && !items->isEmpty()) {
-        QString lines;
-        for (const QString& item : *items)
-            lines += QStringLiteral("\r\n   <LI>") + item + QStringLiteral("</LI>");
-        if (readItems(lines) != items)
-            return std::nullopt;
-    }
     return items;
 }

@@ -105,11 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, ListItemsOf,
                                                      QStringList{S("a <B>b</B><!-- <LI> -->")}},
                                            ItemsCase{"\r\n", QStringList{}},
                                            ItemsCase{"testo<LI>a", std::nullopt},
-                                           ItemsCase{"<LI>a<UL><LI>b</UL>", std::nullopt},
-                                           // The last entry ends in a tag or a comment left
-                                           // open: written back, it would swallow its "</LI>".
-                                           ItemsCase{"<LI>a</LI><LI>b <B", std::nullopt},
-                                           ItemsCase{"<LI>a<LI>b <!-- c", std::nullopt}));
+                                           ItemsCase{"<LI>a<UL><LI>b</UL>", std::nullopt}));
 
 TEST(FramesetLinesOf, BlankLinesOutAndTheCloseSpeltAsTheDialogDoes)
 {
