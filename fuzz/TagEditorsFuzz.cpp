@@ -66,6 +66,19 @@ void startTags(const QString& tag, const QString& content)
     FUZZ_CHECK(count >= 0 && count <= 99);
 }
 
+// The editor hands a dialog the content of an element whose end tag it found, nesting counted:
+// content that would swallow that end tag (a tag or a comment left open at its end) or pair it
+// with an element inside (a nested table left open) never reaches a dialog.
+bool endTagFollows(const QString& content, const QString& name)
+{
+    const QString end = QStringLiteral("</") + name + u'>';
+    const QString element = u'<' + name + u'>' + content + end;
+    const QByteArray kinds = ClassifyMarkup(element);
+    const TagSpan partner = MatchingTag(element, kinds, TagStartingAt(element, kinds, 0));
+    return partner.isValid() && partner.start == element.size() - end.size() &&
+        partner.end == element.size();
+}
+
 void table(const QString& content, int rows, int columns)
 {
     const TableGrid grid = ReadTableGrid(content);
@@ -111,7 +124,10 @@ void table(const QString& content, int rows, int columns)
 
 void contents(const QString& tag, const QString& content)
 {
-    if (const std::optional<QStringList> items = ListItems(content)) {
+    const std::optional<QStringList> items = endTagFollows(content, QStringLiteral("UL"))
+        ? ListItems(content)
+        : std::nullopt;
+    if (items) {
         for (const QString& item : *items)
             FUZZ_CHECK(item == item.trimmed() && content.contains(item));
         // A list opened and closed without a change gives back the entries it read.
@@ -120,7 +136,10 @@ void contents(const QString& tag, const QString& content)
                 FUZZ_CHECK(ListItems(ElementContent(ListText(*items, bulleted))) == *items);
         }
     }
-    if (const std::optional<SelectOptions> options = SelectOptionsOf(content)) {
+    const std::optional<SelectOptions> options = endTagFollows(content, QStringLiteral("SELECT"))
+        ? SelectOptionsOf(content)
+        : std::nullopt;
+    if (options) {
         const SelectListFields fields = SelectFieldsFromTag(TokenizeTag(tag), *options);
         const QString before = ElementContent(SelectListText(fields, options->entries));
         FUZZ_CHECK(MergeOptionLines(content, before, before) == content);
@@ -162,18 +181,6 @@ void colours(const QString& text)
     }
 }
 
-// The editor hands a dialog the content of an element whose end tag it found: content that
-// would swallow that end tag (a tag or a comment left open at its end) never reaches a dialog.
-bool endTagFollows(const QString& content)
-{
-    const QString element = content + QStringLiteral("</X>");
-    const QByteArray kinds = ClassifyMarkup(element);
-    TagSpan t = NextTag(element, kinds, 0);
-    while (t.isValid() && t.start < content.size())
-        t = NextTag(element, kinds, t.end);
-    return t.isValid() && t.start == content.size() && t.end == element.size();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -189,10 +196,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const qsizetype end = text.lastIndexOf(QStringLiteral("</"));
     const QString content = end >= after ? text.mid(after, end - after) : text.mid(after);
     startTags(tag.isEmpty() ? text : tag, content);
-    if (endTagFollows(content)) {
+    if (endTagFollows(content, QStringLiteral("TABLE")))
         table(content, rows, columns);
-        contents(tag, content);
-    }
+    contents(tag, content);
     colours(text);
     return 0;
 }
