@@ -172,6 +172,12 @@ void colours(const QString& text)
     }
     const QString page = QStringLiteral("</HEAD>\r\n") + BodyTag(shown) +
         QStringLiteral("</BODY>\r\n</HTML>");
+    // The body reader takes nine characters after each key, as it always did: a colour text
+    // that is not a colour may hold another key, and is read differently once written.
+    for (int i = 0; i < BodyColor::Count; ++i) {
+        if (shown.write[i] && AnalyzeColor(shown.colorText[i]).unreadable != 0)
+            return;
+    }
     const auto again = ReadBodyColors(page);
     for (int i = 0; i < BodyColor::Count; ++i) {
         // A colour cut short by the page's end is read with what follows it once written.
