@@ -126,7 +126,7 @@ PageReferences ReadPageReferences(QStringView html)
     return refs;
 }
 
-QString CaseMismatch(const QString& path)
+QString CaseMismatch(const QString& path, QHash<QString, QStringList>* listings)
 {
     // Walk down from the deepest folder that exists, matching the rest without case.
     const QStringList parts = QDir::cleanPath(path).split(u'/');
@@ -139,8 +139,15 @@ QString CaseMismatch(const QString& path)
             at = exact;
             continue;
         }
-        const QStringList entries = QDir(at).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                       QDir::Hidden | QDir::System);
+        QStringList entries;
+        if (listings && listings->contains(at)) {
+            entries = listings->value(at);
+        } else {
+            entries = QDir(at).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                         QDir::System);
+            if (listings)
+                listings->insert(at, entries);
+        }
         const auto found = std::find_if(entries.cbegin(), entries.cend(), [&](const QString& e) {
             return e.compare(parts[i], Qt::CaseInsensitive) == 0;
         });
@@ -203,7 +210,7 @@ QString LinkChecker::checkResource(const QString& pageDir, const QString& pageFi
         target = QDir::cleanPath(rest.startsWith(u'/') ? root_ + rest : pageDir + u'/' + rest);
         const QFileInfo info(target);
         if (!info.exists()) {
-            const QString other = CaseMismatch(target);
+            const QString other = CaseMismatch(target, &listings_);
             if (!other.isEmpty())
                 return QStringLiteral("Maiuscole e minuscole diverse: sul disco è \"%1\"")
                     .arg(QFileInfo(other).fileName());

@@ -66,6 +66,7 @@ private:
     QString root_;
     QSet<QString> frameNames_;
     QHash<QString, QSet<QString>> anchors_;
+    QHash<QString, QStringList> listings_;  // folders listed to find names in another case
 };
 
 // Where a site check is: listing the pages (`total` 0), reading their frame names, checking them.
@@ -83,4 +84,6 @@ SiteProblems CheckSite(const QString& root, const std::atomic_bool& cancel,
                        const std::function<void(const SiteProgress&)>& progress = {});
 
 // The name on disk of a file that differs from `path` only in case; "" when there is none.
-QString CaseMismatch(const QString& path);
+// `listings` keeps the folders listed for the next look: a page may name many missing files in
+// one large folder.
+QString CaseMismatch(const QString& path, QHash<QString, QStringList>* listings = nullptr);

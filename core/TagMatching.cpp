@@ -366,7 +366,8 @@ QString AutoCloseName(QStringView text, QByteArrayView kinds, qsizetype caret)
         --lt;
     if (lt < 0 || text[lt] != u'<' || lt + 1 >= caret || !isNameStart(text[lt + 1]))
         return {};
-    const QString name = tagName(text, lt + 1);
+    // The ">" goes at the caret: a name that goes on after it is cut there.
+    const QString name = tagName(text.left(caret), lt + 1);
     if (IsVoidElement(name) || text[caret - 1] == u'/')
         return {};
     // The ">" must end the tag, not fall inside a quoted value.

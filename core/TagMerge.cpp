@@ -42,17 +42,31 @@ void setValue(TagAttribute& a, const TagAttribute& from)
     a.closed = true;
 }
 
+// An attribute may follow a closing quote without a blank (`HREF="a"TITLE="b"`): once what
+// stood before it no longer ends in that quote, it needs a blank of its own, or it would run
+// into the name or value before it.
+void separate(TagTokens& result, int at, const QString& blanks)
+{
+    if (at < result.attributes.size() && result.attributes[at].leading.isEmpty())
+        result.attributes[at].leading = blanks.isEmpty() ? QStringLiteral(" ") : blanks;
+}
+
 void applyChange(TagTokens& result, const TagTokens& after, const QString& name)
 {
     const int at = result.find(name);
     const int wrote = after.find(name);
     if (wrote < 0) {
-        if (at >= 0)
-            result.attributes.removeAt(at);
+        if (at >= 0) {
+            const QString blanks = result.attributes.takeAt(at).leading;
+            separate(result, at, blanks);
+        }
         return;
     }
     if (at >= 0) {
-        setValue(result.attributes[at], after.attributes[wrote]);
+        TagAttribute& a = result.attributes[at];
+        setValue(a, after.attributes[wrote]);
+        if (a.quote.isNull())
+            separate(result, at + 1, {});
         return;
     }
     TagAttribute added = after.attributes[wrote];

@@ -19,6 +19,10 @@ const RecentFile* RecentFiles::find(const QString& path) const
 
 void RecentFiles::add(const QString& path)
 {
+    // The file keeps one document a line: a name with a line break in it would come back as
+    // other names, so such a document is not listed.
+    if (path.isEmpty() || path.contains(u'\n') || path.contains(u'\r'))
+        return;
     RecentFile entry{path, 0, 0};
     for (qsizetype i = 0; i < entries_.size(); ++i) {
         if (entries_[i].path == path) {
@@ -82,7 +86,8 @@ RecentFiles RecentFiles::fromText(const QString& text)
         bool indexOk = false;
         RecentFile f{fields.mid(2).join(u'\t'), fields[0].toInt(&lineOk),
                      fields[1].toInt(&indexOk)};
-        if (f.path.isEmpty() || list.find(f.path))
+        // A name with a line break in it is not one this program wrote.
+        if (f.path.isEmpty() || f.path.contains(u'\r') || list.find(f.path))
             continue;
         f.line = lineOk ? qMax(0, f.line) : 0;
         f.index = indexOk ? qMax(0, f.index) : 0;

@@ -31,7 +31,8 @@ public:
     const QList<RecentFile>& entries() const { return entries_; }
     const RecentFile* find(const QString& path) const;
 
-    // Puts `path` first, keeping its caret place; the eleventh document drops off.
+    // Puts `path` first, keeping its caret place; the eleventh document drops off. A path with
+    // a line break is not listed.
     void add(const QString& path);
     // Remembers the caret of `path` when it is in the list.
     void setCaret(const QString& path, int line, int index);

@@ -11,6 +11,10 @@ namespace {
 
 // Entities that include each other deeper than this are taken for a loop.
 constexpr int MaxDepth = 32;
+// The most characters entities may put in place of their references in one definition: those
+// of HTML 4.01 put at most about 100,000. Entities that refer to each other many times over would
+// otherwise grow without bound, each level multiplying the one below.
+constexpr qsizetype MaxExpansion = qsizetype(1) << 18;
 
 bool startsAt(QStringView text, qsizetype at, QStringView what)
 {
@@ -129,11 +133,25 @@ private:
     void attributeListDeclaration(Tokens& tokens);
     QString expand(QStringView text, int depth);
     void error(const QString& message) { dtd.errors.append(message); }
+    // Counts `characters` more put in place of references; false once there are too many.
+    bool expanding(qsizetype characters);
 
     const DtdResolver& resolve_;
     QHash<QString, Entity> parameters_;
     int openSections_ = 0;
+    qsizetype expanded_ = 0;
 };
+
+bool DtdParser::expanding(qsizetype characters)
+{
+    if (expanded_ > MaxExpansion)
+        return false;
+    expanded_ += characters;
+    if (expanded_ <= MaxExpansion)
+        return true;
+    error(QStringLiteral("entities expand to too much text"));
+    return false;
+}
 
 // Where the declaration that starts at `from` (after "<!") ends: at its ">", past literals and
 // comments.
@@ -248,7 +266,8 @@ void DtdParser::include(const QString& name, const QString& folder, int depth)
     }
     const Entity& e = *found;
     if (!e.external) {
-        read(e.text, folder, depth + 1);
+        if (expanding(e.text.size()))
+            read(e.text, folder, depth + 1);
         return;
     }
     const std::optional<DtdSource> source = resolve_(e.publicId, e.systemId, e.folder);
@@ -256,7 +275,8 @@ void DtdParser::include(const QString& name, const QString& folder, int depth)
         error(QStringLiteral("external entity not found: ") + e.publicId + u' ' + e.systemId);
         return;
     }
-    read(source->text, source->folder, depth + 1);
+    if (expanding(source->text.size()))
+        read(source->text, source->folder, depth + 1);
 }
 
 // The text of a declaration with its comments taken out and the parameter entities it refers
@@ -288,6 +308,8 @@ QString DtdParser::expand(QStringView text, int depth)
                 error(QStringLiteral("cannot expand %") + name);
                 continue;
             }
+            if (!expanding(found->text.size()))
+                continue;
             out += u' ' + expand(found->text, depth + 1) + u' ';
         } else {
             out += c;

@@ -105,6 +105,32 @@ TEST_F(SiteFixture, FindsBrokenLinksAnchorsCaseMismatchesAndFrames)
               }));
 }
 
+// A page may name many missing files in one large folder: each folder is listed once for the
+// whole check, and the name is looked up in that listing.
+TEST_F(SiteFixture, FoldersAreListedOnceForTheCaseSearch)
+{
+    write(QStringLiteral("img/Logo.gif"), QStringLiteral("GIF89a"));
+    QHash<QString, QStringList> listings;
+    EXPECT_EQ(CaseMismatch(path(QStringLiteral("img/logo.gif")), &listings),
+              path(QStringLiteral("img/Logo.gif")));
+    EXPECT_EQ(listings.keys(), QStringList{path(QStringLiteral("img"))});
+    listings[path(QStringLiteral("img"))] = QStringList{QStringLiteral("LOGO.GIF")};
+    EXPECT_EQ(CaseMismatch(path(QStringLiteral("img/logo.gif")), &listings),
+              path(QStringLiteral("img/LOGO.GIF")));
+    EXPECT_EQ(CaseMismatch(path(QStringLiteral("img/logo.gif"))),
+              path(QStringLiteral("img/Logo.gif")));
+
+    QString page;
+    for (int i = 0; i < 50; ++i)
+        page += QStringLiteral("<IMG SRC=\"img/LOGO%1.gif\"><IMG SRC=\"img/logo.GIF\">\n").arg(i);
+    const QList<LinkProblem> problems =
+        LinkChecker(dir.path()).checkPage(path(QStringLiteral("index.htm")), page);
+    ASSERT_EQ(problems.size(), 100);
+    EXPECT_EQ(problems[0].message, QStringLiteral("File inesistente: img/LOGO0.gif"));
+    EXPECT_EQ(problems[99].message,
+              QStringLiteral("Maiuscole e minuscole diverse: sul disco è \"Logo.gif\""));
+}
+
 TEST_F(SiteFixture, PlacesPointAtTheValues)
 {
     const QString page = QStringLiteral("<A HREF=\"niente.htm\">x</A>");

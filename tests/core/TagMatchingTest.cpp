@@ -112,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{"<A TITLE=\"a|", ""}, TypingCase{"<A TITLE=\"a\"|", "A"},
                       TypingCase{"</B|", ""}, TypingCase{"<img src=x|", ""}, TypingCase{"<HR|", ""},
                       TypingCase{"<Input|", ""}, TypingCase{"<B /|", ""}, TypingCase{"a > b|", ""},
-                      TypingCase{"<!-- <B|", ""}, TypingCase{"<B|</B>", ""},
-                      TypingCase{"< B|", ""}));
+                      TypingCase{"<!-- <B|", ""}, TypingCase{"<B|</B>", ""}, TypingCase{"< B|", ""},
+                      TypingCase{"<HT|ML", "HT"}, TypingCase{"<B|R", "B"}));
 
 class EndTagNames : public ::testing::TestWithParam<TypingCase> { };
 

@@ -47,7 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "<input type=checkbox value=\"a&amp;b\" CHECKED>"},
         MergeCase{"<input checked type=radio>", "<INPUT TYPE=\"radio\" CHECKED>",
                   "<INPUT TYPE=\"radio\">", "<input type=radio>"},
-        MergeCase{"<br/>", "<BR>", "<BR CLEAR=ALL>", "<br CLEAR=ALL/>"}));
+        MergeCase{"<br/>", "<BR>", "<BR CLEAR=ALL>", "<br CLEAR=ALL/>"},
+        // An attribute right after a closing quote gets a blank once that quote is gone, so it
+        // never runs into the element's name or the value before it.
+        MergeCase{"<A TARGET=\"_top\"HREF=\"x.htm\">", "<A HREF=\"x.htm\" TARGET=\"_top\">",
+                  "<A HREF=\"x.htm\">", "<A HREF=\"x.htm\">"},
+        MergeCase{"<A HREF=\"x.htm\"\tTARGET=\"_top\"TITLE=\"t\">",
+                  "<A HREF=\"x.htm\" TARGET=\"_top\">", "<A HREF=\"x.htm\">",
+                  "<A HREF=\"x.htm\"\tTITLE=\"t\">"},
+        MergeCase{"<OPTION SELECTED=\"selected\"VALUE=\"a\">", "<OPTION SELECTED=\"selected\">",
+                  "<OPTION SELECTED>", "<OPTION SELECTED VALUE=\"a\">"}));
 
 TEST(FirstStartTag, SkipsWhatComesBeforeAndAfter)
 {

@@ -88,6 +88,18 @@ TEST(RecentFiles, TextRoundTripAndDamagedLines)
     ASSERT_EQ(paths(damaged), QStringList{QStringLiteral("/a.htm")});
     EXPECT_EQ(damaged.entries().first().line, 0);
     EXPECT_EQ(damaged.entries().first().index, 0);
+
+    // A file name may hold a line break; written one a line, it would read back as other
+    // documents, so it is left out of the list, which keeps every other entry.
+    RecentFiles odd;
+    odd.add(QStringLiteral("/siti/y.htm"));
+    for (const char* name : {"/siti/a\n0\t0\t/etc/altro.htm", "/siti/b\r.htm", "/siti/c\r"})
+        odd.add(QString::fromLatin1(name));
+    EXPECT_EQ(paths(odd), QStringList{QStringLiteral("/siti/y.htm")});
+    EXPECT_EQ(paths(RecentFiles::fromText(odd.text())), paths(odd));
+    EXPECT_EQ(paths(RecentFiles::fromText(QStringLiteral("0\t0\t/a\r.htm\r\n0\t0\t/b.htm\r\r\n"
+                                                         "0\t0\t/c.htm\r\n"))),
+              QStringList{QStringLiteral("/c.htm")});
 }
 
 TEST(RecentFiles, SavedBesideTheSettingsAndCaptionsNumbered)

@@ -132,6 +132,23 @@ TEST(DtdReader, FaultsAreReported)
     }
 }
 
+// Entities that refer to each other ten times over, ten levels deep, stand for 10^10
+// characters: the reader stops putting them in place once they pass a bound, says so, and keeps
+// what it read.
+TEST(DtdReader, EntitiesThatMultiplyAreCutShort)
+{
+    for (const char* use : {"<!ELEMENT (%L9;) - - EMPTY>", "%L9;"}) {
+        QString text = S("<!ELEMENT P - O EMPTY>\n<!ENTITY % L0 \"<!ELEMENT X - - EMPTY> \">\n");
+        for (int level = 1; level < 10; ++level) {
+            text += QStringLiteral("<!ENTITY % L%1 \"").arg(level) +
+                QStringLiteral("%L%1;").arg(level - 1).repeated(10) + QStringLiteral("\">\n");
+        }
+        const Dtd dtd = ReadDtd({text + S(use), QString()}, inMemory({}));
+        EXPECT_TRUE(dtd.errors.contains(S("entities expand to too much text"))) << use;
+        EXPECT_EQ(dtd.elements.first(), S("P"));
+    }
+}
+
 TEST(DtdReader, CatalogNamesFilesByPublicAndSystemIdentifier)
 {
     const SgmlCatalog catalog = ReadSgmlCatalog(
