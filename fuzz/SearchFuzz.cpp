@@ -6,7 +6,7 @@
 
 #include "core/LineEnd.h"
 #include "editing/CommentToggle.h"
-#include "editing/FindPattern.h"
+#include "core/FindPattern.h"
 #include "editing/FoldedText.h"
 #include "editing/LineTarget.h"
 #include "editing/SearchScan.h"
