@@ -178,22 +178,29 @@ TagSpan NextTag(QStringView text, QByteArrayView kinds, qsizetype from)
 
 TagSpan PreviousTag(QStringView text, QByteArrayView kinds, qsizetype to)
 {
-    // One pass back: a ">" of the markup ends a tag when the nearest "<" or ">" of the markup
-    // before it is a "<" that starts one.
+    // One pass back: a ">" of the markup ends a tag when a "<" that starts one lies between it
+    // and the ">" of the markup before it. Reading forward, the first such "<" is the tag's
+    // start and any later one falls inside it, so the backward walk meets the same tags as the
+    // forward one: the earliest "<" of that stretch is taken.
     qsizetype gt = -1;
+    qsizetype lt = -1;
+    qsizetype nameFrom = -1;
     for (qsizetype i = std::min(to, text.size()) - 1; i >= 0; --i) {
         if (!markupAt(kinds, i))
             continue;
         if (text[i] == u'>') {
+            if (lt >= 0)
+                break;
             gt = i;
         } else if (text[i] == u'<' && gt >= 0) {
-            const qsizetype nameFrom = tagNameStart(text, kinds, i);
-            if (nameFrom >= 0)
-                return spanOf(text, i, nameFrom, gt + 1);
-            gt = -1;
+            const qsizetype from = tagNameStart(text, kinds, i);
+            if (from >= 0) {
+                lt = i;
+                nameFrom = from;
+            }
         }
     }
-    return {};
+    return lt < 0 ? TagSpan() : spanOf(text, lt, nameFrom, gt + 1);
 }
 
 TagSpan TagAtCaret(QStringView text, QByteArrayView kinds, qsizetype caret)

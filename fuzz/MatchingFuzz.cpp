@@ -67,10 +67,10 @@ void around(QStringView text, QByteArrayView kinds, qsizetype caret, bool ownKin
             FUZZ_CHECK(partner.endTag != at.endTag);
             FUZZ_CHECK(partner.name.compare(at.name, Qt::CaseInsensitive) == 0);
             FUZZ_CHECK(at.endTag ? partner.end <= at.start : partner.start >= at.end);
-            // Partners should match each other both ways; fuzz/open/matching-not-symmetric is a
-            // page where the end tag finds no partner back, not yet explained, so the property
-            // is not checked until it is.
-            (void)ownKinds;
+            // Partners match each other both ways when the kinds are the text's own, for the tags
+            // a walk meets (not one that begins inside another tag, `<x<b>`).
+            if (ownKinds && sameTag(PreviousTag(text, kinds, at.end), at))
+                FUZZ_CHECK(sameTag(MatchingTag(text, kinds, partner), at));
         }
         if (!at.endTag) {
             const TagPartners partners(text, kinds);

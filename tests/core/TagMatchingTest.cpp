@@ -4,7 +4,9 @@
 #include "support/TextLiterals.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -55,7 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"<A TITLE=\"</A>\"|>x</A>", "<A TITLE=\"</A>\">", "</A>"},
                       MatchCase{"<I|MG SRC=x.gif></IMG>", "<IMG SRC=x.gif>", ""},
                       MatchCase{"<B|R/>x</BR>", "<BR/>", ""}, MatchCase{"<B|>x", "<B>", ""},
-                      MatchCase{"x</B|>", "</B>", ""}, MatchCase{"<!-- <B|> --></B>", "", ""}));
+                      MatchCase{"x</B|>", "</B>", ""}, MatchCase{"<!-- <B|> --></B>", "", ""},
+                      // A "<" inside a tag: the tag still starts at the first one.
+                      MatchCase{"<a|<>x</A>", "<a<>", "</A>"},
+                      MatchCase{"<a<>x</A|>", "</A>", "<a<>"},
+                      MatchCase{"<x<b>y</x|>", "</x>", "<x<b>"}));
 
 struct ElementCase {
     const char* text;
@@ -131,11 +137,19 @@ INSTANTIATE_TEST_SUITE_P(Tags, EndTagNames,
                                            TypingCase{"<B>a|", ""}));
 
 // The tag searches as they read when each "<" was read on its own with TagEnd: a tag is the
-// "<" and TagEnd's answer; the next tag is the first "<" that gives one; the previous tag ends
-// at the last ">" of the markup whose nearest "<" of the markup starts a tag ending there.
+// "<" and TagEnd's answer; the next tag is the first "<" that gives one; the previous tag is
+// the last one ending by then of those met walking forward from the start, so that walking
+// back meets the same tags as walking forward.
 struct Reference {
     QStringView text;
     QByteArrayView kinds;
+    std::vector<TagSpan> walked = {};
+
+    void walk()
+    {
+        for (TagSpan t = next(0); t.isValid(); t = next(t.end))
+            walked.push_back(t);
+    }
 
     bool markup(qsizetype i) const { return i >= kinds.size() || kinds[i] != SkippedChar; }
     TagSpan at(qsizetype lt) const
@@ -171,16 +185,9 @@ struct Reference {
     }
     TagSpan previous(qsizetype to) const
     {
-        for (qsizetype gt = to - 1; gt >= 0; --gt) {
-            if (text[gt] != u'>' || !markup(gt))
-                continue;
-            qsizetype lt = gt - 1;
-            while (lt >= 0 && !(text[lt] == u'<' && markup(lt)))
-                --lt;
-            if (const TagSpan t = at(lt); t.isValid() && t.end == gt + 1)
-                return t;
-        }
-        return {};
+        const auto after = std::upper_bound(walked.begin(), walked.end(), to,
+                                            [](qsizetype p, const TagSpan& t) { return p < t.end; });
+        return after == walked.begin() ? TagSpan() : *(after - 1);
     }
     // A start tag closes the innermost end tag of its name met on the way back, and every
     // end tag met after that one.
@@ -214,7 +221,7 @@ TEST(TagSearches, ReadTheSameTagsAsReadingEachTagAlone)
 {
     const char* const pieces[] = {"<a", "<b", "</a>",  "</B>",     ">",         "\"",      "'",
                                   "=",  " ",  "x",     "<!--",     "-->",       "<b x=\"", "<a y='",
-                                  "/>", "<",  "<IMG ", "<script>", "</script>", "<a>",     "<b>"};
+                                  "/>", "<",  "<IMG ", "<script>", "</script>", "<a>",     "<b>", "<a<"};
     QRandomGenerator rng(20261213);
     for (int round = 0; round < 2000; ++round) {
         QString text;
@@ -222,7 +229,8 @@ TEST(TagSearches, ReadTheSameTagsAsReadingEachTagAlone)
         for (int i = 0; i < count; ++i)
             text += S(pieces[rng.bounded(int(std::size(pieces)))]);
         const QByteArray kinds = ClassifyMarkup(text);
-        const Reference ref{text, kinds};
+        Reference ref{text, kinds};
+        ref.walk();
         const TagPartners partners(text, kinds);
         for (qsizetype p = 0; p <= text.size(); ++p) {
             SCOPED_TRACE(text.toStdString() + " at " + std::to_string(p));
@@ -232,7 +240,12 @@ TEST(TagSearches, ReadTheSameTagsAsReadingEachTagAlone)
             ASSERT_EQ(spanOf(EnclosingStartTag(text, kinds, p)), spanOf(ref.enclosing(p)));
             const TagSpan t = TagStartingAt(text, kinds, p);
             if (t.isValid() && !t.endTag) {
-                ASSERT_EQ(spanOf(partners.endTagOf(t)), spanOf(MatchingTag(text, kinds, t)));
+                const TagSpan end = MatchingTag(text, kinds, t);
+                ASSERT_EQ(spanOf(partners.endTagOf(t)), spanOf(end));
+                // The tags a walk meets are each other's partners both ways.
+                if (end.isValid() && spanOf(ref.previous(t.end)) == spanOf(t)) {
+                    ASSERT_EQ(spanOf(MatchingTag(text, kinds, end)), spanOf(t));
+                }
             }
         }
     }
