@@ -59,6 +59,16 @@ SpellCheck::SpellCheck(Workbench& bench)
         if (updated & (S::SC_UPDATE_V_SCROLL | S::SC_UPDATE_H_SCROLL))
             schedule();
     });
+    // A page just opened has no typing to wait for: its screen is checked as soon as the
+    // events let it, not after the pause.
+    if (bench.whenDocumentReplaced) {
+        bench.whenDocumentReplaced(this, [this] {
+            if (!enabled_)
+                return;
+            stopChecking();
+            idle_.start(0);
+        });
+    }
     // The mouse's menu comes to the text area, the keyboard's to the editor.
     for (QWidget* target : {static_cast<QWidget*>(&bench.editor), bench.editor.viewport()}) {
         new EventHook(target, [this, target](QEvent* e) {
@@ -89,6 +99,7 @@ void SpellCheck::setEnabled(bool on)
         schedule();
     } else {
         idle_.stop();
+        idle_.setInterval(IdleMs);
         stopChecking();
         ClearIndicator(&bench_.editor, EditorMarks::SpellIndicator, 0,
                        bench_.editor.SendScintilla(S::SCI_GETLENGTH));
@@ -128,6 +139,7 @@ void SpellCheck::loadInBackground()
 
 void SpellCheck::checkVisible()
 {
+    idle_.setInterval(IdleMs);
     stopChecking();
     if (!enabled_)
         return;

@@ -207,6 +207,27 @@ TEST_F(AssistRoom, AfterAPauseTheDictionaryLoadsAndTheScreenIsChecked)
     EXPECT_EQ(marked(EditorMarks::SpellIndicator), QStringList{QStringLiteral("sbagliatta")});
 }
 
+// An opened page is checked as soon as the events allow; typing still waits for the pause.
+TEST_F(AssistRoom, AnOpenedPageIsCheckedWithoutThePause)
+{
+    if (!useItalian())
+        GTEST_SKIP() << "the Italian dictionary is not installed";
+    writeFile(QStringLiteral("pagina.htm"), QStringLiteral("<P>Una parola sbagliatta.</P>\r\n"));
+    QSignalSpy checked(spell(), &SpellCheck::checked);
+    OpenDocumentFile(bench, dir.filePath(QStringLiteral("pagina.htm")));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(checked.count(), 1);
+    EXPECT_EQ(marked(EditorMarks::SpellIndicator), QStringList{QStringLiteral("sbagliatta")});
+
+    editor->SendScintilla(S::SCI_DOCUMENTEND);
+    editor->SendScintilla(S::SCI_ADDTEXT, 12L, " altra parol");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(checked.count(), 1);
+    ASSERT_TRUE(checked.wait(15000));
+    EXPECT_EQ(marked(EditorMarks::SpellIndicator),
+              (QStringList{QStringLiteral("sbagliatta"), QStringLiteral("parol")}));
+}
+
 TEST_F(AssistRoom, ValidationListsProblemsAndJumpsToThem)
 {
     setText(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"
