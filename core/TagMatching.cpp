@@ -228,7 +228,8 @@ TagSpan TagAtCaret(QStringView text, QByteArrayView kinds, qsizetype caret)
 
 TagSpan MatchingTag(QStringView text, QByteArrayView kinds, const TagSpan& tag)
 {
-    if (!tag.isValid() || tag.selfClosing || (!tag.endTag && IsVoidElement(tag.name)))
+    // An end tag of a void element closes nothing, whatever start tags of its name precede it.
+    if (!tag.isValid() || tag.selfClosing || IsVoidElement(tag.name))
         return {};
     int depth = 1;
     TagSpan t = tag;

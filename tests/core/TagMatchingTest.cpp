@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"<B|><STYLE>p { content: \"</B>\" }</STYLE></B>", "<B>", "</B>"},
                       MatchCase{"<A TITLE=\"</A>\"|>x</A>", "<A TITLE=\"</A>\">", "</A>"},
                       MatchCase{"<I|MG SRC=x.gif></IMG>", "<IMG SRC=x.gif>", ""},
+                      MatchCase{"<IMG SRC=x.gif></I|MG>", "</IMG>", ""},
                       MatchCase{"<B|R/>x</BR>", "<BR/>", ""}, MatchCase{"<B|>x", "<B>", ""},
                       MatchCase{"x</B|>", "</B>", ""}, MatchCase{"<!-- <B|> --></B>", "", ""},
                       // A "<" inside a tag: the tag still starts at the first one.
