@@ -86,10 +86,11 @@ void LoadText(QsciScintilla* editor, const QByteArray& utf8)
 {
     // Neither the old text nor the loaded one is a step to take back: kept out of the undo
     // history, neither is held a second time there. The new text's room is made once, not
-    // grown as it arrives.
+    // grown as it arrives, with the two bytes to spare that reading the text in place asks
+    // for (one fewer and the first read would move the whole text into a larger room).
     editor->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0L);
     editor->SendScintilla(QsciScintilla::SCI_CLEARALL);
-    editor->SendScintilla(QsciScintilla::SCI_ALLOCATE, static_cast<unsigned long>(utf8.size()) + 1);
+    editor->SendScintilla(QsciScintilla::SCI_ALLOCATE, static_cast<unsigned long>(utf8.size()) + 2);
     editor->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()),
                           utf8.constData());
     editor->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 1L);
