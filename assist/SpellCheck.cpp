@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QStandardPaths>
 #include <QThread>
+#include <malloc.h>
 
 namespace {
 using S = QsciScintilla;
@@ -127,6 +128,7 @@ void SpellCheck::loadInBackground()
     auto loaded = std::make_shared<std::unique_ptr<Speller>>();
     QThread* worker = QThread::create([loaded] {
         *loaded = std::make_unique<Speller>(Speller::defaultDictionary(), personalListPath());
+        malloc_trim(0);
     });
     connect(worker, &QThread::finished, this, [this, worker, loaded] {
         worker->deleteLater();
