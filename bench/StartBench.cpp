@@ -1,6 +1,7 @@
-// The program itself, started as a child process under the same display: start-up to the
-// window's first expose, a 10 MB page given on the command line until the program is idle
-// again (every deferred piece of work included), and the resident memory it then holds.
+// The program itself, started as a child process on the display the benchmark was started
+// under (offscreen without one): start-up to the window's first expose, a 10 MB page given
+// on the command line until the program is idle again (every deferred piece of work
+// included), and the resident memory it then holds.
 #include "BenchDocument.h"
 #include "core/DocumentCodec.h"
 
@@ -28,6 +29,10 @@ struct Child {
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
         env.insert(QStringLiteral("ZENFO_EDITOR_REPORT_SHOWN"), QStringLiteral("1"));
+        // With a display (xvfb-run), the program starts on it as an author meets it, not on
+        // the benchmark's own offscreen platform.
+        if (!env.value(QStringLiteral("DISPLAY")).isEmpty())
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         clock.start();
