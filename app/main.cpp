@@ -82,18 +82,21 @@ int main(int argc, char* argv[])
     auto* window = new MainWindow(platform, arguments);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
-    // For the start-up benchmark and its profile: one line on the standard output when the
-    // window is first on screen ("quit": and the program ends there).
+    // For the start-up benchmark and its profile: one line on the standard output once the
+    // window is first on screen and drawn ("quit": and the program ends there).
     if (qEnvironmentVariableIsSet("ZENFO_EDITOR_REPORT_SHOWN")) {
         const bool quit = qEnvironmentVariable("ZENFO_EDITOR_REPORT_SHOWN") == u"quit";
         new EventHook(window->windowHandle(), [quit](QEvent* e) {
             static bool told = false;
             if (e->type() == QEvent::Expose && !told) {
                 told = true;
-                std::fputs("shown\n", stdout);
-                std::fflush(stdout);
-                if (quit)
-                    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                // The expose is drawn while it is handled: the line goes after that.
+                QTimer::singleShot(0, qApp, [quit] {
+                    std::fputs("shown\n", stdout);
+                    std::fflush(stdout);
+                    if (quit)
+                        QCoreApplication::quit();
+                });
             }
         });
     }
