@@ -78,7 +78,9 @@ void SaveSplit(benchmark::State& state, const DocumentEncoding& encoding)
     state.counters["longest_window_cpu_ms"] = longestCpuMs / n;
     state.counters["rest_ms"] = restMs / n;
     state.SetBytesProcessed(state.iterations() * BenchDocument10MB().size());
-    frm.close();
+    // Hidden, not closed: closing the main window closes every other window of the program,
+    // and the other benchmarks' windows would ask about their unsaved text.
+    frm.hide();
 }
 
 void SaveSplitWindows1252(benchmark::State& state)
