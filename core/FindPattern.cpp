@@ -62,12 +62,62 @@ std::optional<QString> misplacedSymbol(const QString& pattern)
     return std::nullopt;
 }
 
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The regular expression library reads a repetition count or a group number into a long
+// without a check, so a long run of digits overflows before any limit of its own applies.
+// Counts of more than six digits are above its limit of states and could never compile.
+std::optional<QString> oversizedNumber(const QString& pattern)
+{
+    constexpr qsizetype MostDigits = 6;
+    const auto digitsAt = [&pattern](qsizetype from) {
+        qsizetype to = from;
+        while (to < pattern.size() && isAsciiDigit(pattern[to]))
+            ++to;
+        return to - from;
+    };
+    bool inBracket = false;
+    bool inBrace = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == u'\\') {
+            // "\0" is the null character; the digits after it are plain digits.
+            if (i + 1 < pattern.size() && pattern[i + 1] != u'0' && digitsAt(i + 1) > MostDigits)
+                return QStringLiteral("riferimento a un gruppo che non esiste");
+            ++i;
+            continue;
+        }
+        if (inBrace) {
+            if (c == u'}') {
+                inBrace = false;
+            } else if (isAsciiDigit(c)) {
+                const qsizetype digits = digitsAt(i);
+                if (digits > MostDigits)
+                    return QStringLiteral("ripetizione {n,m} troppo grande");
+                i += digits - 1;
+            }
+        } else if (inBracket) {
+            inBracket = c != u']';
+        } else if (c == u'[') {
+            inBracket = true;
+        } else if (c == u'{') {
+            inBrace = true;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<QString> PatternProblem(const QString& pattern, const FindOptions& options)
 {
     if (!options.regex || pattern.isEmpty())
         return std::nullopt;
+    if (const std::optional<QString> number = oversizedNumber(pattern))
+        return QStringLiteral("Espressione regolare non valida: ") + *number;
     auto flags = std::regex_constants::ECMAScript;
     if (!options.matchCase)
         flags |= std::regex_constants::icase;

@@ -38,6 +38,13 @@ TEST(FindPattern, InvalidRegularExpressionsAreNamedInItalian)
         {"\\(?x", ""},  // an escaped parenthesis opens no group
         {"[(]*", ""},
         {"[[:nome:]]", "nome sconosciuto fra [: :] o [. .]"},
+        // Numbers too long for the library to read safely.
+        {"a{99999999999999999999}", "ripetizione {n,m} troppo grande"},
+        {"a{1,99999999999999999999", "ripetizione {n,m} troppo grande"},
+        {"(a)\\99999999999999999999", "riferimento a un gruppo che non esiste"},
+        {"[{]99999999999999999999", ""},
+        {"\\01234567", ""},  // the null character, then plain digits
+        {"a{2,3}", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pattern);
