@@ -94,9 +94,11 @@ void merging(const QString& original, const QString& before, const QString& afte
             (a.hasValue() && a.quote.isNull() && a.value.isEmpty()))
             return;
     }
-    // A dialog writes whole values: a quote left open in its tag is not what it writes.
+    // A dialog writes whole values: a quote left open in its tag is not what it writes, nor a
+    // value left empty without quotes ("X= Y"), which reads as taking what follows it.
     for (const TagAttribute& a : now.attributes) {
-        if (hasQuote(a.value) || hasQuote(a.name) || !a.closed)
+        if (hasQuote(a.value) || hasQuote(a.name) || !a.closed ||
+            (a.hasValue() && a.quote.isNull() && a.value.isEmpty()))
             return;
     }
     const TagTokens m = TokenizeTag(merged);
