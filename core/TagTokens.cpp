@@ -261,7 +261,8 @@ QString QuotedValue(const QString& value, QChar preferredQuote)
         for (QChar c : value)
             plain = plain && !isBlank(c) && c != u'"' && c != u'\'' && c != u'>' && c != u'=' &&
                 c != u'<' && c != u'`';
-        if (plain)
+        // A value ending in "/" would read as the "/>" of the tag when it comes last.
+        if (plain && !value.endsWith(u'/'))
             return value;
     }
     return u'"' + value + u'"';

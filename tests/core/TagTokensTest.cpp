@@ -140,6 +140,11 @@ TEST(QuotedValue, KeepsTheOldQuoteWhenTheValueCanCarryIt)
     EXPECT_EQ(QuotedValue(S(""), QChar()), S("\"\""));
     EXPECT_EQ(QuotedValue(S("x"), QChar(u'\'')), S("'x'"));
     EXPECT_EQ(QuotedValue(S("l'x"), QChar(u'\'')), S("\"l'x\""));
+    // Unquoted at the end of a tag, "/" would be read as the tag's "/>".
+    EXPECT_EQ(QuotedValue(S("/"), QChar()), S("\"/\""));
+    EXPECT_EQ(QuotedValue(S("cartella/"), QChar()), S("\"cartella/\""));
+    EXPECT_EQ(TokenizeTag(S("<A HREF=") + QuotedValue(S("/"), QChar()) + u'>').value(u"HREF"),
+              S("/"));
 }
 
 // Any text that starts a tag comes back byte for byte, however broken.
