@@ -185,6 +185,14 @@ QString CaseFoldedPattern(const QString& pattern, bool regex)
         } else if (c == u'\\' && i + 1 < pattern.size()) {
             out += c;
             out += pattern[++i];
+        } else if (inBracket && c == u'[' && i + 1 < pattern.size() &&
+                   (pattern[i + 1] == u':' || pattern[i + 1] == u'=' || pattern[i + 1] == u'.')) {
+            // A class inside brackets ("[:alpha:]", "[=e=]", "[.a.]") ends at its own "]".
+            const QString close = QString(pattern[i + 1]) + u']';
+            const qsizetype end = pattern.indexOf(close, i + 2);
+            const qsizetype stop = end < 0 ? pattern.size() : end + 2;
+            out += QStringView(pattern).mid(i, stop - i);
+            i = stop - 1;
         } else {
             inBracket = inBracket ? c != u']' : c == u'[';
             out += !inBracket && c.unicode() >= 0x80 && !cases.isEmpty() ? cases : QString(c);

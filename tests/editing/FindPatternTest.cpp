@@ -94,6 +94,8 @@ TEST(FindPattern, WideLettersAreFoldedIntoClassesOfBothCases)
         {"Perché?", false, "[pP][eE][rR][cC][hH][éÉ]\\?", "PERCHÉ? perché?"},
         {"città\\s+([èé]|È)", true, "citt[àÀ]\\s+([èé]|[èÈ])", "cittÀ  è"},
         {"\\é", true, "\\é", "é"},
+        // A class inside brackets ends at its own "]": the letter after it is still inside.
+        {"[[=e=]è]", true, "[[=e=]è]", "è"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pattern);
