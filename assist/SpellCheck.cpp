@@ -16,7 +16,9 @@
 #include <QMenu>
 #include <QStandardPaths>
 #include <QThread>
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 
 namespace {
 using S = QsciScintilla;
@@ -128,7 +130,10 @@ void SpellCheck::loadInBackground()
     auto loaded = std::make_shared<std::unique_ptr<Speller>>();
     QThread* worker = QThread::create([loaded] {
         *loaded = std::make_unique<Speller>(Speller::defaultDictionary(), personalListPath());
+#if defined(__GLIBC__)
+        // Loading leaves freed blocks behind in this thread's heap; they go back to the system.
         malloc_trim(0);
+#endif
     });
     connect(worker, &QThread::finished, this, [this, worker, loaded] {
         worker->deleteLater();
