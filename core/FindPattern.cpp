@@ -158,7 +158,11 @@ QString bothCases(QChar c)
     const QChar upper = c.toUpper();
     if (lower == upper || c.isSurrogate())
         return {};
-    return QStringLiteral("[") + lower + upper + QStringLiteral("]");
+    QString cases = QStringLiteral("[") + lower + upper;
+    // A title-case letter ("ǈ") is neither its lower nor its upper case.
+    if (c != lower && c != upper)
+        cases += c;
+    return cases + u']';
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ TEST(FindPattern, WideLettersAreFoldedIntoClassesOfBothCases)
         {"\\é", true, "\\é", "é"},
         // A class inside brackets ends at its own "]": the letter after it is still inside.
         {"[[=e=]è]", true, "[[=e=]è]", "è"},
+        {"ǈ", false, "[ǉǇǈ]", "ǈ ǉ Ǉ"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pattern);
