@@ -82,6 +82,10 @@ void merging(const QString& original, const QString& before, const QString& afte
         }
     }
     FUZZ_CHECK(merged.startsWith(o.open));
+    // The page's tag as the editor gives it to a dialog: one whole tag, ending at its ">". A
+    // text with a ">" before its end, or none, is not read back.
+    if (TagEnd(original, 0) != original.size())
+        return;
 
     // Read back, the merged tag has the original's untouched attributes byte for byte, in order,
     // and the dialog's values for the ones it changed. A value left open in the original swallows
