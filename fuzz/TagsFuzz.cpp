@@ -130,10 +130,10 @@ void merging(const QString& original, const QString& before, const QString& afte
         // One that had no blank before it gets one: a space, or the blanks of an attribute
         // removed before it.
         const QString& was = keptAttributes[i++].leading;
-        FUZZ_CHECK(a.leading == was ||
-                   (was.isEmpty() && !a.leading.isEmpty() &&
-                    std::all_of(a.leading.begin(), a.leading.end(),
-                                [](QChar c) { return c.isSpace(); })));
+        FUZZ_CHECK(
+            a.leading == was ||
+            (was.isEmpty() && !a.leading.isEmpty() &&
+             std::all_of(a.leading.begin(), a.leading.end(), [](QChar c) { return c.isSpace(); })));
     }
     for (const QString& name : names) {
         const int w = was.find(name);

@@ -186,8 +186,9 @@ struct Reference {
     }
     TagSpan previous(qsizetype to) const
     {
-        const auto after = std::upper_bound(walked.begin(), walked.end(), to,
-                                            [](qsizetype p, const TagSpan& t) { return p < t.end; });
+        const auto after = std::upper_bound(
+            walked.begin(), walked.end(), to,
+            [](qsizetype p, const TagSpan& t) { return p < t.end; });
         return after == walked.begin() ? TagSpan() : *(after - 1);
     }
     // A start tag closes the innermost end tag of its name met on the way back, and every
@@ -220,9 +221,10 @@ std::pair<qsizetype, qsizetype> spanOf(const TagSpan& t)
 // the reference, from every position, and the one-pass end tags are MatchingTag's.
 TEST(TagSearches, ReadTheSameTagsAsReadingEachTagAlone)
 {
-    const char* const pieces[] = {"<a", "<b", "</a>",  "</B>",     ">",         "\"",      "'",
-                                  "=",  " ",  "x",     "<!--",     "-->",       "<b x=\"", "<a y='",
-                                  "/>", "<",  "<IMG ", "<script>", "</script>", "<a>",     "<b>", "<a<"};
+    const char* const pieces[] = {"<a",        "<b",     "</a>", "</B>", ">",     "\"",
+                                  "'",         "=",      " ",    "x",    "<!--",  "-->",
+                                  "<b x=\"",   "<a y='", "/>",   "<",    "<IMG ", "<script>",
+                                  "</script>", "<a>",    "<b>",  "<a<"};
     QRandomGenerator rng(20261213);
     for (int round = 0; round < 2000; ++round) {
         QString text;
