@@ -39,7 +39,9 @@ public:
         for (TagSpan t = NextTag(text_, kinds_, 0); t.isValid();
              t = NextTag(text_, kinds_, t.end)) {
             if (is(t.name, "TABLE")) {
-                depth += t.endTag ? -1 : 1;
+                // "<TABLE/>" opens nothing, as it has no end tag to wait for.
+                if (!t.selfClosing)
+                    depth += t.endTag ? -1 : 1;
                 depth = std::max(depth, 0);
                 continue;
             }

@@ -426,6 +426,10 @@ INSTANTIATE_TEST_SUITE_P(
                        1, 1, "2", nullptr,
                        "<TABLE><TBODY><TR><TD><TABLE><TR><TD>x</TD><TD>y</TD></TR></TABLE></TD>"
                        "</TR>\r\n<TR>\r\n<TD></TD>\r\n</TR></TBODY></TABLE>"},
+        TableCountCase{"SelfClosingTableInACellOpensNothing",
+                       "<TABLE|><TR><TD>a<TABLE/></TD><TD>b</TD></TR></TABLE>", 1, 2, "2", nullptr,
+                       "<TABLE><TR><TD>a<TABLE/></TD><TD>b</TD></TR>\r\n<TR>\r\n<TD></TD>\r\n"
+                       "<TD></TD>\r\n</TR></TABLE>"},
         TableCountCase{"TextIsNeverTakenAway", "<TABLE|><TR><TD>a</TD><TD>b</TD></TR></TABLE>", 1,
                        2, nullptr, "1", nullptr},
         TableCountCase{"MergedCellsRefused",
