@@ -2,6 +2,7 @@
 // page with completion off and on. The context is read from a stretch around the caret and the
 // doctype once, so "on" should cost what "off" does, besides drawing the list when it opens.
 #include "BenchDocument.h"
+#include "BenchWindow.h"
 #include "BenchKeys.h"
 #include "app/MainWindow.h"
 #include "core/Settings.h"
@@ -15,19 +16,12 @@
 
 namespace {
 
-struct CompletionPage {
-    QTemporaryDir dir;
-    ScriptedPlatform platform;
-    std::unique_ptr<MainWindow> frm;
+struct CompletionPage : BenchMainWindow {
     long inText = 0;  // in the words of the last paragraph
     long inTag = 0;   // after the name of the last link's start tag
 
     explicit CompletionPage(bool completion, const QString& doc = BenchDocument10MB())
     {
-        Settings::setFolderOverride(dir.path());
-        frm = std::make_unique<MainWindow>(platform, QStringList());
-        frm->resize(1000, 700);
-        frm->show();
         editor().setText(doc);
         editor().SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
         const qsizetype link = doc.lastIndexOf(QStringLiteral("<A HREF"));
@@ -37,7 +31,6 @@ struct CompletionPage {
         QApplication::processEvents();
     }
     ~CompletionPage() { Settings::setFolderOverride({}); }
-    EditorText& editor() { return *frm->editor(); }
     void typeKey(const QString& text, Qt::Key key) { TypeKeyAndDraw(editor(), text, key); }
     void goTo(long position) { editor().SendScintilla(QsciScintilla::SCI_GOTOPOS, position); }
 };

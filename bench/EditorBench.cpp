@@ -2,6 +2,7 @@
 // the real main window (offscreen), each followed by a repaint so that the editor's restyling
 // of what is visible counts.
 #include "BenchDocument.h"
+#include "BenchWindow.h"
 #include "BenchKeys.h"
 #include "app/MainWindow.h"
 #include "core/Settings.h"
@@ -17,21 +18,13 @@
 
 namespace {
 
-struct PageWindow {
-    QTemporaryDir dir;
-    ScriptedPlatform platform;
-    std::unique_ptr<MainWindow> frm;
+struct PageWindow : BenchMainWindow {
 
     explicit PageWindow(const QString& text)
     {
-        Settings::setFolderOverride(dir.path());
-        frm = std::make_unique<MainWindow>(platform, QStringList());
-        frm->resize(1000, 700);
-        frm->show();
         editor().setText(text);
         QApplication::processEvents();
     }
-    EditorText& editor() { return *frm->editor(); }
     void caretAtEnd()
     {
         const long end = editor().SendScintilla(QsciScintilla::SCI_GETLENGTH);

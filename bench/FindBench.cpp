@@ -2,6 +2,7 @@
 // open and the matches on screen marked, against the same key with the bar closed; counting
 // the matches of the whole page; replacing them all.
 #include "BenchDocument.h"
+#include "BenchWindow.h"
 #include "BenchKeys.h"
 #include "app/MainWindow.h"
 #include "core/CommandNames.h"
@@ -19,21 +20,13 @@
 
 namespace {
 
-struct FindWindow {
-    QTemporaryDir dir;
-    ScriptedPlatform platform;
-    std::unique_ptr<MainWindow> frm;
+struct FindWindow : BenchMainWindow {
 
     FindWindow()
     {
-        Settings::setFolderOverride(dir.path());
-        frm = std::make_unique<MainWindow>(platform, QStringList());
-        frm->resize(1000, 700);
-        frm->show();
         editor().setText(BenchDocument10MB());
         QApplication::processEvents();
     }
-    EditorText& editor() { return *frm->editor(); }
     FindController& find() { return *editor().findChild<FindController*>(); }
     void caretAtEnd()
     {

@@ -4,6 +4,7 @@
 // the window's thread. Then hostile pages against the assistants' budgets: what each costs the
 // window's thread, and how long the work it hands off takes.
 #include "BenchDocument.h"
+#include "BenchWindow.h"
 #include "BenchKeys.h"
 #include "app/MainWindow.h"
 #include "assist/HtmlValidation.h"
@@ -40,17 +41,10 @@ QString OneLine(qsizetype bytes)
     return BenchDocument(bytes).remove(QStringLiteral("\r\n"));
 }
 
-struct LongLineWindow {
-    QTemporaryDir dir;
-    ScriptedPlatform platform;
-    std::unique_ptr<MainWindow> frm;
+struct LongLineWindow : BenchMainWindow {
 
     explicit LongLineWindow(const QString& text)
     {
-        Settings::setFolderOverride(dir.path());
-        frm = std::make_unique<MainWindow>(platform, QStringList());
-        frm->resize(1000, 700);
-        frm->show();
         editor().setText(text);
         editor().SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
         // The dictionary at once, so that the check measures checking, not loading.
@@ -58,7 +52,6 @@ struct LongLineWindow {
         idle();
     }
     ~LongLineWindow() { Settings::setFolderOverride({}); }
-    EditorText& editor() { return *frm->editor(); }
     SpellCheck& spell() { return *editor().findChild<SpellCheck*>(); }
     PageChecks& checks() { return *editor().findChild<PageChecks*>(); }
     void goTo(long position)

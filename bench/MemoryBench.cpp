@@ -3,6 +3,7 @@
 // "Nuovo", then 10,000 edits. Each reports where the memory settled after a first stretch of
 // the work and how much it grew over the rest.
 #include "BenchDocument.h"
+#include "BenchWindow.h"
 #include "BenchKeys.h"
 #include "app/MainWindow.h"
 #include "assist/PageChecks.h"
@@ -37,20 +38,13 @@ double residentKiB()
     return 0;
 }
 
-struct Session {
-    QTemporaryDir dir;
-    ScriptedPlatform platform;
-    std::unique_ptr<MainWindow> frm;
+struct Session : BenchMainWindow {
     QString page;
     SpellCheck* spell = nullptr;
     PageChecks* checks = nullptr;
 
     Session()
     {
-        Settings::setFolderOverride(dir.path());
-        frm = std::make_unique<MainWindow>(platform, QStringList());
-        frm->resize(1000, 700);
-        frm->show();
         // A page with misspelt words and links to pages that are not there, so that every
         // assistant has something to mark.
         QString text = BenchDocument(1024 * 1024);

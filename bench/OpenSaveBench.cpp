@@ -1,5 +1,6 @@
 // Opening and saving a large document through the main window, the way the author does it.
 #include "BenchDocument.h"
+#include "BenchWindow.h"
 #include "kit/Commands.h"
 #include "app/MainWindow.h"
 #include "kit/EditorText.h"
@@ -16,20 +17,14 @@ namespace {
 
 constexpr qsizetype OneLineSize = 10 * 1024 * 1024;
 
-struct Window {
-    QTemporaryDir dir;
-    ScriptedPlatform platform;
-    std::unique_ptr<MainWindow> frm;
+struct Window : BenchMainWindow {
     QString file10;
     QString file50;
     QString oneLineFile;
 
     Window()
+        : BenchMainWindow(QSize(800, 600))
     {
-        Settings::setFolderOverride(dir.path());
-        frm = std::make_unique<MainWindow>(platform, QStringList());
-        frm->resize(800, 600);
-        frm->show();
         file10 = write(QStringLiteral("pagina.htm"), BenchDocument10MB());
         file50 = write(QStringLiteral("grande.htm"), BenchDocument(qsizetype(50) << 20));
         // A minified page: all on one line.

@@ -3,6 +3,7 @@
 // caret, so "on" should cost what "off" does. Then the hostile page of start tags that never
 // end: the tag searches on it, and an arrow key in it, at two sizes to show the growth.
 #include "BenchDocument.h"
+#include "BenchWindow.h"
 #include "BenchKeys.h"
 #include "app/MainWindow.h"
 #include "core/Settings.h"
@@ -20,18 +21,11 @@
 
 namespace {
 
-struct TagPage {
-    QTemporaryDir dir;
-    ScriptedPlatform platform;
-    std::unique_ptr<MainWindow> frm;
+struct TagPage : BenchMainWindow {
     long insideTag = 0;  // a byte position inside the last link's start tag
 
     explicit TagPage(bool tagHelpers, const QString& doc = BenchDocument10MB())
     {
-        Settings::setFolderOverride(dir.path());
-        frm = std::make_unique<MainWindow>(platform, QStringList());
-        frm->resize(1000, 700);
-        frm->show();
         editor().setText(doc);
         editor().SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
         const QString marker = QStringLiteral("storia.htm");
@@ -43,7 +37,6 @@ struct TagPage {
         QApplication::processEvents();
     }
     ~TagPage() { Settings::setFolderOverride({}); }
-    EditorText& editor() { return *frm->editor(); }
     void typeKey(const QString& text, Qt::Key key) { TypeKeyAndDraw(editor(), text, key); }
 };
 

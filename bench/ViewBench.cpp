@@ -3,6 +3,7 @@
 // KeyTypedAtEnd and PlainCopy of the same run). Also opening with the fold margin, folding
 // and unfolding the whole page, and a comment toggled at its end.
 #include "BenchDocument.h"
+#include "BenchWindow.h"
 #include "BenchKeys.h"
 #include "app/MainWindow.h"
 #include "core/DocumentCodec.h"
@@ -24,20 +25,9 @@ using Sci = QsciScintillaBase;
 
 // A main window of its own for one benchmark, gone when the benchmark ends: each benchmark
 // runs a fixed number of iterations, so it is made once.
-struct ViewWindow {
-    QTemporaryDir dir;
-    ScriptedPlatform platform;
-    std::unique_ptr<MainWindow> frm;
+struct ViewWindow : BenchMainWindow {
 
-    ViewWindow()
-    {
-        Settings::setFolderOverride(dir.path());
-        frm = std::make_unique<MainWindow>(platform, QStringList());
-        frm->resize(1000, 700);
-        frm->show();
-        QApplication::processEvents();
-    }
-    EditorText& editor() { return *frm->editor(); }
+    ViewWindow() { QApplication::processEvents(); }
     void load(const QString& text)
     {
         editor().setText(text);
