@@ -319,4 +319,31 @@ TEST_F(SiteSearchRoomTest, TheDialogRefusesWhatCannotBeSearchedAndCancelDoesNoth
     EXPECT_FALSE(page());
 }
 
+// From the keyboard alone: the pattern typed, Enter searches; Escape closes and searches nothing.
+TEST_F(SiteSearchRoomTest, TheKeyboardAloneSearchesOrCancels)
+{
+    openPage(QStringLiteral("page.htm"));
+    platform.dialogs.push_back([](QDialog& d) {
+        QTest::keyClicks(d.findChild<QComboBox*>(QStringLiteral("CercaCmb"))->lineEdit(),
+                         QStringLiteral("caff"));
+        QTest::keyClick(&d, Qt::Key_Escape);
+        return d.result();
+    });
+    ASSERT_TRUE(trigger(QString(Cmd::SiteSearch)));
+    EXPECT_FALSE(page());
+
+    platform.dialogs.push_back([](QDialog& d) {
+        auto* pattern = d.findChild<QComboBox*>(QStringLiteral("CercaCmb"));
+        EXPECT_EQ(d.focusWidget(), pattern);  // the dialog opens on the pattern
+        QTest::keyClicks(pattern->lineEdit(), QStringLiteral("caff"));
+        QTest::keyClick(pattern->lineEdit(), Qt::Key_Return);
+        return d.result();
+    });
+    ASSERT_TRUE(trigger(QString(Cmd::SiteSearch)));
+    SiteResultsPage* p = page();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(QTest::qWaitFor([p] { return !p->searching(); }, 20000));
+    EXPECT_FALSE(rows(p).isEmpty());
+}
+
 }  // namespace
