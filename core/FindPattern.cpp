@@ -32,6 +32,19 @@ QString regexErrorText(std::regex_constants::error_type code)
     }
 }
 
+// Inside brackets, a class such as "[:alpha:]", "[=e=]" or "[.a.]" at `at` ends at its own
+// "]", not the brackets' one: the index after it, or -1 when none starts there.
+qsizetype bracketClassEnd(const QString& pattern, qsizetype at)
+{
+    if (pattern[at] != u'[' || at + 1 >= pattern.size())
+        return -1;
+    const QChar kind = pattern[at + 1];
+    if (kind != u':' && kind != u'=' && kind != u'.')
+        return -1;
+    const qsizetype close = pattern.indexOf(QString(kind) + u']', at + 2);
+    return close < 0 ? pattern.size() : close + 2;
+}
+
 // What the regular expression library reports only as unbalanced parentheses: a repetition
 // with nothing before it, and a group of a kind ECMAScript does not have.
 std::optional<QString> misplacedSymbol(const QString& pattern)
@@ -46,7 +59,10 @@ std::optional<QString> misplacedSymbol(const QString& pattern)
             continue;
         }
         if (inBracket) {
-            inBracket = c != u']';
+            if (const qsizetype end = bracketClassEnd(pattern, i); end >= 0)
+                i = end - 1;
+            else
+                inBracket = c != u']';
         } else if (c == u'[') {
             inBracket = true;
         } else if ((c == u'*' || c == u'+' || c == u'?') && (before == u'(' || before == u'|')) {
@@ -100,7 +116,10 @@ std::optional<QString> oversizedNumber(const QString& pattern)
                 i += digits - 1;
             }
         } else if (inBracket) {
-            inBracket = c != u']';
+            if (const qsizetype end = bracketClassEnd(pattern, i); end >= 0)
+                i = end - 1;
+            else
+                inBracket = c != u']';
         } else if (c == u'[') {
             inBracket = true;
         } else if (c == u'{') {
@@ -189,14 +208,9 @@ QString CaseFoldedPattern(const QString& pattern, bool regex)
         } else if (c == u'\\' && i + 1 < pattern.size()) {
             out += c;
             out += pattern[++i];
-        } else if (inBracket && c == u'[' && i + 1 < pattern.size() &&
-                   (pattern[i + 1] == u':' || pattern[i + 1] == u'=' || pattern[i + 1] == u'.')) {
-            // A class inside brackets ("[:alpha:]", "[=e=]", "[.a.]") ends at its own "]".
-            const QString close = QString(pattern[i + 1]) + u']';
-            const qsizetype end = pattern.indexOf(close, i + 2);
-            const qsizetype stop = end < 0 ? pattern.size() : end + 2;
-            out += QStringView(pattern).mid(i, stop - i);
-            i = stop - 1;
+        } else if (const qsizetype end = inBracket ? bracketClassEnd(pattern, i) : -1; end >= 0) {
+            out += QStringView(pattern).mid(i, end - i);
+            i = end - 1;
         } else {
             inBracket = inBracket ? c != u']' : c == u'[';
             out += !inBracket && c.unicode() >= 0x80 && !cases.isEmpty() ? cases : QString(c);
